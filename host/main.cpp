@@ -1,0 +1,162 @@
+// Stand-in for the host ERP: opens the database, carries its connection
+// parameters over in zenta.zenta_session, loads the module with dlopen and
+// drives it through its three entry points, as the ERP does.
+#include "ClusterAddress.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
+namespace {
+
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExFn = void (*)(void*, unsigned char);
+using LibExitFn = void (*)();
+
+int falha(int codigo, const QString& texto)
+{
+    std::fprintf(stderr, "desossa-host: %s\n", texto.toLocal8Bit().constData());
+    return codigo;
+}
+
+bool executar(PGconn* conn, const char* sql, const QList<QByteArray>& valores, QString* erro)
+{
+    std::vector<const char*> ptrs;
+    for (const auto& v : valores)
+        ptrs.push_back(v.constData());
+    PGresult* r = PQexecParams(conn, sql, int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok && erro)
+        *erro = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    PQclear(r);
+    return ok;
+}
+
+// The host's own session set-up and the parameters it hands to the module.
+bool prepararSessao(PGconn* conn, const QString& idioma, const QString& empresa, QString* erro)
+{
+    if (!executar(conn, "CALL zenta.set_nls_parameters()", {}, erro) ||
+        !executar(conn, "CALL zenta.pkg_zenta__set_empresa($1::numeric)", {empresa.toUtf8()}, erro))
+        return false;
+    const QList<QPair<QByteArray, QByteArray>> parametros = {
+        {"LANGUAGE", idioma.toUtf8()},
+        {"DEFAULT COMPANY", empresa.toUtf8()},
+        {"SERVER NAME", PQhost(conn)},
+        {"DATABASE NAME", PQdb(conn)},
+        {"USER NAME", PQuser(conn)},
+    };
+    int ordem = 0;
+    for (const auto& [nome, valor] : parametros) {
+        if (!executar(conn, "insert into zenta.zenta_session (name, c_value, n_value) values ($1, $2, $3)",
+                      {"*BDE*" + nome, valor, QByteArray::number(++ordem)}, erro))
+            return false;
+    }
+    return true;
+}
+
+// Saves the module's first visible window as a PNG and closes it.
+void fotografarAoAbrir(const QString& arquivo, int* resultado)
+{
+    auto* timer = new QTimer(qApp);
+    auto tentativas = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->isWindow())
+                continue;
+            timer->stop();
+            QApplication::processEvents();
+            *resultado = w->grab().save(arquivo, "PNG") ? 0 : 4;
+            if (auto* dialogo = qobject_cast<QDialog*>(w))
+                dialogo->reject();
+            else
+                w->close();
+            timer->deleteLater();
+            return;
+        }
+        if (++*tentativas > 300) {
+            timer->stop();
+            std::fprintf(stderr, "desossa-host: nenhuma janela foi aberta\n");
+            *resultado = 4;
+            QApplication::quit();
+        }
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QString screenshot;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--screenshot") == 0)
+            screenshot = QString::fromLocal8Bit(argv[i + 1]);
+    if (!screenshot.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("desossa-host"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Programa hospedeiro de teste do módulo Desossa"));
+    parser.addHelpOption();
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("Conexão libpq"), QStringLiteral("conninfo"));
+    const QCommandLineOption idioma(QStringLiteral("language"), QStringLiteral("Idioma 1, 2 ou 3"),
+                                    QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption empresa(QStringLiteral("company"), QStringLiteral("Empresa"),
+                                     QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption naoModal(QStringLiteral("non-modal"), QStringLiteral("Abre a lista sem modo"));
+    const QCommandLineOption foto(QStringLiteral("screenshot"), QStringLiteral("Salva a primeira janela em PNG"),
+                                  QStringLiteral("arquivo"));
+    const QCommandLineOption modulo(QStringLiteral("module"), QStringLiteral("Caminho do módulo"),
+                                    QStringLiteral("arquivo"), QStringLiteral(DESOSSA_MODULE_PATH));
+    parser.addOptions({db, idioma, empresa, naoModal, foto, modulo});
+    parser.process(app);
+
+    const QString conninfo = parser.isSet(db) ? parser.value(db) : cluster::conninfoDemo();
+    if (conninfo.isEmpty())
+        return falha(2, QStringLiteral("sem banco: use --db ou DESOSSA_DB, ou inicie o cluster (make db)"));
+    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString erro = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        return falha(2, QStringLiteral("não foi possível abrir o banco: ") + erro);
+    }
+    QString erro;
+    if (!prepararSessao(conn, parser.value(idioma), parser.value(empresa), &erro)) {
+        PQfinish(conn);
+        return falha(2, QStringLiteral("não foi possível preparar a sessão: ") + erro);
+    }
+
+    void* lib = dlopen(parser.value(modulo).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        PQfinish(conn);
+        return falha(3, QStringLiteral("não foi possível carregar o módulo: ") + QString::fromLocal8Bit(dlerror()));
+    }
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"));
+    auto exPesagem = reinterpret_cast<ExFn>(dlsym(lib, "Ex_F_PesagemDesossa"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(lib, "LibExit"));
+    if (!dbSync || !exPesagem || !libExit) {
+        dlclose(lib);
+        PQfinish(conn);
+        return falha(3, QStringLiteral("o módulo não exporta DBSync, Ex_F_PesagemDesossa e LibExit"));
+    }
+
+    int resultado = 0;
+    const bool modal = !parser.isSet(naoModal);
+    if (parser.isSet(foto))
+        fotografarAoAbrir(parser.value(foto), &resultado);
+    dbSync(nullptr, conn, nullptr);
+    exPesagem(nullptr, modal ? 1 : 0);
+    if (!modal)
+        app.exec();
+    libExit();
+    dlclose(lib);
+    PQfinish(conn);
+    return resultado;
+}

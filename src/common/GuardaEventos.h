@@ -1,0 +1,25 @@
+#pragma once
+// Qt must never see an exception leave an event handler. Every handler the
+// module connects goes through guardado(), which hands any error to the
+// module-wide error handler (the error window).
+#include <exception>
+#include <functional>
+#include <utility>
+
+// Shows the error of the exception being handled; never throws.
+void TratarExcecao(std::exception_ptr erro) noexcept;
+
+template <class F>
+auto guardado(F&& handler)
+{
+    return [h = std::forward<F>(handler)](auto&&... args) noexcept {
+        try {
+            h(std::forward<decltype(args)>(args)...);
+        } catch (...) {
+            TratarExcecao(std::current_exception());
+        }
+    };
+}
+
+// Runs f at once under the guard; returns false when it failed.
+bool executarGuardado(const std::function<void()>& f) noexcept;

@@ -1,0 +1,213 @@
+#include "db/Query.h"
+
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/NamedParameters.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+// PostgreSQL type oids used for binding and reading.
+enum : Oid {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700
+};
+
+Oid oidFor(ValueType t)
+{
+    switch (t) {
+    case ValueType::Integer: return kInt8;
+    case ValueType::Float: return kNumeric;
+    case ValueType::DateTime: return kTimestamp;
+    case ValueType::Date: return kDate;
+    case ValueType::Bytes: return kBytea;
+    default: return kText;
+    }
+}
+
+QByteArray bindText(const Param& p)
+{
+    const Value& v = p.value();
+    switch (p.type()) {
+    case ValueType::Integer: return QByteArray::number(v.asInteger());
+    case ValueType::Float:
+        return QString::number(v.asFloat(), 'g', QLocale::FloatingPointShortest).toLatin1();
+    case ValueType::DateTime: return v.asDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    case ValueType::Date: return v.asDate().toString(Qt::ISODate).toLatin1();
+    case ValueType::Bytes: return v.asBytes();
+    default: return v.asString().toUtf8();
+    }
+}
+
+QDateTime parseTimestamp(const QByteArray& raw, bool withZone)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?: (\d{2}):(\d{2}):(\d{2})(?:\.(\d+))?)?([+-]\d{2}(?::?\d{2})?)?$)"));
+    const auto m = re.match(QString::fromLatin1(raw));
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    int ms = 0;
+    if (m.capturedLength(7))
+        ms = (m.captured(7) + QStringLiteral("000")).left(3).toInt();
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
+    if (!withZone || !m.capturedLength(8))
+        return QDateTime(date, time);
+    QString zone = m.captured(8).remove(u':');
+    const int sign = zone.startsWith(u'-') ? -1 : 1;
+    const int hh = zone.mid(1, 2).toInt();
+    const int mm = zone.size() > 3 ? zone.mid(3, 2).toInt() : 0;
+    return QDateTime(date, time, Qt::OffsetFromUTC, sign * (hh * 3600 + mm * 60)).toLocalTime();
+}
+
+Value decode(PGresult* r, int row, int col, Oid type)
+{
+    if (PQgetisnull(r, row, col))
+        return {};
+    const char* raw = PQgetvalue(r, row, col);
+    const int len = PQgetlength(r, row, col);
+    switch (type) {
+    case kInt2: case kInt4: case kInt8: case kOid: return Value(QByteArray(raw, len).toLongLong());
+    case kFloat4: case kFloat8: case kNumeric: return Value(QByteArray(raw, len).toDouble());
+    case kBool: return Value(qint64(raw[0] == 't' ? 1 : 0));
+    case kDate: case kTimestamp: return Value(parseTimestamp(QByteArray(raw, len), false));
+    case kTimestampTz: return Value(parseTimestamp(QByteArray(raw, len), true));
+    case kBytea: {
+        size_t n = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(raw), &n);
+        QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(n));
+        PQfreemem(bytes);
+        return Value(out);
+    }
+    default: return Value(QString::fromUtf8(raw, len));
+    }
+}
+
+} // namespace
+
+void Param::setValue(const Value& v, ValueType type)
+{
+    type_ = type;
+    value_ = v;
+    bound_ = true;
+}
+
+Query::Query(const QString& databaseName) : databaseName_(databaseName) {}
+
+Query::~Query() { close(); }
+
+void Query::setSql(const QString& text)
+{
+    close();
+    sql_ = text.split(u'\n');
+}
+
+Param& Query::paramByName(const QString& name) { return params_[name.toLower()]; }
+
+bool Query::hasParam(const QString& name) const
+{
+    return parseNamedParameters(text()).names.contains(name.toLower());
+}
+
+void Query::close()
+{
+    if (result_)
+        PQclear(result_);
+    result_ = nullptr;
+    columns_.clear();
+    columnTypes_.clear();
+    row_ = 0;
+}
+
+void Query::open() { run(true); }
+void Query::execSql() { run(false); }
+
+void Query::run(bool keepResult)
+{
+    close();
+    Database& database = Database::byName(databaseName_);
+    const ParsedStatement parsed = parseNamedParameters(text());
+
+    const int n = int(parsed.names.size());
+    std::vector<Oid> types(n);
+    std::vector<QByteArray> storage(n);
+    std::vector<const char*> values(n);
+    std::vector<int> lengths(n);
+    std::vector<int> formats(n);
+    for (int i = 0; i < n; ++i) {
+        const auto it = params_.constFind(parsed.names[i]);
+        if (it == params_.constEnd() || !it->bound())
+            throw DbError(QStringLiteral("Parâmetro \"%1\" sem valor").arg(parsed.names[i]));
+        types[i] = oidFor(it->type());
+        formats[i] = it->type() == ValueType::Bytes ? 1 : 0;
+        if (!it->value().isNull()) {
+            storage[i] = bindText(*it);
+            values[i] = storage[i].constData();
+            lengths[i] = int(storage[i].size());
+        }
+    }
+
+    std::lock_guard lock(database.mutex());
+    if (!database.connected())
+        throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(databaseName_));
+    PGresult* r = PQexecParams(database.handle(), parsed.text.toUtf8().constData(), n, types.data(),
+                               values.data(), lengths.data(), formats.data(), 0);
+    throwIfFailed(database.handle(), r);
+    rowsAffected_ = QByteArray(PQcmdTuples(r)).toInt();
+    if (!keepResult) {
+        PQclear(r);
+        return;
+    }
+    result_ = r;
+    const int cols = PQnfields(r);
+    columnTypes_.resize(cols);
+    for (int c = 0; c < cols; ++c) {
+        const QString name = QString::fromUtf8(PQfname(r, c)).toLower();
+        if (!columns_.contains(name))
+            columns_.insert(name, c);
+        columnTypes_[c] = PQftype(r, c);
+    }
+}
+
+bool Query::eof() const { return !result_ || row_ >= PQntuples(result_); }
+int Query::recordCount() const { return result_ ? PQntuples(result_) : 0; }
+int Query::fieldCount() const { return result_ ? PQnfields(result_) : 0; }
+
+bool Query::hasField(const QString& name) const { return columns_.contains(name.toLower()); }
+
+QStringList Query::fieldNames() const
+{
+    QStringList names;
+    for (int c = 0; c < fieldCount(); ++c)
+        names << QString::fromUtf8(PQfname(result_, c));
+    return names;
+}
+
+Value Query::fieldByName(const QString& name) const
+{
+    const auto it = columns_.constFind(name.toLower());
+    if (it == columns_.constEnd())
+        throw DbError(QStringLiteral("Campo \"%1\" não encontrado").arg(name));
+    return field(*it);
+}
+
+Value Query::field(int column) const
+{
+    if (eof())
+        return {};
+    return valueAt(row_, column);
+}
+
+Value Query::valueAt(int row, int column) const
+{
+    if (!result_ || row < 0 || row >= PQntuples(result_) || column < 0 || column >= fieldCount())
+        return {};
+    return decode(result_, row, column, columnTypes_[column]);
+}
+
+} // namespace db

@@ -1,0 +1,94 @@
+#pragma once
+// A statement with named parameters on a connection found by database name.
+// open() keeps the rows for reading; execSql() runs without a result set.
+#include "db/Value.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+typedef struct pg_result PGresult;
+
+namespace db {
+
+class Database;
+
+class Param {
+public:
+    void clear(ValueType type = ValueType::Text) { type_ = type; value_ = Value(); bound_ = true; }
+    void setValue(const Value& v, ValueType type);
+    void setValue(const Value& v) { setValue(v, v.type() == ValueType::Null ? ValueType::Text : v.type()); }
+    void setInteger(qint64 v) { setValue(Value(v), ValueType::Integer); }
+    void setFloat(double v) { setValue(Value(v), ValueType::Float); }
+    void setString(const QString& v) { setValue(Value(v), ValueType::Text); }
+    void setDateTime(const QDateTime& v) { setValue(v.isValid() ? Value(v) : Value(), ValueType::DateTime); }
+    void setDate(const QDate& v) { setValue(v.isValid() ? Value(v) : Value(), ValueType::Date); }
+    void setBytes(const QByteArray& v) { setValue(Value(v), ValueType::Bytes); }
+
+    ValueType type() const { return type_; }
+    const Value& value() const { return value_; }
+    bool bound() const { return bound_; }
+
+private:
+    ValueType type_ = ValueType::Text;
+    Value value_;
+    bool bound_ = false;
+};
+
+class Query {
+public:
+    explicit Query(const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    const QString& databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& name) { databaseName_ = name; }
+
+    // The statement, one line per entry, as the original query components kept it.
+    QStringList& sql() { return sql_; }
+    void setSql(const QString& text);
+    void addLine(const QString& line) { sql_.append(line); }
+    QString text() const { return sql_.join(u'\n'); }
+
+    // The named parameter; names match without regard to case.
+    Param& paramByName(const QString& name);
+    bool hasParam(const QString& name) const;
+    void clearParams() { params_.clear(); }
+
+    void open();
+    void execSql();
+    void close();
+    bool active() const { return result_ != nullptr; }
+
+    bool eof() const;
+    void next() { ++row_; }
+    void first() { row_ = 0; }
+    void moveTo(int row) { row_ = row; }
+    int recNo() const { return row_; }
+    int recordCount() const;
+    int rowsAffected() const { return rowsAffected_; }
+    bool isEmpty() const { return recordCount() == 0; }
+
+    bool hasField(const QString& name) const;
+    QStringList fieldNames() const;
+    int fieldCount() const;
+    Value fieldByName(const QString& name) const;
+    Value field(int column) const;
+    Value valueAt(int row, int column) const;
+
+private:
+    void run(bool keepResult);
+
+    QString databaseName_;
+    QStringList sql_;
+    QHash<QString, Param> params_;
+    PGresult* result_ = nullptr;
+    QHash<QString, int> columns_;
+    std::vector<unsigned> columnTypes_;
+    int row_ = 0;
+    int rowsAffected_ = 0;
+};
+
+} // namespace db

@@ -1,0 +1,43 @@
+#pragma once
+// A database value as the module's code reads and binds it: null or one of
+// integer, floating-point, text, date-time, date or binary.
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <variant>
+
+namespace db {
+
+enum class ValueType { Null, Integer, Float, Text, DateTime, Date, Bytes };
+
+class Value {
+public:
+    Value() = default;
+    Value(int v) : data_(qint64(v)) {}
+    Value(qint64 v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    Value(const QString& v) : data_(v) {}
+    Value(const char* v) : data_(QString::fromUtf8(v)) {}
+    Value(const QDateTime& v) : data_(v) {}
+    Value(const QDate& v) : data_(v) {}
+    Value(const QByteArray& v) : data_(v) {}
+
+    ValueType type() const { return ValueType(data_.index()); }
+    bool isNull() const { return type() == ValueType::Null; }
+
+    // Conversions follow the usual field accessors: a null reads as 0, "" or
+    // an invalid date; text is parsed when it holds a number or a date.
+    qint64 asInteger() const;
+    double asFloat() const;
+    QString asString() const;
+    QDateTime asDateTime() const;
+    QDate asDate() const { return asDateTime().date(); }
+    QByteArray asBytes() const;
+    bool operator==(const Value& other) const { return data_ == other.data_; }
+
+private:
+    std::variant<std::monostate, qint64, double, QString, QDateTime, QDate, QByteArray> data_;
+};
+
+} // namespace db

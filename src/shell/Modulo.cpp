@@ -1,0 +1,99 @@
+#include "shell/Modulo.h"
+
+#include "common/Interacao.h"
+#include "production/TF_PesagemDesossa.h"
+#include "shell/DataModuleLibrary.h"
+#include "shell/RotinasBanco.h"
+
+#include <QApplication>
+#include <QLocale>
+
+TDataModule_Library* DataModule_Library = nullptr;
+QPointer<TF_PesagemDesossa> F_PesagemDesossa;
+
+namespace modulo {
+
+namespace {
+
+// The module's own application object, made only when the host has none.
+class AplicacaoModulo : public QApplication {
+public:
+    AplicacaoModulo(int& argc, char** argv) : QApplication(argc, argv) {}
+};
+
+int argcModulo = 1;
+char nomeModulo[] = "desossa";
+char* argvModulo[] = {nomeModulo, nullptr};
+QApplication* aplicacaoPropria = nullptr;
+
+} // namespace
+
+bool Carregado() { return DataModule_Library != nullptr; }
+
+void Carregar()
+{
+    if (!QCoreApplication::instance())
+        aplicacaoPropria = new AplicacaoModulo(argcModulo, argvModulo);
+    if (Carregado())
+        return;
+    DataModule_Library = new TDataModule_Library(qApp);
+    // Dates the module formats or parses without an explicit format are dd/MM/yyyy.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void DBSync(PGconn* handle)
+{
+    Carregar();
+    db::Database& database = DataModule_Library->Database1;
+    database.close();
+    database.attach(handle);
+    const QString parametros = ParametrosSessaoBDE();
+    database.detach();
+    database.params() = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
+    database.attach(handle);
+    DataModule_Library->siLangDispatcher_Main.setIdiomaAtivo(
+        IdiomaDosParametros(database.param(QStringLiteral("LANGUAGE"))));
+}
+
+bool RelogioDivergente(const QDateTime& servidor, const QDateTime& local)
+{
+    constexpr qint64 tresHoras = 3 * 3600 * 1000;
+    const qint64 diferenca = servidor.toMSecsSinceEpoch() - local.toMSecsSinceEpoch();
+    return diferenca > tresHoras || diferenca < -tresHoras;
+}
+
+void Ex_F_PesagemDesossa(bool modal)
+{
+    Carregar();
+    auto* lista = new TF_PesagemDesossa();
+    F_PesagemDesossa = lista;
+    if (!modal) {
+        lista->show();
+        return;
+    }
+    struct Libera {
+        TF_PesagemDesossa* janela;
+        ~Libera() { delete janela; }
+    } libera{lista};
+    const QDateTime servidor = DataHoraServidor();
+    const QDateTime local = QDateTime::currentDateTime();
+    if (RelogioDivergente(servidor, local)) {
+        Interacao::atual().mensagemDlg(
+            QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+            Interacao::Icone::Aviso, QMessageBox::Ok);
+        return;
+    }
+    lista->exec();
+}
+
+void LibExit()
+{
+    delete F_PesagemDesossa.data();
+    auto* dataModule = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dataModule;
+    delete aplicacaoPropria;
+    aplicacaoPropria = nullptr;
+}
+
+} // namespace modulo

@@ -1,0 +1,164 @@
+#include "shell/RotinasBanco.h"
+
+#include "common/Erro.h"
+#include "db/Query.h"
+
+#include <QMetaType>
+
+QString RetornaUsuario()
+{
+    db::Query q;
+    q.setSql(QStringLiteral("select session_user as \"USER\""));
+    q.open();
+    return q.fieldByName(QStringLiteral("USER")).asString();
+}
+
+QDateTime DataHoraServidor()
+{
+    db::Query q;
+    q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\""));
+    q.open();
+    return q.fieldByName(QStringLiteral("Data")).asDateTime();
+}
+
+double ProximoValorSequencia(const QString& nomeSequencia)
+{
+    const QString nome = nomeSequencia.trimmed();
+    try {
+        db::Query q;
+        q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
+        q.paramByName(QStringLiteral("nome")).setString(nome);
+        q.open();
+        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const std::exception&) {
+        throw Erro(QStringLiteral("Sequence %1 não existe!").arg(nome));
+    }
+}
+
+db::Value RetornaEmpresaAtual()
+{
+    db::Query q;
+    q.setSql(QStringLiteral("select zenta.pkg_zenta__get_empresa() EMPRESA"));
+    q.open();
+    const db::Value v = q.fieldByName(QStringLiteral("EMPRESA"));
+    return v.isNull() ? v : db::Value(v.asInteger());
+}
+
+QString RetornaNomeEmpresa(double codigoEmpresa)
+{
+    if (codigoEmpresa <= 0)
+        return QStringLiteral("<Todas>");
+    db::Query q;
+    q.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from ZENTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.paramByName(QStringLiteral("empresa")).setFloat(codigoEmpresa);
+    q.open();
+    return q.fieldByName(QStringLiteral("NOME")).asString().toUpper();
+}
+
+QImage RetornaLogotipoEmpresa()
+{
+    try {
+        db::Query q;
+        q.setSql(QStringLiteral("SELECT LOGOTIPO FROM ZENTA_FIS.EMPRESA\n"
+                                " WHERE CODIGO_EMPRESA = ZENTA.PKG_ZENTA__GET_EMPRESA()"));
+        q.open();
+        if (q.eof())
+            return {};
+        const db::Value logo = q.fieldByName(QStringLiteral("LOGOTIPO"));
+        return logo.isNull() ? QImage() : QImage::fromData(logo.asBytes());
+    } catch (...) {
+        return {};
+    }
+}
+
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const db::Value& chave, const QString& condicao)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
+    if (!condicao.isEmpty())
+        q.addLine(QStringLiteral("AND (%1)").arg(condicao));
+    // Bound with the key's own type: PostgreSQL compares a text only with text.
+    q.paramByName(QStringLiteral("1")).setValue(chave);
+    q.open();
+    return q.eof() ? db::Value() : q.field(0);
+}
+
+db::Value BuscaConfiguracao(const QString& coluna)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("SELECT %1 FROM ZENTA.CONFIG_ZENTA").arg(coluna));
+    q.open();
+    return q.eof() ? db::Value() : q.field(0);
+}
+
+void LimpaClausulaIn(int chave)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("DELETE FROM ZENTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.paramByName(QStringLiteral("Chave")).setInteger(chave);
+    q.execSql();
+}
+
+void InsereClausulaIn(int chave, const QVariant& valor)
+{
+    QString coluna;
+    db::Value dado;
+    db::ValueType tipo = db::ValueType::Text;
+    switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::UChar:
+        coluna = QStringLiteral("NUMERO ) ");
+        dado = db::Value(qint64(valor.toLongLong()));
+        tipo = db::ValueType::Integer;
+        break;
+    case QMetaType::Float: case QMetaType::Double:
+        coluna = QStringLiteral("NUMERO ) ");
+        dado = db::Value(valor.toDouble());
+        tipo = db::ValueType::Float;
+        break;
+    case QMetaType::QDateTime: case QMetaType::QDate:
+        coluna = QStringLiteral("DATA )");
+        dado = db::Value(valor.toDateTime());
+        tipo = db::ValueType::DateTime;
+        break;
+    case QMetaType::QString: case QMetaType::QByteArray:
+        coluna = QStringLiteral("CARACTER ) ");
+        dado = db::Value(valor.toString());
+        break;
+    default:
+        throw Erro(QStringLiteral("Tipo de dado inválido!"));
+    }
+    db::Query q;
+    q.setSql(QStringLiteral("INSERT INTO ZENTA.CLAUSULA_IN ( CHAVE , ") + coluna +
+             QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    q.paramByName(QStringLiteral("CHAVE")).setInteger(chave);
+    q.paramByName(QStringLiteral("DADOS")).setValue(dado, tipo);
+    q.execSql();
+}
+
+QString ParametrosSessaoBDE()
+{
+    QStringList linhas;
+    db::Query q;
+    q.setSql(QStringLiteral("select * from zenta.zenta_session where name like '*BDE*%' order by n_value"));
+    q.open();
+    for (; !q.eof(); q.next()) {
+        QString nome = q.fieldByName(QStringLiteral("name")).asString();
+        nome.remove(QStringLiteral("*BDE*"));
+        linhas << nome + u'=' + q.fieldByName(QStringLiteral("c_value")).asString();
+    }
+    q.close();
+    q.setSql(QStringLiteral("delete from zenta.zenta_session where name like '*BDE*%'"));
+    q.execSql();
+    return linhas.join(u'\n');
+}
+
+void RegistraUtilizacaoLayout(const QString& databaseName, double idLayout)
+{
+    db::Query q(databaseName);
+    // PostgreSQL's anonymous blocks take no parameters: the one call is the block.
+    q.setSql(QStringLiteral("call zenta_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp)"));
+    q.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setFloat(idLayout);
+    q.execSql();
+}

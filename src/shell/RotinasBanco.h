@@ -1,0 +1,27 @@
+#pragma once
+// Small database routines every window uses. Each runs one statement on its
+// own short-lived query on the shared connection and caches nothing.
+#include "db/Value.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QVariant>
+
+QString RetornaUsuario();
+QDateTime DataHoraServidor();
+double ProximoValorSequencia(const QString& nomeSequencia);
+db::Value RetornaEmpresaAtual();
+QString RetornaNomeEmpresa(double codigoEmpresa);
+// The current company's logo; a null image when there is none or it can't be read.
+QImage RetornaLogotipoEmpresa();
+// One column of the first row where keyColumn = key (and the extra condition);
+// null when there is no row. Names come from the module's own code only.
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const db::Value& chave, const QString& condicao = {});
+db::Value BuscaConfiguracao(const QString& coluna);
+void LimpaClausulaIn(int chave);
+void InsereClausulaIn(int chave, const QVariant& valor);
+// The host's carried-over connection parameters, read once: "NAME=value" lines.
+QString ParametrosSessaoBDE();
+void RegistraUtilizacaoLayout(const QString& databaseName, double idLayout);

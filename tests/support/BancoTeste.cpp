@@ -1,0 +1,109 @@
+#include "BancoTeste.h"
+
+#include "host/ClusterAddress.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QtTest>
+#include <libpq-fe.h>
+#include <stdexcept>
+
+namespace {
+
+QString valorConninfo(const QString& conninfo, const QString& chave)
+{
+    const QRegularExpression re(QStringLiteral("(?:^|\\s)%1=(\\S+)").arg(chave));
+    return re.match(conninfo).captured(1);
+}
+
+void executarEm(PGconn* conn, const QString& sql)
+{
+    PGresult* r = PQexec(conn, sql.toUtf8().constData());
+    const auto status = PQresultStatus(r);
+    const QString erro = QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(sql, erro).toStdString());
+}
+
+PGconn* conectar(const QString& conninfo)
+{
+    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString erro = QString::fromUtf8(PQerrorMessage(conn));
+        PQfinish(conn);
+        throw std::runtime_error(("sem conexão (" + conninfo + "): " + erro).toStdString());
+    }
+    return conn;
+}
+
+} // namespace
+
+void prepararSessaoHost(PGconn* conn, int empresa)
+{
+    executarEm(conn, QStringLiteral("CALL zenta.set_nls_parameters()"));
+    executarEm(conn, QStringLiteral("CALL zenta.pkg_zenta__set_empresa(%1)").arg(empresa));
+}
+
+BancoTeste::BancoTeste(const QString& nome)
+{
+    QString base = nome.isEmpty() ? QCoreApplication::applicationName() : nome;
+    nome_ = QStringLiteral("t_") + base.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    if (cluster::conninfoAdmin().isEmpty())
+        qFatal("O cluster privado não está iniciado (scripts/pg.sh start)");
+    PGconn* adminConn = conectar(cluster::conninfoAdmin());
+    executarEm(adminConn, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
+    executarEm(adminConn, QStringLiteral("CREATE DATABASE %1 TEMPLATE desossa_tpl").arg(nome_));
+    PQfinish(adminConn);
+
+    database_ = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+    database_->open(conninfo());
+    prepararSessaoHost(database_->handle());
+}
+
+BancoTeste::~BancoTeste()
+{
+    database_.reset();
+    try {
+        PGconn* adminConn = conectar(cluster::conninfoAdmin());
+        executarEm(adminConn, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
+        PQfinish(adminConn);
+    } catch (...) {
+    }
+}
+
+QString BancoTeste::conninfo(const QString& usuario) const
+{
+    const QString admin = cluster::conninfoAdmin();
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+        .arg(valorConninfo(admin, QStringLiteral("host")), valorConninfo(admin, QStringLiteral("port")), nome_, usuario);
+}
+
+QString BancoTeste::conninfoTcp(const QString& usuario, const QString& senha) const
+{
+    const QString admin = cluster::conninfoAdmin();
+    return QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3 password=%4")
+        .arg(valorConninfo(admin, QStringLiteral("port")), nome_, usuario, senha);
+}
+
+PGconn* BancoTeste::novaSessao(const QString& usuario) const
+{
+    PGconn* conn = conectar(conninfo(usuario));
+    prepararSessaoHost(conn);
+    return conn;
+}
+
+void BancoTeste::admin(const QString& sql) const
+{
+    PGconn* adminConn = conectar(QString(cluster::conninfoAdmin()).replace(
+        QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + nome_));
+    try {
+        executarEm(adminConn, sql);
+    } catch (...) {
+        PQfinish(adminConn);
+        throw;
+    }
+    PQfinish(adminConn);
+}
+
+void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
