@@ -1,21 +1,44 @@
 #pragma once
-// The one seam for modal interaction: every message box, question and sound
-// of the module goes through the installed Interacao. The real one shows the
-// windows; tests install one that records what was shown and answers from a
-// script, so no test ever waits on a modal window.
+// The one seam for modal interaction: every message box, question, input
+// box and sound of the module goes through the installed Interacao. The real
+// one shows the module's windows; tests install one that records what was
+// shown and answers from a script, so no test ever waits on a modal window.
 #include <QMessageBox>
 #include <QString>
 
 class Interacao {
 public:
     enum class Icone { Informacao, Aviso, Erro, Confirmacao };
+    enum class Som { Erro, Ok };
+
+    // A message of the large message window (TF_Mensagem) or of
+    // TF_ImpressaoEtiquetasMensagem as callers that create it directly set it up.
+    struct Pedido {
+        QString texto;
+        int fonte = 0;          // 0: the window's own layout and size
+        bool botaoOk = true;    // "&Ok <F5>" / "&OK"
+        bool botaoSim = false;  // "&Sim"
+        bool botaoNao = false;  // "&Não"
+    };
 
     virtual ~Interacao() = default;
 
-    // A standard message box (the toolkit's MessageDlg); returns the button chosen.
+    // A standard message box; returns the button chosen.
     virtual QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone,
                                                     QMessageBox::StandardButtons botoes) = 0;
-    // An error that no window handled: the module-wide error handler.
+    // TF_MensagemPadrao: the text (trimmed) with "Ok" only.
+    virtual void mensagemPadrao(const QString& texto, int fonte, bool somErro) = 0;
+    // TF_Mensagem in its line layout with the text in large type.
+    virtual void mensagemGrande(const QString& texto, int fonte) = 0;
+    // TF_Mensagem set up by its caller; true when closed with OK ("&Ok", "&Sim").
+    virtual bool mensagem(const Pedido& pedido) = 0;
+    // TF_ImpressaoEtiquetasMensagem set up by its caller; true for "&OK"/"&Sim".
+    virtual bool mensagemImpressaoEtiquetas(const Pedido& pedido) = 0;
+    // An input box; false when cancelled. With senha the typed text is hidden.
+    virtual bool entrada(const QString& titulo, const QString& rotulo, QString& valor, bool senha = false) = 0;
+    // The error or success sound (a WAV file when it exists, the beep otherwise).
+    virtual void som(Som som) = 0;
+    // An error that no window handled (the error window's Translate).
     virtual void erroNaoTratado(const QString& texto) = 0;
 
     static Interacao& atual();
@@ -28,5 +51,21 @@ class InteracaoJanelas : public Interacao {
 public:
     QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone,
                                             QMessageBox::StandardButtons botoes) override;
+    void mensagemPadrao(const QString& texto, int fonte, bool somErro) override;
+    void mensagemGrande(const QString& texto, int fonte) override;
+    bool mensagem(const Pedido& pedido) override;
+    bool mensagemImpressaoEtiquetas(const Pedido& pedido) override;
+    bool entrada(const QString& titulo, const QString& rotulo, QString& valor, bool senha) override;
+    void som(Som som) override;
     void erroNaoTratado(const QString& texto) override;
 };
+
+// The routines of the message windows, as every window calls them.
+inline void ExibeMensagemPadrao(const QString& texto, int fonte, bool somErro)
+{
+    Interacao::atual().mensagemPadrao(texto, fonte, somErro);
+}
+inline void ExibeMensagemGrande(const QString& texto, int fonte)
+{
+    Interacao::atual().mensagemGrande(texto, fonte);
+}
