@@ -9,9 +9,10 @@ namespace db {
 
 namespace {
 std::mutex registryMutex;
-QHash<QString, Database*>& registry()
+// Connections by lower-case name; the latest one made under a name answers to it.
+QHash<QString, QList<Database*>>& registry()
 {
-    static QHash<QString, Database*> r;
+    static QHash<QString, QList<Database*>> r;
     return r;
 }
 } // namespace
@@ -38,21 +39,26 @@ void throwIfFailed(PGconn* conn, PGresult* result)
 Database::Database(const QString& databaseName) : name_(databaseName)
 {
     std::lock_guard g(registryMutex);
-    registry().insert(name_.toLower(), this);
+    registry()[name_.toLower()].append(this);
 }
 
 Database::~Database()
 {
     close();
     std::lock_guard g(registryMutex);
-    if (registry().value(name_.toLower()) == this)
-        registry().remove(name_.toLower());
+    auto it = registry().find(name_.toLower());
+    if (it != registry().end()) {
+        it->removeAll(this);
+        if (it->isEmpty())
+            registry().erase(it);
+    }
 }
 
 Database* Database::find(const QString& databaseName)
 {
     std::lock_guard g(registryMutex);
-    return registry().value(databaseName.toLower(), nullptr);
+    const auto it = registry().constFind(databaseName.toLower());
+    return it == registry().constEnd() ? nullptr : it->last();
 }
 
 Database& Database::byName(const QString& databaseName)
