@@ -1,0 +1,168 @@
+// The module's life cycle: DBSync's parameter hand-over and language, the
+// clock check of the weighing list, the after-connect statements.
+#include "BancoTeste.h"
+#include "InteracaoTeste.h"
+#include "db/Query.h"
+#include "production/TF_PesagemDesossa.h"
+#include "shell/DataModuleLibrary.h"
+#include "shell/Modulo.h"
+
+#include <QTimer>
+#include <QtTest>
+#include <libpq-fe.h>
+
+namespace {
+
+QString valor(const QString& sql, db::Database& d)
+{
+    db::Query q(d.databaseName());
+    q.setSql(sql);
+    q.open();
+    return q.field(0).asString();
+}
+
+// Opens the list modally and records whether it was shown; closes it at once.
+bool abreListaModal()
+{
+    bool mostrada = false;
+    QTimer fechador;
+    QObject::connect(&fechador, &QTimer::timeout, [&] {
+        if (F_PesagemDesossa && F_PesagemDesossa->isVisible()) {
+            mostrada = true;
+            F_PesagemDesossa->reject();
+        }
+    });
+    fechador.start(10);
+    modulo::Ex_F_PesagemDesossa(true);
+    return mostrada;
+}
+
+} // namespace
+
+class TstModulo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BancoTeste> banco;
+
+    void sincronizar(const QString& linhas)
+    {
+        banco->executar("delete from zenta.zenta_session");
+        if (!linhas.isEmpty())
+            banco->executar("insert into zenta.zenta_session (name, c_value, n_value) values " + linhas);
+        modulo::DBSync(banco->database().handle());
+    }
+
+private slots:
+    void initTestCase() { banco = std::make_unique<BancoTeste>(); }
+    void cleanup() { modulo::LibExit(); banco->executar("CALL zenta.deslocar_relogio('0')"); }
+    void cleanupTestCase() { banco.reset(); }
+
+    void relogio_data()
+    {
+        QTest::addColumn<qint64>("diferencaMs");
+        QTest::addColumn<bool>("divergente");
+        const qint64 tres = 3 * 3600 * 1000;
+        QTest::newRow("igual") << qint64(0) << false;
+        QTest::newRow("exatamente +3h") << tres << false;
+        QTest::newRow("exatamente -3h") << -tres << false;
+        QTest::newRow("+3h e 1ms") << tres + 1 << true;
+        QTest::newRow("-3h e 1ms") << -tres - 1 << true;
+    }
+    void relogio()
+    {
+        QFETCH(qint64, diferencaMs);
+        QFETCH(bool, divergente);
+        const QDateTime local(QDate(2026, 12, 15), QTime(10, 0));
+        QCOMPARE(modulo::RelogioDivergente(local.addMSecs(diferencaMs), local), divergente);
+    }
+
+    void parametrosEIdioma_data()
+    {
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("parametros");
+        QTest::newRow("espanhol") << "('*BDE*LANGUAGE', '2', 1), ('*BDE*DEFAULT COMPANY', '1', 2)" << 2
+                                  << QStringList{"LANGUAGE=2", "DEFAULT COMPANY=1"};
+        QTest::newRow("sem idioma") << "('*BDE*DEFAULT COMPANY', '1', 1)" << 1 << QStringList{"DEFAULT COMPANY=1"};
+        QTest::newRow("idioma nao numerico") << "('*BDE*LANGUAGE', 'pt', 1)" << 1 << QStringList{"LANGUAGE=pt"};
+        QTest::newRow("sem linhas") << "" << 1 << QStringList{};
+    }
+    void parametrosEIdioma()
+    {
+        QFETCH(QString, linhas);
+        QFETCH(int, idioma);
+        QFETCH(QStringList, parametros);
+        sincronizar(linhas);
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main.idiomaAtivo(), idioma);
+        QCOMPARE(DataModule_Library->Database1.params(), parametros);
+        QCOMPARE(DataModule_Library->Database1.handle(), banco->database().handle());
+        QCOMPARE(valor("select count(*) from zenta.zenta_session", DataModule_Library->Database1), QString("0"));
+    }
+
+    void listaModalComRelogioNoLimite()
+    {
+        InteracaoTeste interacao;
+        sincronizar({});
+        banco->executar("CALL zenta.deslocar_relogio('3 hours')");
+        QVERIFY(abreListaModal());
+        QVERIFY(interacao.registros.isEmpty());
+        QVERIFY(!F_PesagemDesossa); // freed after its modal run
+    }
+
+    void listaModalRecusadaComRelogioDivergente()
+    {
+        InteracaoTeste interacao;
+        sincronizar({});
+        banco->executar("CALL zenta.deslocar_relogio('-3 hours -2 seconds')");
+        QVERIFY(!abreListaModal());
+        QCOMPARE(interacao.textos(), QStringList{"Data/hora do servidor é muito diferente do computador local."});
+        QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Aviso);
+        QVERIFY(!F_PesagemDesossa);
+    }
+
+    void listaNaoModalSemChecarRelogio()
+    {
+        InteracaoTeste interacao;
+        sincronizar({});
+        banco->executar("CALL zenta.deslocar_relogio('1 day')");
+        modulo::Ex_F_PesagemDesossa(false);
+        QVERIFY(F_PesagemDesossa);
+        QVERIFY(F_PesagemDesossa->isVisible());
+        QCOMPARE(F_PesagemDesossa->windowTitle(), QString("Entrada Produção"));
+        QVERIFY(interacao.registros.isEmpty());
+    }
+
+    void conexaoPropriaRodaAposConectar_data()
+    {
+        QTest::addColumn<QString>("empresaPadrao");
+        QTest::addColumn<QString>("empresa");
+        QTest::newRow("informada") << "2" << "2";
+        QTest::newRow("ausente") << "" << "1";
+        QTest::newRow("nao numerica") << "abc" << "1";
+    }
+    void conexaoPropriaRodaAposConectar()
+    {
+        QFETCH(QString, empresaPadrao);
+        QFETCH(QString, empresa);
+        modulo::Carregar();
+        db::Database& d = DataModule_Library->Database1;
+        d.params() = empresaPadrao.isEmpty() ? QStringList() : QStringList{"DEFAULT COMPANY=" + empresaPadrao};
+        d.open(banco->conninfo());
+        QCOMPARE(valor("select current_user", d), QString("zenta_user"));
+        QCOMPARE(valor("select zenta.pkg_zenta__get_empresa()", d), empresa);
+        QCOMPARE(valor("select current_setting('DateStyle')", d), QString("ISO, DMY"));
+        d.close();
+    }
+
+    void anexarNaoRodaAposConectar()
+    {
+        PGconn* host = banco->novaSessao();
+        modulo::Carregar();
+        DataModule_Library->Database1.attach(host);
+        QCOMPARE(valor("select current_user", DataModule_Library->Database1), QString("operador"));
+        modulo::LibExit();
+        PQfinish(host);
+    }
+};
+
+QTEST_MAIN(TstModulo)
+#include "tst_modulo.moc"
