@@ -3,6 +3,7 @@
 CREATE TABLE zenta_ven.layout_exp (
   id_layout_exp     numeric(10) PRIMARY KEY,
   descricao         varchar(100) NOT NULL,
+  ativo             numeric(1) NOT NULL DEFAULT 1,
   data_utilizacao   timestamp
 );
 

@@ -1,0 +1,17 @@
+-- ZENTA_VEN products and ZENTA_MAT stock movement types.
+
+CREATE TABLE zenta_ven.produto (
+  sequencial_produto     numeric(10) PRIMARY KEY,
+  codigo_produto         varchar(20) NOT NULL,
+  descricao              varchar(120) NOT NULL,
+  forma_movimentacao     varchar(1),              -- 'P' by weight, 'U' by unit
+  codigo_unidade_medida  varchar(6),
+  ativo                  numeric(1) NOT NULL DEFAULT 1
+);
+CREATE INDEX produto_codigo ON zenta_ven.produto (codigo_produto);
+
+CREATE TABLE zenta_mat.tipo_movimentacao (
+  codigo_tipo_movimentacao  numeric(10) PRIMARY KEY,
+  descricao                 varchar(100) NOT NULL,
+  especie_relacionada       varchar(10)
+);

@@ -1,0 +1,48 @@
+-- ZENTA_PEC: the deboning weighing record and its log.
+
+CREATE TABLE zenta_pec.pesagem_desossa (
+  id_pesagem_desossa        numeric(12) PRIMARY KEY,
+  numero                    numeric(10) NOT NULL,
+  peso                      numeric(12,3),
+  id_ordem_producao         numeric(10) NOT NULL REFERENCES zenta_pcp.ordem_producao,
+  id_qualidade_carcaca      numeric(10),
+  id_tipificacao_gado       numeric(10),
+  id_especie_gado           numeric(10),
+  usuario                   varchar(30),
+  sequencial_produto        numeric(10) REFERENCES zenta_ven.produto,
+  id_parametro_lote         numeric(10) REFERENCES zenta_pcp.parametro_lote,
+  data_movimento            timestamp(0) NOT NULL,
+  id_local_producao         numeric(10),
+  forma_entrada             varchar(1) NOT NULL DEFAULT 'B',   -- 'B' scale, 'M' manual, 'L' reader, 'A' reader and scale
+  id_lote_entrada           numeric(12),
+  id_endereco_almoxarifado  numeric(10),
+  id_registro_abate         numeric(12),
+  etiqueta_rastreabilidade  varchar(100),
+  banda                     numeric(1),
+  tara_gancheira            numeric(12,3) NOT NULL DEFAULT 0,
+  tara_carretilha           numeric(12,3) NOT NULL DEFAULT 0,
+  tara_gancheira_produto    numeric(12,3) NOT NULL DEFAULT 0,
+  tara_carretilha_produto   numeric(12,3) NOT NULL DEFAULT 0,
+  nome_terminal             varchar(60),
+  id_recipiente_industrial  numeric(10),
+  peso_recipiente           numeric(12,3),
+  qtde_vara                 numeric(5),
+  tara_total_vara           numeric(12,3),
+  tara_balancim             numeric(12,3)
+);
+-- The list sums an order's weighings; numbers run per order.
+CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero);
+-- The stop control looks for the terminal's latest weighings.
+CREATE INDEX pesagem_desossa_terminal ON zenta_pec.pesagem_desossa (nome_terminal, data_movimento DESC);
+CREATE SEQUENCE zenta_pec.sq_pesagem_desossa;
+
+CREATE TABLE zenta_pec.pesagem_desossa_log (
+  id_pesagem_desossa_log  numeric(12) PRIMARY KEY,
+  id_pesagem_desossa      numeric(12),
+  data                    timestamp(0),
+  username                varchar(30),
+  descricao               varchar(250),
+  liberacao               numeric(1),
+  id_ordem_producao       numeric(10)
+);
+CREATE SEQUENCE zenta_pec.sq_pesagem_desossa_log;
