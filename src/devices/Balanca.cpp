@@ -1,0 +1,102 @@
+#include "devices/Balanca.h"
+
+#include "devices/ParametrizacaoPeriferico.h"
+
+#include <cmath>
+#include <stdexcept>
+
+QString CopiaTexto(const QString& texto, int indice, int quantidade)
+{
+    if (indice < 1)
+        indice = 1;
+    if (quantidade <= 0 || indice > texto.size())
+        return {};
+    return texto.mid(indice - 1, quantidade);
+}
+
+namespace {
+
+QString semPrimeiro(QString texto, QChar c)
+{
+    const qsizetype i = texto.indexOf(c);
+    if (i >= 0)
+        texto.remove(i, 1);
+    return texto;
+}
+
+QString somenteDigitos(const QString& texto)
+{
+    QString d;
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            d += c;
+    return d;
+}
+
+} // namespace
+
+long double TBalanca::pesoDoCampo(const QString& semQuebras) const
+{
+    const QString campo =
+        semPrimeiro(semPrimeiro(CopiaTexto(semQuebras, FPosicaoInicioPeso, FTamanhoPeso), u','), u'.');
+    // Only digits, spaces and one decimal point may remain: a sign, a letter
+    // or any other character makes the field invalid.
+    if (somenteDigitos(campo) != semPrimeiro(campo, u'.').remove(u' '))
+        return FPesoAnterior;
+    bool ok = false;
+    const double numero = campo.trimmed().toDouble(&ok);
+    if (!ok)
+        return FPesoAnterior;
+    return numero / std::pow(10.0L, FCasasDecimaisPeso);
+}
+
+bool TBalanca::caracterEstavel(const QString& mensagem) const
+{
+    const int p = FPosicaoCaracterEstabilizacao;
+    return !FCaracterPesoEstavel.isEmpty() && p >= 1 && p <= mensagem.size() &&
+           mensagem.at(p - 1) == FCaracterPesoEstavel.at(0);
+}
+
+void TBalanca::processarString(const QVariant& mensagem)
+{
+    FStringProcessada = false;
+    const QString texto = mensagem.toString();
+    try {
+        QString semQuebras = texto;
+        semQuebras.remove(u'\r').remove(u'\n');
+        FPeso = pesoDoCampo(semQuebras);
+        if (FPeso != FPesoAnterior)
+            QuantidadeVezesPesoVerificado = 0;
+        else
+            ++QuantidadeVezesPesoVerificado;
+
+        if (FUtilizaEstabilizacaoBalanca == 1 && caracterEstavel(texto))
+            FPesoEstavel = true;
+        else
+            FPesoEstavel = FUtilizaEstabilizacaoBalanca == 0 &&
+                           QuantidadeVezesPesoVerificado >= FQuantidadeVerificacoesPeso;
+        if (FQuantidadeVerificacoesPeso == 0 && FUtilizaEstabilizacaoBalanca == 0)
+            FPesoEstavel = false;
+        if (FUtilizaProtocoloPrt1)
+            FPesoEstavel = true;
+    } catch (const std::exception&) {
+        FPeso = FPesoAnterior;
+        FPesoEstavel = FPesoEstavelAnterior;
+        return;
+    }
+    FPesoAnterior = FPeso;
+    FPesoEstavelAnterior = FPesoEstavel;
+    FStringProcessada = true;
+}
+
+void ConfigurarBalancaGenerica(TBalanca& balanca, const TParametrizacaoPeriferico& r)
+{
+    balanca.setPosicaoCaracterEstabilizacao(qint16(r.PosicoesInicioEstab));
+    balanca.setCaracterPesoEstavel(r.CaracterEstab);
+    balanca.setPosicaoInicioPeso(qint16(r.PosicoesInicioPeso));
+    balanca.setTamanhoPeso(qint16(r.TamanhoString));
+    balanca.setCasasDecimaisPeso(qint16(r.NumeroDecimais));
+    balanca.setUtilizaEstabilizacaoBalanca(qint16(r.UtilizaEstabilizacaoBalanca));
+    balanca.setQuantidadeVerificacoesPeso(qint16(r.QuantidadeVerificacaoPeso));
+    balanca.setUtilizaProtocoloPrt1(r.protocoloBalancaPrix == 1);
+}
