@@ -4,17 +4,23 @@
 // module-wide error handler (the error window).
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Shows the error of the exception being handled; never throws.
 void TratarExcecao(std::exception_ptr erro) noexcept;
 
+// A handler that takes fewer arguments than the signal gives is called
+// without them (a clicked(bool) handled by a handler without arguments).
 template <class F>
 auto guardado(F&& handler)
 {
     return [h = std::forward<F>(handler)](auto&&... args) noexcept {
         try {
-            h(std::forward<decltype(args)>(args)...);
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                h(std::forward<decltype(args)>(args)...);
+            else
+                h();
         } catch (...) {
             TratarExcecao(std::current_exception());
         }
