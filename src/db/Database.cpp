@@ -94,6 +94,14 @@ void Database::attach(PGconn* handle)
     owned_ = false;
 }
 
+void Database::adopt(PGconn* handle)
+{
+    std::lock_guard g(mutex_);
+    close();
+    conn_ = handle;
+    owned_ = true;
+}
+
 void Database::detach()
 {
     std::lock_guard g(mutex_);

@@ -24,6 +24,8 @@ public:
 
     // Opens a connection of its own; runs afterConnect when set. Throws DbError.
     void open(const QString& conninfo);
+    // Takes an open connection made elsewhere and owns it from now on.
+    void adopt(PGconn* handle);
     // Uses the host's connection without owning it; afterConnect does not run.
     void attach(PGconn* handle);
     void detach();

@@ -1,0 +1,26 @@
+#pragma once
+// The statements of the weighing list, each written once.
+#include <QString>
+
+namespace consultas {
+
+// Q_Linha: the lines this user may weigh on (binds VERSAO_CONTROLE_ESTOQUE).
+QString linhas();
+// The deboning lines of a company the user may work with (binds CODIGO_EMPRESA).
+QString linhaPadrao();
+// Production steps of a line (binds ID_LINHA_PRODUCAO).
+QString processosDaLinha();
+// Company production parameters read by the search and the weighing screen (binds CODIGO_EMPRESA).
+QString parametrosEmpresa();
+QString producaoPorLocal();
+QString localProducaoUsuario();
+// Q_PesagemDesossa: the orders of a line and day with their realised quantities.
+QString ordens();
+// The situation of one production table now, by the list's rule (binds ID_TABELA_PCP).
+QString situacaoTabelaPcp();
+
+// The list's situation rules over D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO.
+QString regraSituacaoTabelaPcp(const QString& situacao, const QString& historico);
+QString regraSituacaoOp(const QString& situacao, const QString& historico);
+
+} // namespace consultas
