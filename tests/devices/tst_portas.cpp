@@ -1,0 +1,385 @@
+// Scale and reader connections on real pseudo-terminals and loopback TCP.
+#include "AmbienteDispositivos.h"
+#include "InteracaoTeste.h"
+#include "devices/Balanca.h"
+#include "devices/ClienteTcp.h"
+#include "devices/LeitorSerial.h"
+#include "devices/PacoteDados.h"
+#include "devices/PortaSerial.h"
+#include "devices/RotinasPortas.h"
+
+#include <QSettings>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+TParametrizacaoPeriferico balancaSerial(const QString& porta)
+{
+    TParametrizacaoPeriferico r;
+    r.Parametrizado = true;
+    r.balancaComunicacao = QStringLiteral("S");
+    r.PortaComunicacao = porta;
+    r.BitsSegundos = 9600;
+    r.BitsDados = 8;
+    r.BitsParada = 1;
+    r.Paridade = ppNenhum;
+    r.ControleFluxo = cfNenhum;
+    return r;
+}
+
+TParametrizacaoPeriferico leitorSerial(const QString& porta)
+{
+    TParametrizacaoPeriferico r;
+    r.Parametrizado = true;
+    r.TipoLeitor = QStringLiteral("S");
+    r.PortaComunicacaoLeitor = porta;
+    r.StringFimLeitor = QStringLiteral("\r");
+    r.BitsSegundosLeitor = 9600;
+    r.BitsDadosLeitor = 8;
+    r.BitsParadaLeitor = 1;
+    return r;
+}
+
+const QString kSemPorta = QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.");
+
+} // namespace
+
+class TestePortas : public QObject {
+    Q_OBJECT
+private slots:
+    void balancaSerialRecebeQuadrosPartidosEJuntos();
+    void portaInexistenteAvisaERespondeFalso();
+    void portaVaziaNaoAbreNemAvisa();
+    void bitsDeParada_data();
+    void bitsDeParada();
+    void velocidadeEBitsDeDados_data();
+    void velocidadeEBitsDeDados();
+    void paridadeEControleDeFluxo();
+    void dispositivoDesconhecido();
+    void fecharGravaPortIniQueOLeitorSemParametrosUsa();
+    void mapaDePortas();
+    void balancaDeRede();
+    void balancaDeRedeRecusada();
+    void leitorSerialEntregaCodigos();
+    void leitorDeTecladoNaoAbrePorta();
+    void lerPortaSerial();
+
+private:
+    AmbienteDispositivos ambiente;
+    InteracaoTeste interacao;
+};
+
+void TestePortas::balancaSerialRecebeQuadrosPartidosEJuntos()
+{
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    PortaSerial porta;
+    PacoteDados pacote;
+    pacote.definirIncluirDelimitadores(true);
+    pacote.definirInicio(QStringLiteral("\x02"));
+    pacote.definirFim(QStringLiteral("\x03"));
+    pacote.definirPorta(&porta);
+    interacao.registros.clear();
+    QVERIFY(ConfigurarPortaBalanca(&porta, balancaSerial(QStringLiteral("COM3"))));
+    QVERIFY(porta.aberta());
+    QVERIFY(interacao.registros.isEmpty());
+
+    QSignalSpy lidos(&porta, &PortaSerial::dadosRecebidos);
+    QSignalSpy pacotes(&pacote, &PacoteDados::pacote);
+    // One message over three reads, then noise, a stray stop and two messages in one read.
+    for (const char* parte : {"\x02" "E01", "2,3", "45\x03"}) {
+        const int antes = int(lidos.count());
+        pty->escrever(QByteArray(parte));
+        QTRY_VERIFY(lidos.count() > antes);
+    }
+    QTRY_COMPARE(pacotes.count(), 1);
+    pty->escrever(QByteArray("ru\x03ido\x02" "E013,000\x03\x02" "I000,500\x03"));
+    QTRY_COMPARE(pacotes.count(), 3);
+
+    TBalanca balanca;
+    balanca.setPosicaoCaracterEstabilizacao(2);
+    balanca.setCaracterPesoEstavel(QStringLiteral("E"));
+    balanca.setPosicaoInicioPeso(3);
+    balanca.setTamanhoPeso(7);
+    balanca.setCasasDecimaisPeso(3);
+    balanca.setUtilizaEstabilizacaoBalanca(1);
+    const double pesos[] = {12.345, 13.0, 0.5};
+    const bool estaveis[] = {true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        balanca.processarString(pacotes[i][0]);
+        QCOMPARE(double(balanca.Peso()), pesos[i]);
+        QCOMPARE(balanca.PesoEstavel(), estaveis[i]);
+    }
+    QCOMPARE(pacotes[0][0].toString(), QStringLiteral("\x02" "E012,345\x03"));
+    FecharDispositivo(&porta);
+    QVERIFY(!porta.aberta());
+}
+
+void TestePortas::portaInexistenteAvisaERespondeFalso()
+{
+    PortaSerial porta;
+    interacao.registros.clear();
+    QVERIFY(!ConfigurarPortaBalanca(&porta, balancaSerial(QStringLiteral("COM9"))));
+    QVERIFY(!porta.aberta());
+    QCOMPARE(interacao.registros.size(), 1);
+    QCOMPARE(interacao.registros[0].texto, kSemPorta.arg(QStringLiteral("COM9")));
+    QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Aviso);
+    QVERIFY(!PortaSerialExiste(QStringLiteral("COM9")));
+}
+
+void TestePortas::portaVaziaNaoAbreNemAvisa()
+{
+    PortaSerial porta;
+    interacao.registros.clear();
+    QVERIFY(!ConfigurarPortaBalanca(&porta, balancaSerial(QString())));
+    QVERIFY(!porta.aberta());
+    QVERIFY(interacao.registros.isEmpty());
+}
+
+void TestePortas::bitsDeParada_data()
+{
+    QTest::addColumn<double>("registro");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("0 (nulo)") << 0.0 << int(QSerialPort::TwoStop);
+    QTest::newRow("1") << 1.0 << int(QSerialPort::OneStop);
+    QTest::newRow("1,5") << 1.5 << int(QSerialPort::OneAndHalfStop);
+    QTest::newRow("2") << 2.0 << int(QSerialPort::TwoStop);
+    QTest::newRow("3") << 3.0 << int(QSerialPort::TwoStop);
+}
+
+void TestePortas::bitsDeParada()
+{
+    QFETCH(double, registro);
+    QFETCH(int, esperado);
+    TParametrizacaoPeriferico r;
+    r.BitsParada = registro;
+    r.BitsParadaLeitor = registro;
+    PortaSerial balanca, leitor;
+    AplicarConfiguracaoBalanca(balanca, r);
+    AplicarConfiguracaoLeitor(leitor, r);
+    QCOMPARE(int(balanca.bitsParada()), esperado);
+    QCOMPARE(int(leitor.bitsParada()), esperado);
+}
+
+void TestePortas::velocidadeEBitsDeDados_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("baudBalanca");
+    QTest::addColumn<int>("baudLeitor");
+    QTest::addColumn<int>("bitsEsperados");
+    // Both ports start at 1200 baud and 6 data bits.
+    QTest::newRow("57600: só a balança aceita") << 57600 << 7 << 57600 << 1200 << 7;
+    QTest::newRow("19200: ambos") << 19200 << 8 << 19200 << 19200 << 8;
+    QTest::newRow("fora das listas") << 12345 << 9 << 1200 << 1200 << 6;
+    QTest::newRow("zero") << 0 << 0 << 1200 << 1200 << 6;
+}
+
+void TestePortas::velocidadeEBitsDeDados()
+{
+    QFETCH(int, baud);
+    QFETCH(int, bits);
+    QFETCH(int, baudBalanca);
+    QFETCH(int, baudLeitor);
+    QFETCH(int, bitsEsperados);
+    TParametrizacaoPeriferico r;
+    r.BitsSegundos = r.BitsSegundosLeitor = baud;
+    r.BitsDados = r.BitsDadosLeitor = bits;
+    PortaSerial balanca, leitor;
+    for (PortaSerial* p : {&balanca, &leitor}) {
+        p->definirVelocidade(1200);
+        p->definirBitsDados(QSerialPort::Data6);
+    }
+    AplicarConfiguracaoBalanca(balanca, r);
+    AplicarConfiguracaoLeitor(leitor, r);
+    QCOMPARE(balanca.velocidade(), baudBalanca);
+    QCOMPARE(leitor.velocidade(), baudLeitor);
+    QCOMPARE(int(balanca.bitsDados()), bitsEsperados);
+    QCOMPARE(int(leitor.bitsDados()), bitsEsperados);
+}
+
+void TestePortas::paridadeEControleDeFluxo()
+{
+    const QSerialPort::Parity paridades[] = {QSerialPort::NoParity, QSerialPort::EvenParity, QSerialPort::OddParity,
+                                             QSerialPort::MarkParity, QSerialPort::SpaceParity};
+    const QSerialPort::FlowControl fluxos[] = {QSerialPort::NoFlowControl, QSerialPort::HardwareControl,
+                                               QSerialPort::SoftwareControl};
+    for (int p = ppNenhum; p <= ppEspaco; ++p) {
+        TParametrizacaoPeriferico r;
+        r.Paridade = r.ParidadeLeitor = TParidadePeriferico(p);
+        r.ControleFluxo = r.ControleFluxoLeitor = TControleFluxo(p % 3);
+        PortaSerial balanca, leitor;
+        AplicarConfiguracaoBalanca(balanca, r);
+        AplicarConfiguracaoLeitor(leitor, r);
+        QCOMPARE(balanca.paridade(), paridades[p]);
+        QCOMPARE(leitor.paridade(), paridades[p]);
+        QCOMPARE(balanca.controleFluxo(), fluxos[p % 3]);
+        QCOMPARE(leitor.controleFluxo(), fluxos[p % 3]);
+    }
+}
+
+void TestePortas::dispositivoDesconhecido()
+{
+    QObject outro;
+    ClienteTcp cliente;
+    interacao.registros.clear();
+    QVERIFY(!ConfigurarPortaBalanca(&outro, balancaSerial(QStringLiteral("COM3"))));
+    QVERIFY(!ConfigurarPortaLeitor(&cliente, nullptr, leitorSerial(QStringLiteral("COM2"))));
+    const QString texto = QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
+    QCOMPARE(interacao.textos(), QStringList({texto, texto}));
+}
+
+void TestePortas::fecharGravaPortIniQueOLeitorSemParametrosUsa()
+{
+    auto pty = ambiente.dispositivo(QStringLiteral("COM4"));
+    PortaSerial balanca;
+    TParametrizacaoPeriferico r = balancaSerial(QStringLiteral("COM4"));
+    r.BitsSegundos = 4800;
+    r.BitsDados = 7;
+    r.BitsParada = 2;
+    r.Paridade = ppPar;
+    QVERIFY(ConfigurarPortaBalanca(&balanca, r));
+    FecharDispositivo(&balanca);
+    const QString ini = PastaTemporaria() + QStringLiteral("PORT.INI");
+    QVERIFY(QFileInfo::exists(ini));
+
+    // A reader without parameters takes port and settings from PORT.INI.
+    PortaSerial leitor;
+    PacoteDados pacote;
+    interacao.registros.clear();
+    QVERIFY(ConfigurarPortaLeitor(&leitor, &pacote, TParametrizacaoPeriferico()));
+    QVERIFY(interacao.registros.isEmpty());
+    QCOMPARE(leitor.porta(), QStringLiteral("COM4"));
+    QCOMPARE(leitor.velocidade(), 4800);
+    QCOMPARE(leitor.bitsDados(), QSerialPort::Data7);
+    QCOMPARE(leitor.bitsParada(), QSerialPort::TwoStop);
+    QCOMPARE(leitor.paridade(), QSerialPort::EvenParity);
+    QCOMPARE(pacote.porta(), &leitor);
+    FecharDispositivo(&leitor);
+
+    // Closing a closed port leaves the file alone.
+    QFile::remove(ini);
+    FecharDispositivo(&leitor);
+    QVERIFY(!QFileInfo::exists(ini));
+}
+
+void TestePortas::mapaDePortas()
+{
+    ambiente.mapear(QStringLiteral("COM15"), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("COM15")), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("com15")), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("COM31")), QStringLiteral("/dev/ttyS30"));
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("/dev/pts/7")), QStringLiteral("/dev/pts/7"));
+    QCOMPARE(CaminhoDispositivoSerial(QString()), QString());
+}
+
+void TestePortas::balancaDeRede()
+{
+    QTcpServer servidor;
+    QVERIFY(servidor.listen(QHostAddress::LocalHost));
+    TParametrizacaoPeriferico r;
+    r.Parametrizado = true;
+    r.balancaComunicacao = QStringLiteral("I");
+    r.balancaIP = QStringLiteral("127.0.0.1");
+    r.balancaIpPorta = servidor.serverPort(); // usually above 32767
+    ClienteTcp cliente;
+    interacao.registros.clear();
+    QVERIFY(!ConfigurarPortaBalanca(&cliente, r)); // a TCP client is judged by the check
+    QVERIFY(VerificarConexaoBalanca(&cliente));
+    QVERIFY(interacao.registros.isEmpty());
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    QTcpSocket* lado = servidor.nextPendingConnection();
+    lado->write("\x02" "E012,345\x03");
+    QTRY_VERIFY(cliente.bytesAvailable() > 0);
+    QCOMPARE(cliente.readAll(), QByteArray("\x02" "E012,345\x03"));
+    FecharDispositivo(&cliente);
+    QVERIFY(!cliente.ativo());
+}
+
+void TestePortas::balancaDeRedeRecusada()
+{
+    quint16 livre = 0;
+    {
+        QTcpServer s;
+        QVERIFY(s.listen(QHostAddress::LocalHost));
+        livre = s.serverPort();
+    }
+    TParametrizacaoPeriferico r;
+    r.Parametrizado = true;
+    r.balancaComunicacao = QStringLiteral("I");
+    r.balancaIP = QStringLiteral("127.0.0.1");
+    r.balancaIpPorta = livre;
+    ClienteTcp cliente;
+    interacao.registros.clear();
+    QVERIFY(!ConfigurarPortaBalanca(&cliente, r));
+    QVERIFY(!VerificarConexaoBalanca(&cliente));
+    QCOMPARE(interacao.textos(), QStringList(kSemPorta.arg(QStringLiteral("127.0.0.1:%1").arg(livre))));
+}
+
+void TestePortas::leitorSerialEntregaCodigos()
+{
+    auto pty = ambiente.dispositivo(QStringLiteral("COM2"));
+    LeitorSerial leitor;
+    QSignalSpy codigos(&leitor, &LeitorSerial::codigo);
+    TParametrizacaoPeriferico r = leitorSerial(QStringLiteral("COM2"));
+    r.BitsSegundosLeitor = 57600; // not a reader speed: the port keeps its 9600
+    interacao.registros.clear();
+    QVERIFY(leitor.abrir(r));
+    QVERIFY(interacao.registros.isEmpty());
+    QCOMPARE(leitor.ComPortLeitor().velocidade(), 9600);
+
+    pty->escrever(QByteArray("7891234567895\r"));
+    QTRY_COMPARE(codigos.count(), 1);
+    QCOMPARE(codigos[0][0].toString(), QStringLiteral("7891234567895"));
+
+    // While a code is processed nulls are dropped...
+    leitor.descartaNulos();
+    pty->escrever(QByteArray("\0A\0B\r", 5));
+    QTRY_COMPARE(codigos.count(), 2);
+    QCOMPARE(codigos[1][0].toString(), QStringLiteral("AB"));
+    // ...and what arrived meanwhile is cleared afterwards.
+    QSignalSpy lidos(&leitor.ComPortLeitor(), &PortaSerial::dadosRecebidos);
+    pty->escrever(QByteArray("PELA-METADE"));
+    QTRY_COMPARE(lidos.count(), 1);
+    leitor.limpaBuffer();
+    QVERIFY(!leitor.ComPortLeitor().descartaNulos());
+    pty->escrever(QByteArray("XYZ\r"));
+    QTRY_COMPARE(codigos.count(), 3);
+    QCOMPARE(codigos[2][0].toString(), QStringLiteral("XYZ"));
+
+    leitor.fechar();
+    QVERIFY(!leitor.aberto());
+
+    // A reader port that is not there.
+    r.PortaComunicacaoLeitor = QStringLiteral("COM18");
+    QVERIFY(!leitor.abrir(r));
+    QCOMPARE(interacao.textos().last(),
+             QStringLiteral("Leitor Serial parametrizado \"COM18\" não existe ou está indisponível."));
+}
+
+void TestePortas::leitorDeTecladoNaoAbrePorta()
+{
+    LeitorSerial leitor;
+    TParametrizacaoPeriferico r = leitorSerial(QStringLiteral("COM2"));
+    r.TipoLeitor = QStringLiteral("L");
+    interacao.registros.clear();
+    QVERIFY(!leitor.abrir(r));
+    QVERIFY(!leitor.aberto());
+    QVERIFY(interacao.registros.isEmpty());
+}
+
+void TestePortas::lerPortaSerial()
+{
+    auto pty = ambiente.dispositivo(QStringLiteral("COM6"));
+    pty->escrever(QByteArray("\x02" "E001,000\x03"));
+    PortaSerial porta;
+    QCOMPARE(LerPortaSerial(porta, QStringLiteral("COM6")), QStringLiteral("\x02" "E001,000\x03"));
+    QVERIFY(porta.aberta());
+    QCOMPARE(porta.porta(), QStringLiteral("COM6"));
+    QCOMPARE(LerPortaSerial(porta, QStringLiteral("COM6")), QString()); // nothing new
+    QCOMPARE(LerPortaSerial(porta, QStringLiteral("COM17")), QString()); // not there
+    QVERIFY(!porta.aberta());
+}
+
+QTEST_GUILESS_MAIN(TestePortas)
+#include "tst_portas.moc"
