@@ -4,13 +4,13 @@
 // before a start (noise, or a stop that came first) are dropped. With
 // incluirDelimitadores the message keeps its start and stop strings (scale),
 // without them it is delivered bare (reader). Bytes are read as Latin-1.
+#include "devices/PortaSerial.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
 #include <QString>
-
-class PortaSerial;
 
 class PacoteDados : public QObject {
     Q_OBJECT
