@@ -6,6 +6,7 @@
 #include "tools/comum/PtySimulado.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -40,3 +41,49 @@ public:
 
     QTemporaryDir pasta;
 };
+
+// A simulator of tools/ running beside the test; stopped when the object goes.
+class Simulador {
+public:
+    Simulador(const QString& programa, const QStringList& argumentos)
+    {
+        processo.setProgram(QStringLiteral(DESOSSA_TOOLS_DIR "/") + programa);
+        processo.setArguments(argumentos);
+        processo.start();
+        if (!processo.waitForStarted())
+            qFatal("%s não iniciou: %s", qPrintable(programa), qPrintable(processo.errorString()));
+    }
+    ~Simulador()
+    {
+        processo.terminate();
+        processo.waitForFinished();
+    }
+    // Waits for a line of its output that contains the text; returns the line.
+    QString aguardarSaida(const QString& texto)
+    {
+        for (int i = 0; i < 200; ++i) {
+            while (processo.canReadLine()) {
+                const QString linha = QString::fromUtf8(processo.readLine());
+                if (linha.contains(texto))
+                    return linha.trimmed();
+            }
+            processo.waitForReadyRead(50);
+        }
+        return {};
+    }
+    void digitar(const QByteArray& linha) { processo.write(linha + '\n'); }
+
+    QProcess processo;
+};
+
+// The scale simulator on a COM name of the surroundings.
+inline std::unique_ptr<Simulador> balancaSimulada(AmbienteDispositivos& ambiente, const QString& porta,
+                                                  QStringList argumentos = {})
+{
+    argumentos << QStringLiteral("--pty") << ambiente.caminho(porta.toLower());
+    auto s = std::make_unique<Simulador>(QStringLiteral("simulador-balanca"), argumentos);
+    if (s->aguardarSaida(QStringLiteral("porta serial")).isEmpty())
+        qFatal("simulador-balanca não criou a porta");
+    return s;
+}
+

@@ -6,7 +6,6 @@
 #include "devices/PortaSerial.h"
 #include "devices/RotinasPortas.h"
 
-#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -14,30 +13,6 @@ namespace {
 
 const QString kNaoLocalizada = QStringLiteral(
     "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!");
-
-// The scale simulator on a COM name; gone when the object goes.
-class BalancaSimulada {
-public:
-    BalancaSimulada(AmbienteDispositivos& ambiente, const QString& porta)
-    {
-        const QString ligacao = ambiente.caminho(porta.toLower());
-        processo.setProgram(QStringLiteral(DESOSSA_TOOLS_DIR "/simulador-balanca"));
-        processo.setArguments({QStringLiteral("--pty"), ligacao, QStringLiteral("--intervalo"), QStringLiteral("20"),
-                               QStringLiteral("--peso"), QStringLiteral("7.5")});
-        processo.start();
-        if (!processo.waitForStarted())
-            qFatal("simulador-balanca não iniciou: %s", qPrintable(processo.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ligacao), 10000);
-    }
-    ~BalancaSimulada()
-    {
-        processo.terminate();
-        processo.waitForFinished();
-    }
-
-private:
-    QProcess processo;
-};
 
 } // namespace
 
@@ -55,7 +30,7 @@ private slots:
 
     void balancaEmOutraPortaFicaGravadaNoItem()
     {
-        BalancaSimulada balanca(ambiente, QStringLiteral("COM7"));
+        const auto balanca = balancaSimulada(ambiente, QStringLiteral("COM7"), {"--intervalo", "20"});
         const auto r = CarregarParametrizacaoPeriferico(1, QStringLiteral("DESOSSA01"), 1);
         PortaSerial porta;
         QVERIFY(!ConfigurarPortaBalanca(&porta, r)); // COM3 has nothing behind it
@@ -71,8 +46,8 @@ private slots:
     void portaDoItemRespondeEPrimeiroENadaSeGrava()
     {
         // Another scale on COM1 would win if the numbered ports came first.
-        BalancaSimulada doItem(ambiente, QStringLiteral("COM3"));
-        BalancaSimulada outra(ambiente, QStringLiteral("COM1"));
+        const auto doItem = balancaSimulada(ambiente, QStringLiteral("COM3"), {"--intervalo", "20"});
+        const auto outra = balancaSimulada(ambiente, QStringLiteral("COM1"), {"--intervalo", "20"});
         banco->admin(QStringLiteral(
             "CREATE FUNCTION zenta_pcp.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
             "RAISE EXCEPTION 'nada deve ser gravado'; END $$;"
@@ -103,7 +78,7 @@ private slots:
 
     void semDeteccaoNadaSeProcura()
     {
-        BalancaSimulada balanca(ambiente, QStringLiteral("COM7"));
+        const auto balanca = balancaSimulada(ambiente, QStringLiteral("COM7"), {"--intervalo", "20"});
         banco->admin(QStringLiteral("UPDATE zenta_pcp.parametro_balanca_item SET detectar_porta_serial = 0"));
         const auto r = CarregarParametrizacaoPeriferico(1, QStringLiteral("DESOSSA01"), 1);
         PortaSerial porta;
