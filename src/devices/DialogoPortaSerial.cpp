@@ -3,6 +3,8 @@
 #include "devices/PortaSerial.h"
 #include "ui_DialogoPortaSerial.h"
 
+#include <QPushButton>
+
 namespace {
 
 const qint32 kVelocidades[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200,
@@ -20,6 +22,10 @@ void selecionarDado(QComboBox* combo, const QVariant& valor)
 DialogoPortaSerial::DialogoPortaSerial(QWidget* parent) : QDialog(parent), ui(new Ui::DialogoPortaSerial)
 {
     ui->setupUi(this);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    for (QAbstractButton* b : ui->buttonBox->buttons())
+        b->setMinimumSize(120, 36);
     for (int n = 1; n <= 20; ++n)
         ui->cmbPorta->addItem(QStringLiteral("COM%1").arg(n));
     for (qint32 v : kVelocidades)
