@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Starts the stand-in host against the demo plant. Without a display, says
 # how to get a picture of the first window instead.
+#
+# The demo terminal DESOSSA01 gets its devices from the simulators of tools/:
+# a serial scale on "COM1", a serial barcode reader on "COM2" (both through
+# the module's port map) and a network scale on 127.0.0.1:40123. While the
+# demo runs, weights and codes can be typed into them:
+#   echo "15.2 E" > <demo folder>/balanca      echo "7891234567895" > <demo folder>/leitor
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -8,4 +14,39 @@ if [[ " $* " != *" --screenshot "* && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY
   echo "No display here: run 'make demo DEMO_ARGS=\"--screenshot /tmp/first.png\"' to save the first window as a PNG."
   exit 0
 fi
-exec "$build/host/desossa-host" "$@"
+
+export ClientName=${ClientName:-DESOSSA01}
+demo=$(mktemp -d "${TMPDIR:-/tmp}/desossa-demo.XXXXXX")
+pids=()
+stop_devices() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$demo"
+}
+trap stop_devices EXIT
+
+# The module's settings for the demo: the user's own (when set) plus the port map.
+config="$demo/desossa.ini"
+if [[ -n "${DESOSSA_CONFIG:-}" && -f "$DESOSSA_CONFIG" ]]; then cp "$DESOSSA_CONFIG" "$config"; fi
+printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
+export DESOSSA_CONFIG="$config"
+
+tools="$build/tools"
+if [[ -x "$tools/simulador-balanca" && -x "$tools/simulador-leitor" ]]; then
+  # Typing into these pipes reaches the simulators' keyboard input.
+  mkfifo "$demo/balanca" "$demo/leitor"
+  exec 3<>"$demo/balanca" 4<>"$demo/leitor"
+  "$tools/simulador-balanca" --pty "$demo/com1" --roteiro "$repo/tools/roteiros/demo-balanca.txt" --repetir \
+    <&3 >"$demo/balanca.log" 2>&1 &
+  pids+=($!)
+  "$tools/simulador-balanca" --tcp 40123 --peso 8.75 </dev/null >"$demo/balanca-rede.log" 2>&1 &
+  pids+=($!)
+  "$tools/simulador-leitor" --pty "$demo/com2" <&4 >"$demo/leitor.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -e "$demo/com1" && -e "$demo/com2" ]] && break; sleep 0.1; done
+  echo "Simulated devices in $demo: type weights into $demo/balanca, codes into $demo/leitor."
+else
+  echo "Scale and reader simulators not built ($tools): the demo terminal runs without devices."
+fi
+
+"$build/host/desossa-host" "$@"
