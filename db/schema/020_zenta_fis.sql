@@ -11,14 +11,20 @@ CREATE TABLE zenta_fis.empresa (
 );
 
 -- Inconsistencies found by online accounting, recorded for the user to read.
+-- A global temporary table in the host: each session sees and clears only
+-- its own rows.
 CREATE TABLE zenta_fis.inconsistencia_contabilizacao (
   codigo_empresa  numeric(10),
   data            timestamp,
   chave           varchar(100),
   especie         varchar(30),
   documento       varchar(60),
-  descricao_erro  varchar(4000)
+  descricao_erro  varchar(4000),
+  sessao          text NOT NULL DEFAULT zenta.sessao_id()
 );
+ALTER TABLE zenta_fis.inconsistencia_contabilizacao ENABLE ROW LEVEL SECURITY;
+CREATE POLICY sessao_propria ON zenta_fis.inconsistencia_contabilizacao
+  USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
 
 -- What the accounting routines found in this session, before it is recorded.
 CREATE TABLE zenta_fis.inconsistencia_pendente (

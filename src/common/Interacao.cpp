@@ -1,13 +1,19 @@
 #include "common/Interacao.h"
 
-#include <QApplication>
-#include <QInputDialog>
+#include "common/Sons.h"
+#include "shell/TF_ImpressaoEtiquetasMensagem.h"
+#include "shell/TF_Mensagem.h"
+#include "shell/TF_MensagemPadrao.h"
+#include "shell/TF_MensagensPesagemDesossa.h"
 
-// Interim windows: the module's own message windows replace these.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
 
 namespace {
 Interacao* instalada = nullptr;
-}
+std::function<void(const QString&)> tratadorErros;
+} // namespace
 
 Interacao& Interacao::atual()
 {
@@ -17,6 +23,13 @@ Interacao& Interacao::atual()
 
 void Interacao::instalar(Interacao* interacao) { instalada = interacao; }
 
+void Interacao::instalarTratadorErros(std::function<void(const QString&)> tratador)
+{
+    tratadorErros = std::move(tratador);
+}
+
+int InteracaoJanelas::exibirModal(QDialog& janela) { return janela.exec(); }
+
 QMessageBox::StandardButton InteracaoJanelas::mensagemDlg(const QString& texto, Icone icone,
                                                           QMessageBox::StandardButtons botoes)
 {
@@ -25,40 +38,75 @@ QMessageBox::StandardButton InteracaoJanelas::mensagemDlg(const QString& texto, 
     static const char* titulos[] = {"Informação", "Aviso", "Erro", "Confirmação"};
     QMessageBox caixa(icones[int(icone)], QString::fromUtf8(titulos[int(icone)]), texto, botoes,
                       QApplication::activeWindow());
-    return QMessageBox::StandardButton(caixa.exec());
+    QFont fonte = caixa.font();
+    fonte.setPointSize(12);
+    caixa.setFont(fonte);
+    const int resultado = exibirModal(caixa);
+    const auto escolhido = caixa.standardButton(caixa.clickedButton());
+    return escolhido != QMessageBox::NoButton ? escolhido : QMessageBox::StandardButton(resultado);
 }
 
-void InteracaoJanelas::mensagemPadrao(const QString& texto, int, bool somErro)
+void InteracaoJanelas::mensagemPadrao(const QString& texto, int fonte, bool somErro)
 {
-    if (somErro)
-        som(Som::Erro);
-    mensagemDlg(texto.trimmed(), Icone::Informacao, QMessageBox::Ok);
+    TF_MensagemPadrao janela;
+    janela.Prepara(texto, fonte, somErro);
+    exibirModal(janela);
 }
 
-void InteracaoJanelas::mensagemGrande(const QString& texto, int) { mensagemDlg(texto, Icone::Aviso, QMessageBox::Ok); }
-
-bool InteracaoJanelas::mensagem(const Pedido& p)
+void InteracaoJanelas::mensagemGrande(const QString& texto, int fonte)
 {
-    const auto botoes = p.botaoSim ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok);
-    const auto r = mensagemDlg(p.texto, Icone::Aviso, botoes);
-    return r == QMessageBox::Ok || r == QMessageBox::Yes;
+    TF_Mensagem janela;
+    janela.PreparaLinhas(texto, fonte);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    exibirModal(janela);
 }
 
-bool InteracaoJanelas::mensagemImpressaoEtiquetas(const Pedido& p) { return mensagem(p); }
+bool InteracaoJanelas::mensagem(const Pedido& pedido)
+{
+    TF_Mensagem janela;
+    janela.Prepara(pedido);
+    return exibirModal(janela) == QDialog::Accepted;
+}
+
+bool InteracaoJanelas::mensagemImpressaoEtiquetas(const Pedido& pedido)
+{
+    TF_ImpressaoEtiquetasMensagem janela;
+    janela.Prepara(pedido);
+    return exibirModal(janela) == QDialog::Accepted;
+}
+
+void InteracaoJanelas::mensagemPesagemDesossa(const QString& texto, int fonte, TelaPesagemDesossa& tela)
+{
+    TF_MensagensPesagemDesossa janela(tela);
+    janela.Prepara(texto, fonte);
+    exibirModal(janela);
+}
 
 bool InteracaoJanelas::entrada(const QString& titulo, const QString& rotulo, QString& valor, bool senha)
 {
-    bool ok = false;
-    const QString lido = QInputDialog::getText(QApplication::activeWindow(), titulo, rotulo,
-                                               senha ? QLineEdit::Password : QLineEdit::Normal, valor, &ok);
-    if (ok)
-        valor = lido;
-    return ok;
+    QInputDialog caixa(QApplication::activeWindow());
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(rotulo);
+    caixa.setTextEchoMode(senha ? QLineEdit::Password : QLineEdit::Normal);
+    caixa.setTextValue(valor);
+    QFont fonte = caixa.font();
+    fonte.setPointSize(12);
+    caixa.setFont(fonte);
+    if (exibirModal(caixa) != QDialog::Accepted)
+        return false;
+    valor = caixa.textValue();
+    return true;
 }
 
-void InteracaoJanelas::som(Som) { QApplication::beep(); }
+void InteracaoJanelas::som(Som som) { TocarSom(ArquivoSom(som)); }
+
+void InteracaoJanelas::bipe() { QApplication::beep(); }
 
 void InteracaoJanelas::erroNaoTratado(const QString& texto)
 {
+    if (tratadorErros) {
+        tratadorErros(texto);
+        return;
+    }
     mensagemDlg(texto, Icone::Erro, QMessageBox::Ok);
 }

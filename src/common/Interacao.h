@@ -5,6 +5,10 @@
 // shown and answers from a script, so no test ever waits on a modal window.
 #include <QMessageBox>
 #include <QString>
+#include <functional>
+
+class QDialog;
+class TelaPesagemDesossa;
 
 class Interacao {
 public:
@@ -19,6 +23,9 @@ public:
         bool botaoOk = true;    // "&Ok <F5>" / "&OK"
         bool botaoSim = false;  // "&Sim"
         bool botaoNao = false;  // "&Não"
+        // TF_Mensagem only: the text in the line layout (lblPnlMsg, word-wrapped)
+        // instead of the panel Panel1.
+        bool linhas = false;
     };
 
     virtual ~Interacao() = default;
@@ -40,10 +47,22 @@ public:
     virtual void som(Som som) = 0;
     // An error that no window handled (the error window's Translate).
     virtual void erroNaoTratado(const QString& texto) = 0;
+    // Any other window of the module run modally (search dialogs, the error
+    // window, lists); returns its result (QDialog::Accepted or Rejected).
+    virtual int exibirModal(QDialog& janela) = 0;
+    // The weighing prompt TF_MensagensPesagemDesossa over the weighing screen:
+    // the text at the font size given, "Cancela&r" only; the prompt sets the
+    // screen's Cancelou and writes its log through the screen.
+    virtual void mensagemPesagemDesossa(const QString& texto, int fonte, TelaPesagemDesossa& tela) = 0;
+    // The system beep (a refused key).
+    virtual void bipe() = 0;
 
     static Interacao& atual();
     // Installs another implementation (tests); nullptr restores the real one.
     static void instalar(Interacao* interacao);
+    // Who shows the errors no window handled in the real implementation (DBSync
+    // installs the error window's Translate); nullptr: a plain message box.
+    static void instalarTratadorErros(std::function<void(const QString&)> tratador);
 };
 
 // The real implementation: the module's windows.
@@ -58,6 +77,9 @@ public:
     bool entrada(const QString& titulo, const QString& rotulo, QString& valor, bool senha) override;
     void som(Som som) override;
     void erroNaoTratado(const QString& texto) override;
+    int exibirModal(QDialog& janela) override;
+    void mensagemPesagemDesossa(const QString& texto, int fonte, TelaPesagemDesossa& tela) override;
+    void bipe() override;
 };
 
 // The routines of the message windows, as every window calls them.

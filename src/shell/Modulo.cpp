@@ -1,9 +1,11 @@
 #include "shell/Modulo.h"
 
 #include "common/Interacao.h"
+#include "common/TF_PesquisaGlobalVariantes.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/RotinasBanco.h"
+#include "shell/TF_Erro.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -36,6 +38,11 @@ void Carregar()
         aplicacaoPropria = new AplicacaoModulo(argcModulo, argvModulo);
     if (Carregado())
         return;
+    F_PesquisaGlobal = new TF_PesquisaGlobal();
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
     // Dates the module formats or parses without an explicit format are dd/MM/yyyy.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -44,6 +51,11 @@ void Carregar()
 void DBSync(PGconn* handle)
 {
     Carregar();
+    // Every error no window handles ends in the error window.
+    Interacao::instalarTratadorErros([](const QString& texto) {
+        if (F_Erro)
+            F_Erro->Translate(texto);
+    });
     db::Database& database = DataModule_Library->Database1;
     database.close();
     database.attach(handle);
@@ -86,9 +98,24 @@ void Ex_F_PesagemDesossa(bool modal)
     lista->exec();
 }
 
+// Clears the global, then frees the object.
+template <class T>
+void libera(T*& global)
+{
+    T* objeto = global;
+    global = nullptr;
+    delete objeto;
+}
+
 void LibExit()
 {
     delete F_PesagemDesossa.data();
+    Interacao::instalarTratadorErros(nullptr);
+    libera(F_PesquisaGlobal);
+    libera(F_PesquisaGlobal2);
+    libera(F_PesquisaGlobal5);
+    libera(F_PesquisaGlobal5Report);
+    libera(F_Erro);
     auto* dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;

@@ -1,0 +1,132 @@
+#include "common/IconesBarra.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+const QColor Contorno(0x33, 0x33, 0x33);
+
+void circulo(QPainter& p, const QColor& cor)
+{
+    p.setPen(QPen(cor.darker(140), 1.5));
+    p.setBrush(cor);
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+}
+
+void folha(QPainter& p)
+{
+    QPainterPath f;
+    f.moveTo(7, 3);
+    f.lineTo(20, 3);
+    f.lineTo(26, 9);
+    f.lineTo(26, 29);
+    f.lineTo(7, 29);
+    f.closeSubpath();
+    p.setPen(QPen(Contorno, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(f);
+    p.drawPolyline(QPolygonF({QPointF(20, 3), QPointF(20, 9), QPointF(26, 9)}));
+}
+
+void desenha(QPainter& p, const QString& nome)
+{
+    if (nome == u"sair") {
+        p.setPen(QPen(Contorno, 1.5));
+        p.setBrush(QColor(0x8d, 0x5a, 0x2b));
+        p.drawRect(QRectF(4, 3, 14, 26));
+        p.setBrush(QColor(0xf2, 0xc1, 0x4e));
+        p.drawEllipse(QPointF(15, 16), 1.5, 1.5);
+        p.setPen(QPen(QColor(0xc6, 0x28, 0x28), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(15, 16), QPointF(28, 16));
+        p.drawPolyline(QPolygonF({QPointF(23, 10), QPointF(29, 16), QPointF(23, 22)}));
+    } else if (nome == u"ok") {
+        circulo(p, QColor(0x2e, 0x9d, 0x3c));
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(9, 16), QPointF(14, 21), QPointF(23, 11)}));
+    } else if (nome == u"cancela") {
+        circulo(p, QColor(0xd3, 0x2f, 0x2f));
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+    } else if (nome == u"novo") {
+        folha(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2e, 0x9d, 0x3c));
+        p.drawEllipse(QRectF(14, 14, 17, 17));
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22.5, 18), QPointF(22.5, 27));
+        p.drawLine(QPointF(18, 22.5), QPointF(27, 22.5));
+    } else if (nome == u"grava") {
+        p.setPen(QPen(Contorno, 1.5));
+        p.setBrush(QColor(0x1f, 0x4e, 0xa8));
+        p.drawRoundedRect(QRectF(3, 3, 26, 26), 3, 3);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 3, 16, 10));
+        p.setBrush(QColor(0xcf, 0xd8, 0xe6));
+        p.drawRect(QRectF(8, 18, 16, 11));
+        p.setBrush(Contorno);
+        p.drawRect(QRectF(18, 5, 4, 6));
+    } else if (nome == u"localizar") {
+        p.setPen(QPen(QColor(0x5d, 0x40, 0x37), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+        p.setPen(QPen(Contorno, 2.5));
+        p.setBrush(QColor(0xbb, 0xde, 0xfb));
+        p.drawEllipse(QPointF(13, 13), 9, 9);
+    } else if (nome == u"detalhes") {
+        folha(p);
+        p.setPen(QPen(QColor(0x1f, 0x4e, 0xa8), 2));
+        for (int y = 12; y <= 24; y += 4)
+            p.drawLine(QPointF(10, y), QPointF(23, y));
+    } else if (nome == u"imprime") {
+        p.setPen(QPen(Contorno, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(0x75, 0x75, 0x75));
+        p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 19, 14, 10));
+        p.setPen(QPen(Contorno, 1));
+        p.drawLine(QPointF(11, 23), QPointF(21, 23));
+        p.drawLine(QPointF(11, 26), QPointF(21, 26));
+        p.setBrush(QColor(0x66, 0xbb, 0x6a));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(25, 15), 1.5, 1.5);
+    } else if (nome == u"grafico") {
+        p.setPen(QPen(Contorno, 1.5));
+        p.drawLine(QPointF(4, 28), QPointF(29, 28));
+        const QColor cores[] = {QColor(0x1f, 0x4e, 0xa8), QColor(0x2e, 0x9d, 0x3c), QColor(0xf5, 0x9e, 0x0b)};
+        const double alturas[] = {12, 20, 8};
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(cores[i]);
+            p.drawRect(QRectF(6 + i * 8, 28 - alturas[i] - 4, 6, alturas[i] + 4));
+        }
+    }
+}
+
+} // namespace
+
+QIcon IconeBarra(const QString& nome, int tamanho)
+{
+    if (nome.isEmpty())
+        return {};
+    QIcon icone;
+    for (int escala : {1, 2}) {
+        QPixmap imagem(tamanho * escala, tamanho * escala);
+        imagem.fill(Qt::transparent);
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(tamanho * escala / 32.0, tamanho * escala / 32.0);
+        desenha(p, nome);
+        p.end();
+        icone.addPixmap(imagem);
+        QPixmap cinza = imagem;
+        QPainter c(&cinza);
+        c.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        c.fillRect(cinza.rect(), QColor(0xb0, 0xb0, 0xb0));
+        c.end();
+        icone.addPixmap(cinza, QIcon::Disabled);
+    }
+    return icone;
+}

@@ -1,0 +1,75 @@
+#include "common/Sons.h"
+
+#include "common/ConfiguracaoModulo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QSoundEffect>
+#include <QUrl>
+
+static void registrarSons() { Q_INIT_RESOURCE(sons); }
+
+static void carregarSonsDoModulo()
+{
+    static const bool registrado = (registrarSons(), true);
+    Q_UNUSED(registrado);
+}
+
+namespace {
+
+QString chave(Interacao::Som som)
+{
+    return som == Interacao::Som::Ok ? QStringLiteral("sons/ok") : QStringLiteral("sons/erro");
+}
+
+QString padrao(Interacao::Som som)
+{
+    return som == Interacao::Som::Ok ? QStringLiteral(":/sons/ok.wav") : QStringLiteral(":/sons/Erro.wav");
+}
+
+QUrl enderecoDoArquivo(const QString& arquivo)
+{
+    if (arquivo.startsWith(u':'))
+        return QUrl(QStringLiteral("qrc") + arquivo);
+    return QUrl::fromLocalFile(arquivo);
+}
+
+// One player per file, kept for the life of the application.
+QSoundEffect* tocador(const QString& arquivo)
+{
+    static QHash<QString, QSoundEffect*> tocadores;
+    QSoundEffect*& t = tocadores[arquivo];
+    if (!t) {
+        t = new QSoundEffect(qApp);
+        t->setSource(enderecoDoArquivo(arquivo));
+    }
+    return t;
+}
+
+} // namespace
+
+QString ArquivoSom(Interacao::Som som)
+{
+    carregarSonsDoModulo();
+    return ConfiguracaoModulo::valor(chave(som), padrao(som)).toString();
+}
+
+bool SomDisponivel(Interacao::Som som) { return QFile::exists(ArquivoSom(som)); }
+
+ResultadoSom TocarSom(const QString& arquivo)
+{
+    carregarSonsDoModulo();
+    if (arquivo.isEmpty() || !QFile::exists(arquivo)) {
+        QApplication::beep();
+        return ResultadoSom::Bipe;
+    }
+    try {
+        QSoundEffect* t = tocador(arquivo);
+        t->stop();
+        t->play();
+    } catch (...) {
+        // A sound that cannot be played is no reason to stop the operator.
+    }
+    return ResultadoSom::Arquivo;
+}

@@ -1,0 +1,85 @@
+#include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include "common/Erro.h"
+#include "common/GuardaEventos.h"
+#include "common/ModeloConsulta.h"
+#include "shell/RelatorioInconsistencias.h"
+#include "shell/RotinasBanco.h"
+
+#include "ui_TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
+    : TF_Single_Form5(parent), ui(new Ui::TF_ProcessarContabilizacaoInconsistencia)
+{
+    montarForm(*ui);
+    B_Imprime = ui->B_Imprime;
+    cxGrid1 = ui->cxGrid1;
+    modelo = new ModeloConsulta(Q_Inconsistencia, this);
+    modelo->definirColunas({
+        {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
+        {QStringLiteral("DATA"), QStringLiteral("Data"), -1, QStringLiteral("dd/MM/yyyy")},
+        {QStringLiteral("CHAVE"), QStringLiteral("Chave")},
+        {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
+        {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
+    });
+    cxGrid1->setModel(modelo);
+    cxGrid1->verticalHeader()->hide();
+    cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    cxGrid1->horizontalHeader()->setFont(font());
+    connect(B_Imprime, &QToolButton::clicked, this, guardado([this] { B_ImprimeClick(); }));
+
+    dataEmissao = DataHoraServidor().date();
+    textoEmpresa = RetornaNomeEmpresa(RetornaEmpresaAtual().asFloat());
+    const QString hoje = dataEmissao.toString(QStringLiteral("dd/MM/yyyy"));
+    textoPeriodo = hoje + QStringLiteral(" a ") + hoje;
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() { delete ui; }
+
+void TF_ProcessarContabilizacaoInconsistencia::AbreLista()
+{
+    Q_Inconsistencia.setSql(QStringLiteral(
+        "select i.*, substr(i.descricao_erro, 1, 250) descricao\n"
+        "  from zenta_fis.inconsistencia_contabilizacao i\n"
+        " order by data, especie"));
+    modelo->reabrir();
+    cxGrid1->resizeColumnsToContents();
+    cxGrid1->resizeRowsToContents();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw Erro(QStringLiteral("Nenhuma impressora padrão está instalada neste computador."));
+    QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    Imprime(impressora);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
+{
+    impressora.setDocName(QStringLiteral("Relação Inconsistências Contabilização"));
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    impressora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    RelatorioInconsistencias relatorio{textoEmpresa, textoPeriodo, dataEmissao, {}};
+    for (int linha = 0; linha < Q_Inconsistencia.recordCount(); ++linha) {
+        auto campo = [&](const char* nome) {
+            return ModeloConsulta::formatar(
+                Q_Inconsistencia.valueAt(linha, int(Q_Inconsistencia.fieldNames().indexOf(QString::fromLatin1(nome)))),
+                ColunaConsulta{QString(), QString(), -1, QStringLiteral("dd/MM/yyyy")});
+        };
+        relatorio.linhas.append({campo("codigo_empresa"), campo("especie"), campo("data"), campo("chave"),
+                                 campo("documento"), campo("descricao_erro")});
+    }
+    QPainter p;
+    if (!p.begin(&impressora))
+        throw Erro(QStringLiteral("Não foi possível iniciar a impressão."));
+    relatorio.desenhar(p, QRectF(QPointF(0, 0), impressora.pageLayout().paintRectPixels(impressora.resolution()).size()),
+                       [&impressora] { return impressora.newPage(); });
+    p.end();
+}
