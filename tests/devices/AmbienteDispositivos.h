@@ -18,6 +18,7 @@ public:
         qputenv("DESOSSA_CONFIG", pasta.filePath(QStringLiteral("desossa.ini")).toLocal8Bit());
         QDir().mkpath(pasta.filePath(QStringLiteral("tmp")));
         qputenv("TMPDIR", pasta.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", pasta.filePath(QStringLiteral("cache")).toLocal8Bit());
         // Every COM port leads nowhere unless a test puts a device behind it.
         for (int n = 1; n <= 20; ++n)
             mapear(QStringLiteral("COM%1").arg(n), caminho(QStringLiteral("com%1").arg(n)));

@@ -59,6 +59,7 @@ private slots:
     void dispositivoDesconhecido();
     void fecharGravaPortIniQueOLeitorSemParametrosUsa();
     void mapaDePortas();
+    void pastaTemporariaSoDoUsuario();
     void balancaDeRede();
     void balancaDeRedeRecusada();
     void leitorSerialEntregaCodigos();
@@ -271,6 +272,24 @@ void TestePortas::mapaDePortas()
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("COM31")), QStringLiteral("/dev/ttyS30"));
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("/dev/pts/7")), QStringLiteral("/dev/pts/7"));
     QCOMPARE(CaminhoDispositivoSerial(QString()), QString());
+}
+
+void TestePortas::pastaTemporariaSoDoUsuario()
+{
+    const QString tmp = ambiente.caminho(QStringLiteral("tmp"));
+    QCOMPARE(PastaTemporaria(), tmp + QStringLiteral("/QUINTARA/"));
+    QVERIFY(QFileInfo(tmp + QStringLiteral("/QUINTARA")).isDir());
+
+    // A QUINTARA that is a link (someone else's trap in a shared /tmp) is not used.
+    const QString outroTmp = ambiente.caminho(QStringLiteral("tmp-compartilhado"));
+    QDir().mkpath(outroTmp);
+    QVERIFY(QFile::link(ambiente.caminho(QStringLiteral("alheia")), outroTmp + QStringLiteral("/QUINTARA")));
+    QDir().mkpath(ambiente.caminho(QStringLiteral("alheia")));
+    qputenv("TMPDIR", outroTmp.toLocal8Bit());
+    const QString pasta = PastaTemporaria();
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    QCOMPARE(pasta, ambiente.caminho(QStringLiteral("cache")) + QStringLiteral("/ZENTA/"));
+    QVERIFY(QFileInfo(pasta).isDir());
 }
 
 void TestePortas::balancaDeRede()
