@@ -93,6 +93,32 @@ void desenha(QPainter& p, const QString& nome)
         p.setBrush(QColor(0x66, 0xbb, 0x6a));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(25, 15), 1.5, 1.5);
+    } else if (nome == u"informacao") {
+        circulo(p, QColor(0x1f, 0x5f, 0xbf));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 9.5), 2.2, 2.2);
+        p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1.5, 1.5);
+    } else if (nome == u"aviso") {
+        QPainterPath triangulo;
+        triangulo.moveTo(16, 3);
+        triangulo.lineTo(30, 28);
+        triangulo.lineTo(2, 28);
+        triangulo.closeSubpath();
+        p.setPen(QPen(QColor(0x8a, 0x6d, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xff, 0xc8, 0x0a));
+        p.drawPath(triangulo);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.drawRoundedRect(QRectF(14.5, 10, 3, 10), 1.2, 1.2);
+        p.drawEllipse(QPointF(16, 23.5), 1.8, 1.8);
+    } else if (nome == u"erro") {
+        p.setPen(QPen(QColor(0x5d, 0x00, 0x00), 1.5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        p.setPen(QPen(QColor(0xb7, 0x1c, 0x1c), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
     } else if (nome == u"grafico") {
         p.setPen(QPen(Contorno, 1.5));
         p.drawLine(QPointF(4, 28), QPointF(29, 28));

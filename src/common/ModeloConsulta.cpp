@@ -139,7 +139,8 @@ QVariant ModeloConsulta::data(const QModelIndex& indice, int papel) const
     }
     const db::Value v = valor(indice.row(), indice.column());
     switch (papel) {
-    case Qt::DisplayRole: return formatar(v, colunas_[indice.column()]);
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: return formatar(v, colunas_[indice.column()]);
     case Qt::TextAlignmentRole: {
         const bool numero = v.type() == db::ValueType::Integer || v.type() == db::ValueType::Float;
         return int((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

@@ -12,9 +12,9 @@ class QAbstractItemView;
 
 struct ColunaConsulta {
     QString campo;             // the query's field
-    QString titulo;            // the caption; the field name when empty
+    QString titulo = {};       // the caption; the field name when empty
     int casasDecimais = -1;    // numbers: fixed decimals with thousands separators; -1: as they come
-    QString formatoData;       // dates: a QDateTime format; empty: dd/MM/yyyy, plus the time when it has one
+    QString formatoData = {};  // dates: a QDateTime format; empty: dd/MM/yyyy, plus the time when it has one
 };
 
 class ModeloConsulta : public QAbstractTableModel {

@@ -67,8 +67,15 @@ QWidget* TForm5::novaAreaBotoes(int posicao)
     return area;
 }
 
+void TForm5::nomearJanela()
+{
+    // As the form of a TF_ class is named: F_ and the rest of the class name.
+    setObjectName(QString::fromLatin1(metaObject()->className()).mid(1));
+}
+
 void TForm5::incorporarBotoes(QWidget* area)
 {
+    nomearJanela();
     if (auto* layout = area->layout())
         layout->setContentsMargins(0, 0, 0, 0);
     for (QToolButton* botao : area->findChildren<QToolButton*>())
@@ -78,6 +85,7 @@ void TForm5::incorporarBotoes(QWidget* area)
 
 void TForm5::incorporarForm(QWidget* form)
 {
+    nomearJanela();
     if (!form->windowTitle().isEmpty())
         setWindowTitle(form->windowTitle());
     const QSize tamanho = form->size();

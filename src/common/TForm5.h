@@ -63,6 +63,7 @@ private:
     void incorporarForm(QWidget* form);
     void incorporarBotoes(QWidget* area);
     void adotarAcoes(QWidget* origem);
+    void nomearJanela();
     bool enterComoTab(QKeyEvent* evento);
 
     Ui::TForm5* ui;

@@ -40,7 +40,7 @@ public:
                     QStringLiteral("Relação Inconsistências Contabilização"));
         y += alturaTitulo + mm(3);
         const double alturaLinha = rotuloValor(y, area_.left(), QStringLiteral("Empresa:"), r_.empresa);
-        rotuloValor(y, area_.left() + area_.width() * 0.68, QStringLiteral("Período:"), r_.periodo);
+        rotuloValor(y, area_.right(), QStringLiteral("Período:"), r_.periodo, Qt::AlignRight);
         y += alturaLinha + mm(2);
         p_.setPen(QPen(Qt::black, mm(0.4)));
         p_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
@@ -66,10 +66,8 @@ public:
         const double y = area_.bottom() - mm(8);
         p_.setPen(QPen(Qt::black, mm(0.3)));
         p_.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
-        const QRectF linha(area_.left(), y + mm(1.5), area_.width(), mm(6));
-        rotuloValor(linha.top(), area_.left(), QStringLiteral("Emissão:"), r_.emissao.toString(QStringLiteral("dd/MM/yyyy")));
-        p_.setFont(fonte(9));
-        p_.drawText(linha, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pag.: %1").arg(numero));
+        rotuloValor(y + mm(1.5), area_.left(), QStringLiteral("Emissão:"), r_.emissao.toString(QStringLiteral("dd/MM/yyyy")));
+        rotuloValor(y + mm(1.5), area_.right(), QStringLiteral("Pag.:"), QString::number(numero), Qt::AlignRight);
     }
 
     double alturaEntrada(const LinhaInconsistencia& l) const
@@ -111,14 +109,20 @@ private:
         return r;
     }
 
-    double rotuloValor(double y, double x, const QString& rotulo, const QString& valor)
+    // A bold caption and its value on one line, starting at x (or ending
+    // there, aligned right); returns the line's height.
+    double rotuloValor(double y, double x, const QString& rotulo, const QString& valor,
+                       Qt::Alignment alinhamento = Qt::AlignLeft)
     {
+        const QFontMetricsF negrito(fonte(10, true), p_.device());
+        const QFontMetricsF normal(fonte(10), p_.device());
+        const double larguraRotulo = negrito.horizontalAdvance(rotulo + u' ');
+        if (alinhamento & Qt::AlignRight)
+            x -= larguraRotulo + normal.horizontalAdvance(valor);
         p_.setFont(fonte(10, true));
-        const QFontMetricsF negrito(p_.font(), p_.device());
         p_.drawText(QPointF(x, y + negrito.ascent()), rotulo);
-        const double largura = negrito.horizontalAdvance(rotulo + u' ');
         p_.setFont(fonte(10));
-        p_.drawText(QPointF(x + largura, y + negrito.ascent()), valor);
+        p_.drawText(QPointF(x + larguraRotulo, y + negrito.ascent()), valor);
         return negrito.height();
     }
 

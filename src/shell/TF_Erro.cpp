@@ -3,6 +3,7 @@
 #include "common/Estilo.h"
 #include "common/Erro.h"
 #include "common/GuardaEventos.h"
+#include "common/IconesBarra.h"
 #include "common/Interacao.h"
 #include "db/Query.h"
 #include "shell/TF_ProcessarContabilizacaoInconsistencia.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QStyle>
 
 TF_Erro* F_Erro = nullptr;
 
@@ -39,7 +39,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), ui(new Ui::TF_Erro)
     btnOK = ui->btnOK;
     CopiarInformacoesTecnicas1 = ui->CopiarInformacoesTecnicas1;
     Fechar1 = ui->Fechar1;
-    ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(80, 80));
+    ui->Image1->setPixmap(IconeBarra(QStringLiteral("erro"), 80).pixmap(80, 80));
     QPalette cores = Memo1->palette();
     cores.setColor(QPalette::Base, FundoTexto);
     cores.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));

@@ -1,12 +1,12 @@
 #include "shell/TF_MensagemPadrao.h"
 
 #include "common/Estilo.h"
+#include "common/IconesBarra.h"
 #include "common/Interacao.h"
 
 #include "ui_TF_MensagemPadrao.h"
 
 #include <QCoreApplication>
-#include <QStyle>
 
 TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent), ui(new Ui::TF_MensagemPadrao)
 {
@@ -14,7 +14,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent), ui(new 
     lblMsg = ui->lblMsg;
     btnOk = ui->btnOk;
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    ui->imgIcone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    ui->imgIcone->setPixmap(IconeBarra(QStringLiteral("informacao"), 48).pixmap(48, 48));
 }
 
 TF_MensagemPadrao::~TF_MensagemPadrao() { delete ui; }
@@ -26,8 +26,13 @@ void TF_MensagemPadrao::Prepara(const QString& texto, int fonte, bool somErro)
     lblMsg->setText(texto.trimmed());
     DisparaSomErro = somErro;
     if (somErro)
-        ui->imgIcone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    lblMsg->setMaximumWidth(qBound(380, 60 * lblMsg->fontMetrics().averageCharWidth(), 900));
+        ui->imgIcone->setPixmap(IconeBarra(QStringLiteral("aviso"), 48).pixmap(48, 48));
+    // As wide as the longest line, up to about 60 characters; longer lines wrap.
+    const QFontMetrics medidas(lblMsg->font());
+    int largura = 0;
+    for (const QString& linha : lblMsg->text().split(u'\n'))
+        largura = qMax(largura, medidas.horizontalAdvance(linha) + 4);
+    lblMsg->setMinimumWidth(qBound(380, largura, qMax(380, 60 * medidas.averageCharWidth())));
     adjustSize();
 }
 

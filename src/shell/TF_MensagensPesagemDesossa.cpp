@@ -9,6 +9,7 @@
 TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(TelaPesagemDesossa& tela, QWidget* parent)
     : TCF_MensagensPesagemDesossa(parent), tela_(tela)
 {
+    setObjectName(QStringLiteral("F_MensagensPesagemDesossa"));
     connect(B_Cancelar, &QPushButton::clicked, this, guardado([this] { B_CancelarClick(); }));
 }
 

@@ -32,6 +32,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     cxGrid1->horizontalHeader()->setFont(font());
+    // The description wraps: rows grow with it whenever the columns change.
+    connect(cxGrid1->horizontalHeader(), &QHeaderView::sectionResized, cxGrid1, &QTableView::resizeRowsToContents);
     connect(B_Imprime, &QToolButton::clicked, this, guardado([this] { B_ImprimeClick(); }));
 
     dataEmissao = DataHoraServidor().date();

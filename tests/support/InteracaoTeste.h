@@ -105,6 +105,16 @@ public:
     }
     void bipe() override { ++bipes; }
 
+    // An aoExibirModal that drives the window (and may check it with QVERIFY)
+    // and then returns the result the window set.
+    static std::function<int(QDialog&)> conduzindo(std::function<void(QDialog&)> conduz)
+    {
+        return [conduz](QDialog& janela) {
+            conduz(janela);
+            return janela.result();
+        };
+    }
+
     // The texts shown, in order.
     QStringList textos() const
     {
