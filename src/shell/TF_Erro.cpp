@@ -34,7 +34,7 @@ void executa(const QString& sql)
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), ui(new Ui::TF_Erro)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     Memo1 = ui->Memo1;
     btnOK = ui->btnOK;
     CopiarInformacoesTecnicas1 = ui->CopiarInformacoesTecnicas1;

@@ -22,7 +22,8 @@ public:
         if (!QTest::qWaitForWindowExposed(&janela))
             qWarning("janela não exposta: %s", qPrintable(janela.objectName()));
         janela.activateWindow();
-        QCoreApplication::processEvents();
+        if (!QTest::qWaitForWindowActive(&janela))
+            qWarning("janela não ativa: %s", qPrintable(janela.objectName()));
         ++exibidas;
         if (aoExibir)
             aoExibir(janela);
