@@ -60,29 +60,35 @@ bool prepararSessao(PGconn* conn, const QString& idioma, const QString& empresa,
     return true;
 }
 
-// Saves the module's first visible window as a PNG and closes it.
+// Saves the module's first visible window as a PNG, then closes whatever the
+// module opens until it returns.
 void fotografarAoAbrir(const QString& arquivo, int* resultado)
 {
     auto* timer = new QTimer(qApp);
     auto tentativas = std::make_shared<int>(0);
+    auto fotografada = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, [=] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
+        // The innermost modal window first: a window under it cannot close yet.
+        QWidgetList janelas = QApplication::topLevelWidgets();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            janelas.prepend(modal);
+        for (QWidget* w : janelas) {
             if (!w->isVisible() || !w->isWindow())
                 continue;
-            timer->stop();
-            QApplication::processEvents();
-            *resultado = w->grab().save(arquivo, "PNG") ? 0 : 4;
+            if (!*fotografada) {
+                QApplication::processEvents();
+                *resultado = w->grab().save(arquivo, "PNG") ? 0 : 4;
+                *fotografada = true;
+            }
             if (auto* dialogo = qobject_cast<QDialog*>(w))
                 dialogo->reject();
-            else
-                w->close();
-            timer->deleteLater();
+            w->close();
             return;
         }
-        if (++*tentativas > 300) {
-            timer->stop();
+        if (!*fotografada && ++*tentativas > 300) {
             std::fprintf(stderr, "desossa-host: nenhuma janela foi aberta\n");
             *resultado = 4;
+            timer->stop();
             QApplication::quit();
         }
     });

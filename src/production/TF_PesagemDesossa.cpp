@@ -1,10 +1,339 @@
 #include "production/TF_PesagemDesossa.h"
 
+#include "common/GuardaEventos.h"
+#include "common/Interacao.h"
+#include "common/ModeloConsulta.h"
+#include "production/GradeOrdens.h"
+#include "production/TF_ControleParadaProducao.h"
+#include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/TF_PesagemDesossaDetalhe.h"
+#include "production/TF_PesagemDesossaImpressao.h"
+#include "shell/Modulo.h"
+#include "shell/RotinasBanco.h"
 #include "ui_TF_PesagemDesossa.h"
 
-TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : QDialog(parent), ui(new Ui::TF_PesagemDesossa)
+#include <QStyle>
+
+TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent), ui(new Ui::TF_PesagemDesossa)
 {
-    ui->setupUi(this);
+    montarForm(*ui);
+    setObjectName(QStringLiteral("F_PesagemDesossa"));
+    setWindowTitle(tr("Entrada Produção"));
+    B_Detalhes->setVisible(false);
+    ui->btnIniciar->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ui->btnParar->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    for (QToolButton* b : {ui->btnIniciar, ui->btnParar}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(32, 32));
+    }
+    ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+    montarGrade();
+
+    connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
+    connect(ui->AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, guardado([this] {
+                if (mostrada_ && !montando_)
+                    B_LocalizaClick();
+            }));
+    connect(ui->AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    connect(ui->cmbProcessos, &QComboBox::activated, this, guardado([this] { cmbProcessosCloseUp(); }));
+    for (QCheckBox* c : {ui->chkProgramada, ui->chkIniciado, ui->chkEncerrada})
+        connect(c, &QCheckBox::clicked, this, guardado([this] { B_LocalizaClick(); }));
+    connect(ui->btnIniciar, &QToolButton::clicked, this, guardado([this] { btnIniciarClick(); }));
+    connect(ui->cxGrid1, &GradeOrdens::linhaAtivada, this, guardado([this] { btnIniciarClick(); }));
+    connect(ui->cxGrid1, &GradeOrdens::linhaAtualMudou, this, guardado([this](int l) { linhaAtualMudou(l); }));
+    connect(ui->btnParar, &QToolButton::clicked, this, guardado([this] { btnPararClick(); }));
+    connect(ui->B_Encerra, &QPushButton::clicked, this, guardado([this] { B_EncerraClick(); }));
+    connect(ui->B_EncerrarOP, &QPushButton::clicked, this, guardado([this] { B_EncerrarOPClick(); }));
+
+    F_ControleParadaProducao = new TF_ControleParadaProducao(this);
 }
 
 TF_PesagemDesossa::~TF_PesagemDesossa() { delete ui; }
+
+GradeOrdens* TF_PesagemDesossa::grade() const { return ui->cxGrid1; }
+
+void TF_PesagemDesossa::montarGrade()
+{
+    modeloOrdens_ = new ModeloConsulta(lista_.Q_PesagemDesossa, this);
+    const int inteiro = 0; // "##,###,##0"
+    modeloOrdens_->definirColunas({
+        {QStringLiteral("ID_TABELA_PCP"), tr("O. P.")},
+        {QStringLiteral("DESCRICAO_LOCAL"), tr("Procedência")},
+        {QStringLiteral("DESCRICAO_TABELA_PCP"), tr("Descrição OP")},
+        {QStringLiteral("CODIGO_PRODUTO"), tr("Produto")},
+        {QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição")},
+        {QStringLiteral("QUANTIDADE"), tr("Programada"), inteiro},
+        {QStringLiteral("PESADAS"), tr("Realizada"), inteiro},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und.")},
+        {QStringLiteral("DATA_ABATE"), tr("Data Abate")},
+        {QStringLiteral("PLACA"), tr("Placa")},
+        {QStringLiteral("SITUACAO_TABELA_PCP"), tr("Situação")},
+        {QStringLiteral("SITUACAO_OP"), tr("Situação")},
+        {QStringLiteral("SITUACAO"), QStringLiteral("SITUACAO")},
+        {QStringLiteral("DESC_QUEBRA"), QStringLiteral("DESC_QUEBRA")},
+    });
+    modeloOrdens_->estilo = [this](int linha, int, int papel) -> QVariant {
+        if (papel == Qt::ForegroundRole) {
+            const QColor cor = corDaLinha(linha);
+            return cor.isValid() ? QVariant(cor) : QVariant();
+        }
+        return {};
+    };
+    GradeOrdens* g = ui->cxGrid1;
+    g->definirModelo(modeloOrdens_);
+    g->definirBandas({{QString(), {"ID_TABELA_PCP", "DESCRICAO_LOCAL", "DESCRICAO_TABELA_PCP", "CODIGO_PRODUTO", "DESCRICAO_PRODUTO"}},
+                      {tr("Quantidade"), {"QUANTIDADE", "PESADAS", "CODIGO_UNIDADE_MEDIDA"}},
+                      {QString(), {"DATA_ABATE", "PLACA", "SITUACAO_TABELA_PCP", "SITUACAO_OP"}}});
+    g->definirSomas({QStringLiteral("QUANTIDADE"), QStringLiteral("PESADAS")});
+    g->mostrarColuna(QStringLiteral("SITUACAO"), false);
+    g->mostrarColuna(QStringLiteral("DESC_QUEBRA"), false);
+    g->mostrarColuna(QStringLiteral("SITUACAO_OP"), false);
+}
+
+QColor TF_PesagemDesossa::corDaLinha(int linha) const
+{
+    const QString situacao = modeloOrdens_->valor(linha, QStringLiteral("SITUACAO")).asString();
+    const QString tabela = modeloOrdens_->valor(linha, QStringLiteral("SITUACAO_TABELA_PCP")).asString();
+    if (situacao == QStringLiteral("A"))
+        return Qt::gray;
+    if (situacao != QStringLiteral("P"))
+        return {};
+    if (lista_.v_utiliza_rendimento.asFloat() == 0)
+        return Qt::black;
+    if (tabela == QStringLiteral("Programada"))
+        return Qt::black;
+    if (tabela == QStringLiteral("Iniciada"))
+        return QColor(0, 128, 0);
+    return {};
+}
+
+void TF_PesagemDesossa::showEvent(QShowEvent* evento)
+{
+    TF_Consult_Form5::showEvent(evento);
+    if (!mostrada_)
+        executarGuardado([this] { FormShow(); });
+}
+
+void TF_PesagemDesossa::FormShow()
+{
+    mostrada_ = true;
+    montando_ = true;
+    const int padrao = lista_.abrirLinhas();
+    ui->DBLookupComboBox2->clear();
+    for (int i = 0; i < lista_.Q_Linha.recordCount(); ++i)
+        ui->DBLookupComboBox2->addItem(lista_.Q_Linha.valueAt(i, 2).asString(), lista_.Q_Linha.valueAt(i, 0).asFloat());
+    ui->DBLookupComboBox2->setCurrentIndex(padrao);
+    lista_.selecionarLinha(padrao);
+    ConfiguraLinha();
+    lista_.configurarLocalProducao();
+    ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+    montando_ = false;
+    B_LocalizaClick();
+
+    lista_.v_utiliza_rendimento = BuscaConfiguracao(QStringLiteral("utiliza_rendimento"));
+    const bool rendimento = lista_.v_utiliza_rendimento.asFloat() == 1;
+    ui->B_Encerra->setVisible(!rendimento);
+    ui->cxGrid1->mostrarColuna(QStringLiteral("SITUACAO_TABELA_PCP"), rendimento);
+
+    ui->pnlParar->setVisible(lista_.utilizaControleParadas());
+    if (ui->pnlParar->isVisibleTo(this) && padrao >= 0)
+        F_ControleParadaProducao->gerenciarParada(TPrograma::EntradaProducao, lista_.Q_Linha.valueAt(padrao, 0).asFloat());
+}
+
+void TF_PesagemDesossa::ConfiguraLinha()
+{
+    const bool temLinha = lista_.Q_Linha.active() && !lista_.Q_Linha.eof() && ui->DBLookupComboBox2->currentIndex() >= 0;
+    const bool etapas = temLinha && lista_.abrirProcessos();
+    ui->pnlProcesso->setVisible(etapas);
+    ui->cmbProcessos->clear();
+    if (etapas) {
+        for (int i = 0; i < lista_.Q_Processos.recordCount(); ++i)
+            ui->cmbProcessos->addItem(lista_.Q_Processos.valueAt(i, 3).asString(), lista_.Q_Processos.valueAt(i, 2).asFloat());
+        ui->cmbProcessos->setCurrentIndex(ui->cmbProcessos->count() ? 0 : -1);
+    }
+    ui->cxGrid1->mostrarColuna(QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                               temLinha && lista_.linha(QStringLiteral("GERA_MATERIA_PRIMA_PRODUTO")).asInteger() == 1);
+    ui->pnlSituacao->setVisible(temLinha && lista_.linha(QStringLiteral("TIPO_PROCESSO")).asString() == QStringLiteral("I"));
+}
+
+void TF_PesagemDesossa::DBLookupComboBox2CloseUp()
+{
+    lista_.selecionarLinha(ui->DBLookupComboBox2->currentIndex());
+    ConfiguraLinha();
+    if (ui->pnlParar->isVisibleTo(this) && !lista_.Q_Linha.eof())
+        F_ControleParadaProducao->atualizaLinhaProducao(lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat());
+    B_LocalizaClick();
+}
+
+void TF_PesagemDesossa::cmbProcessosCloseUp() { B_LocalizaClick(); }
+
+void TF_PesagemDesossa::mostrarErro(const QString& texto)
+{
+    Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok);
+}
+
+void TF_PesagemDesossa::AdrockDateTimeEdit1Exit()
+{
+    const QString recusa = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
+    if (!recusa.isEmpty()) {
+        mostrarErro(recusa);
+        ui->AdrockDateTimeEdit1->setFocus();
+    }
+}
+
+void TF_PesagemDesossa::B_LocalizaClick()
+{
+    TF_Consult_Form5::B_LocalizaClick();
+    const QString recusaData = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
+    if (!recusaData.isEmpty()) {
+        mostrarErro(recusaData);
+        ui->AdrockDateTimeEdit1->setFocus();
+        return;
+    }
+    lista_.Q_PesagemDesossa.close();
+    modeloOrdens_->atualizar();
+    const QString recusaLocal = lista_.recusaLocalProducao();
+    if (!recusaLocal.isEmpty()) {
+        mostrarErro(recusaLocal);
+        return;
+    }
+    if (lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0) {
+        ui->btnIniciar->setEnabled(false);
+        return;
+    }
+    ListaPesagemDesossa::Filtro filtro;
+    filtro.idLinha = lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
+    filtro.data = ui->AdrockDateTimeEdit1->date();
+    filtro.idProcesso = ui->pnlProcesso->isVisibleTo(this) ? ui->cmbProcessos->currentData().toDouble() : 0;
+    filtro.filtraSituacao = ui->pnlSituacao->isVisibleTo(this);
+    filtro.programada = ui->chkProgramada->isChecked();
+    filtro.ativa = ui->chkIniciado->isChecked();
+    filtro.desativada = ui->chkEncerrada->isChecked();
+    lista_.buscar(filtro);
+    modeloOrdens_->atualizar();
+    aposCarregarOrdens();
+
+    const bool terminal = lista_.controlaProducaoTerminal();
+    ui->lblTerminal->setVisible(terminal);
+    ui->txtTerminal->setVisible(terminal);
+    ui->txtTerminal->setText(lista_.AliasTerminal);
+    ui->btnIniciar->setEnabled(lista_.Q_PesagemDesossa.recordCount() > 0);
+    ui->cxGrid1->mostrarColuna(QStringLiteral("QUANTIDADE"), lista_.linha(QStringLiteral("EXIBIR_QNTD_PROG_ENT_PROD")).asInteger() == 1);
+}
+
+void TF_PesagemDesossa::aposCarregarOrdens()
+{
+    GradeOrdens* g = ui->cxGrid1;
+    const QString tipo = lista_.linha(QStringLiteral("TIPO_PROCESSO")).asString();
+    g->mostrarColuna(QStringLiteral("DATA_ABATE"), tipo == QStringLiteral("D"));
+    g->mostrarColuna(QStringLiteral("PLACA"), tipo == QStringLiteral("D"));
+    const bool industria = tipo == QStringLiteral("I");
+    g->agruparPor(industria ? QStringLiteral("DESC_QUEBRA") : QString());
+    g->mostrarColuna(QStringLiteral("ID_TABELA_PCP"), !industria);
+    g->mostrarColuna(QStringLiteral("DESCRICAO_TABELA_PCP"), !industria);
+    g->mostrarColuna(QStringLiteral("SITUACAO_OP"), industria);
+    g->mostrarColuna(QStringLiteral("SITUACAO_TABELA_PCP"), !industria);
+    ui->B_EncerrarOP->setVisible(industria);
+    g->atualizar();
+    if (lista_.Q_PesagemDesossa.recordCount() > 0)
+        g->selecionarLinha(0);
+    linhaAtualMudou(lista_.Q_PesagemDesossa.recordCount() > 0 ? 0 : -1);
+}
+
+void TF_PesagemDesossa::linhaAtualMudou(int linha)
+{
+    if (linha >= 0)
+        lista_.Q_PesagemDesossa.moveTo(linha);
+    const bool temOrdem = linha >= 0 && lista_.temOrdem();
+    ui->DBMemo1->setPlainText(temOrdem ? lista_.ordem(QStringLiteral("OBSERVACAO_ORDEM_PRODUCAO")).asString() : QString());
+    B_Imprime->setEnabled(temOrdem && lista_.ordem(QStringLiteral("SITUACAO")).asString() == QStringLiteral("A"));
+}
+
+void TF_PesagemDesossa::btnIniciarClick()
+{
+    if (!lista_.temOrdem())
+        return;
+    auto* tela = new TF_PesagemDesossaDetalhe(this);
+    F_PesagemDesossaDetalhe = tela;
+    struct Libera {
+        TF_PesagemDesossa* lista;
+        TF_PesagemDesossaDetalhe* tela;
+        ~Libera()
+        {
+            delete tela;
+            executarGuardado([this] { lista->B_LocalizaClick(); });
+        }
+    } libera{this, tela};
+    if (lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString() != QStringLiteral("Iniciada")) {
+        Interacao::atual().mensagemDlg(
+            QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "),
+            Interacao::Icone::Aviso, QMessageBox::Ok);
+        return;
+    }
+    const QString recusaLocal = lista_.recusaLocalProducao();
+    if (!recusaLocal.isEmpty()) {
+        mostrarErro(recusaLocal);
+        return;
+    }
+    Interacao::atual().exibirModal(*tela);
+}
+
+void TF_PesagemDesossa::B_EncerraClick()
+{
+    if (!lista_.temOrdem())
+        return;
+    TF_LoginLiberacaoPesagemDesossa login(this);
+    Interacao::atual().exibirModal(login);
+    if (!login.Conected)
+        return;
+    if (lista_.encerrarOrdem() == ListaPesagemDesossa::Encerramento::JaEncerrada)
+        Interacao::atual().mensagemDlg(QStringLiteral("Ordem Já Encerrada ou Finalizada Automaticamente!"),
+                                       Interacao::Icone::Informacao, QMessageBox::Ok);
+}
+
+bool TF_PesagemDesossa::ConfereSituacaoOP()
+{
+    const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
+    if (lista_.situacaoAtualTabelaPcp(tabela) == lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString())
+        return true;
+    Interacao::atual().mensagemDlg(
+        QStringLiteral("Atenção!") + QStringLiteral("A OP ") + QString::number(tabela, 'f', 0) +
+            QStringLiteral(" pode ter sido alterada por outro programa e não está com a situação correta! "
+                           "Para prosseguir é necessário atualizar a tela."),
+        Interacao::Icone::Aviso, QMessageBox::Ok);
+    B_LocalizaClick();
+    return false;
+}
+
+void TF_PesagemDesossa::B_EncerrarOPClick()
+{
+    if (!lista_.temOrdem())
+        return;
+    const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
+    const QString id = QString::number(tabela, 'f', 0);
+    if (Interacao::atual().mensagemDlg(QStringLiteral("Deseja desativar a Entrada da Produção da O.P. ") + id + QStringLiteral(" ? "),
+                                       Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!ConfereSituacaoOP())
+        return;
+    if (lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString() != QStringLiteral("Iniciada")) {
+        mostrarErro(QStringLiteral("Atenção! A O. P. ") + id + QStringLiteral(" não esta iniciada. Por favor, verifique!"));
+        return;
+    }
+    lista_.desativaEntradaOP(tabela);
+    B_LocalizaClick();
+}
+
+void TF_PesagemDesossa::btnPararClick()
+{
+    if (!ui->pnlParar->isVisibleTo(this))
+        return;
+    F_ControleParadaProducao->setIdTabelaPCP(lista_.temOrdem() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
+    F_ControleParadaProducao->ativaParadaProducao();
+}
+
+void TF_PesagemDesossa::B_ImprimeClick()
+{
+    TF_PesagemDesossaImpressao relatorio(this);
+    Interacao::atual().exibirModal(relatorio);
+}

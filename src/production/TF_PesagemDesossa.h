@@ -1,15 +1,55 @@
 #pragma once
-#include <QDialog>
+// The weighing list, "Entrada Produção": line, date, process and situation
+// filters over the orders of the day; starts the weighing screen and carries
+// the supervisor actions. The weighing screen reads the current line record
+// and order row through this window for as long as it is open.
+#include "common/TF_Consult_Form5.h"
+#include "production/ListaPesagemDesossa.h"
 
 namespace Ui { class TF_PesagemDesossa; }
+class TF_ControleParadaProducao;
+class GradeOrdens;
 
-// The weighing list, "Entrada Produção".
-class TF_PesagemDesossa : public QDialog {
+class TF_PesagemDesossa : public TF_Consult_Form5 {
     Q_OBJECT
 public:
     explicit TF_PesagemDesossa(QWidget* parent = nullptr);
     ~TF_PesagemDesossa() override;
 
+    // The list's state: line record, order row, terminal.
+    ListaPesagemDesossa& lista() { return lista_; }
+    GradeOrdens* grade() const;
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+
+    // The event handlers, public so that the host's keys and tests reach them.
+    void FormShow();
+    void B_LocalizaClick() override;
+    void btnIniciarClick();
+    void B_EncerraClick();
+    void B_EncerrarOPClick();
+    void btnPararClick();
+    void B_ImprimeClick() override;
+    void DBLookupComboBox2CloseUp();
+    void AdrockDateTimeEdit1Exit();
+    void cmbProcessosCloseUp();
+    void ConfiguraLinha();
+
+    // The row colour rule of the grid (foreground of a cell of the row).
+    QColor corDaLinha(int linha) const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
+    void montarGrade();
+    void aposCarregarOrdens();
+    void linhaAtualMudou(int linha);
+    bool ConfereSituacaoOP();
+    void mostrarErro(const QString& texto);
+
     Ui::TF_PesagemDesossa* ui;
+    ListaPesagemDesossa lista_;
+    ModeloConsulta* modeloOrdens_ = nullptr;
+    bool mostrada_ = false;
+    bool montando_ = false;
 };

@@ -37,7 +37,7 @@ VALUES (9001, 'T REALIZADA', 9001, zenta.sysdate()::date, 'R', 1, zenta.sysdate(
        (9005, 'I PROGRAMADA', 9003, zenta.sysdate()::date, 'R', 2, NULL),
        (9006, 'I DESATIVADA', 9003, zenta.sysdate()::date, 'R', 3, zenta.sysdate());
 INSERT INTO zenta_pcp.historico_horas_tabela_pcp VALUES
-       (9001, 9004, zenta.sysdate(), 'E', NULL, 'x'),
+       (9001, 9004, zenta.sysdate() - interval '1 minute', 'E', NULL, 'x'),
        (9002, 9006, zenta.sysdate() - interval '1 hour', 'E', NULL, 'x'),
        (9003, 9006, zenta.sysdate(), 'D', NULL, 'x'),
        (9004, 9003, zenta.sysdate(), 'E', NULL, 'x');
@@ -269,7 +269,7 @@ private slots:
         log.setSql("select * from zenta_pec.pesagem_desossa_log where id_ordem_producao = 9003");
         log.open();
         QCOMPARE(log.recordCount(), 1);
-        QCOMPARE(log.fieldByName("DESCRICAO").asString(), QString("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P"));
+        QCOMPARE(log.fieldByName("DESCRICAO").asString(), QString("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P "));
         QCOMPARE(log.fieldByName("LIBERACAO").asInteger(), 0);
         QCOMPARE(log.fieldByName("ID_PESAGEM_DESOSSA").asInteger(), 0);
         QCOMPARE(log.fieldByName("USERNAME").asString(), QString("operador"));
