@@ -32,8 +32,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     cxGrid1->horizontalHeader()->setFont(font());
-    // The description wraps: rows grow with it whenever the columns change.
-    connect(cxGrid1->horizontalHeader(), &QHeaderView::sectionResized, cxGrid1, &QTableView::resizeRowsToContents);
+    // The description wraps: rows grow with it.
+    cxGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(B_Imprime, &QToolButton::clicked, this, guardado([this] { B_ImprimeClick(); }));
 
     dataEmissao = DataHoraServidor().date();
@@ -51,8 +51,8 @@ void TF_ProcessarContabilizacaoInconsistencia::AbreLista()
         "  from zenta_fis.inconsistencia_contabilizacao i\n"
         " order by data, especie"));
     modelo->reabrir();
-    cxGrid1->resizeColumnsToContents();
-    cxGrid1->resizeRowsToContents();
+    for (int coluna = 0; coluna + 1 < modelo->columnCount(); ++coluna)
+        cxGrid1->resizeColumnToContents(coluna);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
