@@ -67,6 +67,8 @@ BEGIN
   PERFORM set_config('lc_numeric', 'C', false);
   DELETE FROM zenta.zenta_session WHERE sessao NOT IN (SELECT zenta.sessoes_vivas());
   DELETE FROM zenta.clausula_in WHERE sessao NOT IN (SELECT zenta.sessoes_vivas());
+  DELETE FROM zenta_fis.inconsistencia_pendente WHERE sessao NOT IN (SELECT zenta.sessoes_vivas());
+  DELETE FROM zenta_fis.inconsistencia_contabilizacao WHERE sessao NOT IN (SELECT zenta.sessoes_vivas());
 END $$;
 
 -- Error texts the users read, by pattern of the server's message.
