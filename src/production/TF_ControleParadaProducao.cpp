@@ -62,6 +62,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     configurarGradeTiles(ui->cxGridMotivo, 3, QSize(198, 82));
 
     TimerOcioso.setSingleShot(false);
+    TimerOcioso.setTimerType(Qt::PreciseTimer);
     TimerCronometro.setInterval(1000);
     connect(&TimerOcioso, &QTimer::timeout, this, guardado([this] { TimerOciosoTimer(); }));
     connect(&TimerCronometro, &QTimer::timeout, this, guardado([this] { TimerCronometroTimer(); }));

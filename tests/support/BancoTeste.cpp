@@ -55,6 +55,7 @@ BancoTeste::BancoTeste(const QString& nome)
     executarEm(adminConn, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
     executarEm(adminConn, QStringLiteral("CREATE DATABASE %1 TEMPLATE desossa_tpl").arg(nome_));
     PQfinish(adminConn);
+    admin(QStringLiteral("CALL zenta.demo_trazer_para_hoje()")); // the demo plant's days follow the calendar
 
     database_ = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
     database_->open(conninfo());

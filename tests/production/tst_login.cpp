@@ -1,0 +1,133 @@
+// Supervisor release: a second database login with the typed name and
+// password, over TCP where the server really asks for the password.
+#include "BancoTeste.h"
+#include "InteracaoTeste.h"
+#include "db/Query.h"
+#include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/TF_VerificaSenha.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QString senha(const char* variavel, const char* padrao)
+{
+    const QString v = qEnvironmentVariable(variavel);
+    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
+}
+const QString senhaSupervisor = senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor");
+const QString senhaOperador = senha("DESOSSA_OPERATOR_PASSWORD", "operador");
+
+qint64 oidDe(const QString& papel)
+{
+    db::Query q;
+    q.setSql("select oid::int8 from pg_roles where rolname = :r");
+    q.paramByName("r").setString(papel);
+    q.open();
+    return q.field(0).asInteger();
+}
+
+} // namespace
+
+class TstLogin : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<db::Database> principalTcp;
+
+    // The module's connection over TCP, as a plant's terminal has it.
+    void conectarPorTcp()
+    {
+        principalTcp = std::make_unique<db::Database>("Data_Base");
+        principalTcp->open(banco->conninfoTcp("operador", senhaOperador));
+        prepararSessaoHost(principalTcp->handle());
+    }
+
+private slots:
+    void initTestCase() { banco = std::make_unique<BancoTeste>(); }
+    void cleanupTestCase()
+    {
+        principalTcp.reset();
+        banco.reset();
+    }
+
+    void servidorQueNaoPedeSenhaNaoProvaNada()
+    {
+        // The test database trusts its unix socket: the right password proves nothing there.
+        InteracaoTeste interacao;
+        TF_LoginLiberacaoPesagemDesossa login;
+        login.show();
+        login.Edit2->setText(senhaSupervisor);
+        login.Edit1->setText("supervisor");
+        login.SpeedButton2Click();
+        QVERIFY(!login.Conected);
+        QVERIFY(interacao.registros.isEmpty() && interacao.erros.isEmpty());
+    }
+
+    void liberacao_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<bool>("conectado");
+        QTest::newRow("senha certa") << "supervisor" << senhaSupervisor << true;
+        QTest::newRow("nome em maiusculas") << "SUPERVISOR" << senhaSupervisor << true;
+        QTest::newRow("senha digitada em maiusculas") << "supervisor" << senhaSupervisor.toUpper() << true;
+        QTest::newRow("senha errada") << "supervisor" << "errada" << false;
+        QTest::newRow("usuario inexistente") << "ninguem" << "x" << false;
+        QTest::newRow("aspas na senha") << "supervisor" << "a' password='" << false;
+    }
+    void liberacao()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, digitada);
+        QFETCH(bool, conectado);
+        if (!principalTcp)
+            conectarPorTcp();
+        InteracaoTeste interacao;
+        TF_LoginLiberacaoPesagemDesossa login;
+        login.show();
+        QCOMPARE(login.Edit1->text(), QString("operador")); // starts with the operator's own user
+        QVERIFY(login.Edit2->hasFocus() || !login.isActiveWindow());
+        login.Edit1->setText(usuario);
+        QTest::keyClicks(login.Edit2, digitada);
+        QCOMPARE(login.Edit2->text(), digitada.toLower()); // typed in lower case
+        login.SpeedButton2Click();
+        QCOMPARE(login.Conected, conectado);
+        QVERIFY(interacao.registros.isEmpty() && interacao.erros.isEmpty()); // a refusal is no error
+        QVERIFY(!login.isVisible());
+        if (conectado) {
+            QCOMPARE(login.Username, usuario);
+            QCOMPARE(login.UserCode, oidDe("supervisor"));
+            QVERIFY(login.Database_Login.connected());
+        } else {
+            QVERIFY(!login.Database_Login.connected());
+        }
+    }
+
+    void verificaSenha()
+    {
+        if (!principalTcp)
+            conectarPorTcp();
+        InteracaoTeste interacao;
+        TF_VerificaSenha janela;
+        janela.show();
+        QCOMPARE(janela.Usuario->text(), QString("OPERADOR"));
+        QVERIFY(!janela.Conectou);
+        janela.Usuario->setText("supervisor");
+        janela.Senha->setText("errada");
+        janela.SpeedButton2Click();
+        QVERIFY(!janela.Conectou);
+        QCOMPARE(interacao.textos(), QStringList{"Senha e usuário não combinam !"});
+        QVERIFY(janela.isVisible()); // stays open for another try
+        QCOMPARE(janela.Usuario->text(), QString("SUPERVISOR"));
+
+        janela.Senha->setText(senhaSupervisor);
+        janela.SpeedButton2Click();
+        QVERIFY(janela.Conectou);
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(janela.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"
