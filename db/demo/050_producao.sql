@@ -114,7 +114,9 @@ SELECT t.id_tabela_pcp,
        (SELECT min(familia) FROM demo_linha_produto p WHERE p.id_linha = t.id_linha_producao),
        'P', t.n, CASE WHEN t.tipo_processo = 'T' AND t.n = 1 AND t.d % 3 = 0 THEN 'E' ELSE 'R' END,
        'L' || to_char(t.dia, 'YYMMDD'),
-       CASE WHEN t.d < 0 OR (t.d = 0 AND NOT (t.id_linha_producao = 1 AND t.n = 2)) THEN t.dia + interval '6 hours' END,
+       -- started at six, or three hours ago when today is younger than that
+       CASE WHEN t.d < 0 OR (t.d = 0 AND NOT (t.id_linha_producao = 1 AND t.n = 2))
+            THEN LEAST(t.dia + interval '6 hours', localtimestamp(0) - interval '3 hours') END,
        CASE WHEN t.d < 0 THEN t.dia + interval '15 hours' END
   FROM demo_tabela t;
 
@@ -145,7 +147,7 @@ SELECT row_number() OVER (ORDER BY t.id_tabela_pcp, p.produto),
        p.unidade,
        CASE WHEN p.produto = 1 THEN 'Padrão exportação: capa de gordura entre 3 e 5 mm. Embalar a vácuo.' END,
        p.produto, 60 + t.d - 1,
-       CASE WHEN t.id_linha_producao = 4 THEN 1 + (p.produto::int % 3) END
+       CASE WHEN t.id_linha_producao = 4 THEN 1 + (p.produto::int % 2) END
   FROM demo_tabela t
   JOIN demo_linha_produto p ON p.id_linha = t.id_linha_producao
   JOIN zenta_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
@@ -158,7 +160,7 @@ SELECT nextval('zenta_pec.sq_pesagem_desossa'), w.numero,
        CASE WHEN o.codigo_unidade_medida = 'KG' THEN round((18 + ((o.id_ordem_producao * 7919 + w.numero * 104729) % 1400) / 100.0)::numeric, 3)
             ELSE 1 END,
        o.id_ordem_producao, 'operador', o.sequencial_produto, o.id_parametro_lote,
-       o.data + interval '6 hours' + w.numero * interval '50 seconds',
+       t.data_inicio + w.numero * interval '50 seconds',
        (ARRAY['B', 'B', 'B', 'L', 'A', 'M'])[1 + (w.numero % 6)],
        'DESOSSA01', 0, 0
   FROM zenta_pcp.ordem_producao o

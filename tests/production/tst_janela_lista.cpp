@@ -1,0 +1,243 @@
+// The weighing list window on the demo plant: what it shows for each kind
+// of line, and what its buttons do.
+#include "BancoTeste.h"
+#include "InteracaoTeste.h"
+#include "common/ModeloConsulta.h"
+#include "db/Query.h"
+#include "production/GradeOrdens.h"
+#include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/TF_PesagemDesossa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+qint64 contar(const QString& sql)
+{
+    db::Query q;
+    q.setSql(sql);
+    q.open();
+    return q.field(0).asInteger();
+}
+
+template <class T>
+T* filho(QWidget& janela, const char* nome)
+{
+    T* w = janela.findChild<T*>(QLatin1String(nome));
+    if (!w)
+        qFatal("sem %s", nome);
+    return w;
+}
+
+// Makes the first order row that satisfies the condition the current one; its row or -1.
+int irParaOrdem(TF_PesagemDesossa& janela, const std::function<bool(ListaPesagemDesossa&)>& condicao)
+{
+    auto& lista = janela.lista();
+    for (int i = 0; i < lista.Q_PesagemDesossa.recordCount(); ++i) {
+        lista.Q_PesagemDesossa.moveTo(i);
+        if (condicao(lista)) {
+            janela.grade()->selecionarLinha(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void escolherLinha(TF_PesagemDesossa& janela, const QString& descricao)
+{
+    auto* combo = filho<QComboBox>(janela, "DBLookupComboBox2");
+    combo->setCurrentIndex(combo->findText(descricao));
+    janela.DBLookupComboBox2CloseUp();
+}
+
+} // namespace
+
+class TstJanelaLista : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BancoTeste> banco;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", "LISTA01");
+        banco = std::make_unique<BancoTeste>();
+    }
+    void cleanupTestCase() { banco.reset(); }
+
+    void abreNaLinhaDeDesossaComAsOrdensDoDia()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QCOMPARE(janela.windowTitle(), QString("Entrada Produção"));
+        QCOMPARE(filho<QComboBox>(janela, "DBLookupComboBox2")->currentText(), QString("DESOSSA BOVINOS - LINHA 1"));
+        QCOMPARE(filho<QDateEdit>(janela, "AdrockDateTimeEdit1")->date(), QDate::currentDate());
+        QVERIFY(janela.lista().Q_PesagemDesossa.recordCount() > 0);
+        QVERIFY(filho<QToolButton>(janela, "btnIniciar")->isEnabled());
+        QVERIFY(!filho<QWidget>(janela, "pnlSituacao")->isVisibleTo(&janela));
+        QVERIFY(!filho<QWidget>(janela, "pnlProcesso")->isVisibleTo(&janela));
+        QVERIFY(filho<QWidget>(janela, "pnlParar")->isVisibleTo(&janela)); // the company controls stops
+        QVERIFY(!filho<QPushButton>(janela, "B_Encerra")->isVisibleTo(&janela)); // the plant controls yield
+        GradeOrdens* g = janela.grade();
+        QVERIFY(g->colunaVisivel("DATA_ABATE") && g->colunaVisivel("PLACA") && g->colunaVisivel("SITUACAO_TABELA_PCP"));
+        QVERIFY(!g->colunaVisivel("SITUACAO_OP") && !g->colunaVisivel("SITUACAO") && !g->colunaVisivel("DESC_QUEBRA"));
+        QCOMPARE(g->modeloAgrupado()->quantidadeGrupos(), 0);
+        double programada = 0;
+        for (int i = 0; i < janela.lista().Q_PesagemDesossa.recordCount(); ++i)
+            programada += janela.lista().Q_PesagemDesossa.valueAt(i, 5).asFloat();
+        QCOMPARE(g->soma("QUANTIDADE"), QString::number(programada, 'f', 0));
+        QVERIFY(interacao.registros.isEmpty());
+    }
+
+    void linhaIndustrialAgrupaPorTabela()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        escolherLinha(janela, "INDUSTRIALIZADOS");
+        QVERIFY(filho<QWidget>(janela, "pnlSituacao")->isVisibleTo(&janela));
+        QVERIFY(filho<QWidget>(janela, "pnlProcesso")->isVisibleTo(&janela));
+        QVERIFY(filho<QPushButton>(janela, "B_EncerrarOP")->isVisibleTo(&janela));
+        GradeOrdens* g = janela.grade();
+        QVERIFY(g->modeloAgrupado()->quantidadeGrupos() >= 1);
+        QVERIFY(!g->colunaVisivel("ID_TABELA_PCP") && !g->colunaVisivel("DESCRICAO_TABELA_PCP"));
+        QVERIFY(g->colunaVisivel("SITUACAO_OP") && !g->colunaVisivel("SITUACAO_TABELA_PCP"));
+        QVERIFY(!g->colunaVisivel("DATA_ABATE"));
+
+        for (const char* nome : {"chkProgramada", "chkIniciado", "chkEncerrada"})
+            if (auto* c = filho<QCheckBox>(janela, nome); c->isChecked())
+                c->click();
+        QCOMPARE(janela.lista().Q_PesagemDesossa.recordCount(), 0);
+        QVERIFY(!filho<QToolButton>(janela, "btnIniciar")->isEnabled());
+    }
+
+    void dataFuturaRecusada()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        const int antes = janela.lista().Q_PesagemDesossa.recordCount();
+        filho<QDateEdit>(janela, "AdrockDateTimeEdit1")->setDate(QDate::currentDate().addDays(1));
+        QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
+        QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
+        QCOMPARE(janela.lista().Q_PesagemDesossa.recordCount(), antes); // the list was not searched
+    }
+
+    void iniciarSoOrdemIniciada()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+                    return l.ordem("SITUACAO_TABELA_PCP").asString() == "Programada";
+                }) >= 0);
+        janela.btnIniciarClick();
+        QCOMPARE(interacao.textos(),
+                 QStringList{"Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "});
+        QVERIFY(interacao.janelasModais().isEmpty());
+
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+                    return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada";
+                }) >= 0);
+        janela.btnIniciarClick();
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
+    }
+
+    void coresDasLinhas()
+    {
+        TF_PesagemDesossa janela;
+        janela.show();
+        auto& lista = janela.lista();
+        auto cor = [&](const char* situacao, const char* tabela) {
+            const int i = irParaOrdem(janela, [&](ListaPesagemDesossa& l) {
+                return l.ordem("SITUACAO").asString() == situacao && l.ordem("SITUACAO_TABELA_PCP").asString() == tabela;
+            });
+            return i < 0 ? QColor(Qt::transparent) : janela.corDaLinha(i);
+        };
+        QCOMPARE(cor("P", "Iniciada"), QColor(0, 128, 0));
+        QCOMPARE(cor("P", "Programada"), QColor(Qt::black));
+        lista.v_utiliza_rendimento = db::Value(0.0);
+        QCOMPARE(cor("P", "Iniciada"), QColor(Qt::black));
+        banco->admin("UPDATE zenta_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = "
+                     + QString::number(lista.ordem("ID_ORDEM_PRODUCAO").asFloat(), 'f', 0));
+        janela.B_LocalizaClick();
+        QCOMPARE(cor("A", "Iniciada"), QColor(Qt::gray));
+    }
+
+    void encerrarOrdemComLiberacao()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) { return l.ordem("SITUACAO").asString() == "P"; }) >= 0);
+        QVERIFY(!janela.B_Imprime->isEnabled()); // the report is for closed orders
+        const QString id = QString::number(janela.lista().ordem("ID_ORDEM_PRODUCAO").asFloat(), 'f', 0);
+        const qint64 logs = contar("select count(*) from zenta_pec.pesagem_desossa_log");
+
+        interacao.aoExibirModal = [](QDialog&) { return int(QDialog::Rejected); }; // login refused or cancelled
+        janela.B_EncerraClick();
+        QCOMPARE(contar("select count(*) from zenta_pcp.ordem_producao where situacao = 'A' and id_ordem_producao = " + id), 0);
+
+        interacao.aoExibirModal = [](QDialog& d) {
+            if (auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(&d))
+                login->Conected = true;
+            return int(QDialog::Accepted);
+        };
+        janela.B_EncerraClick();
+        QCOMPARE(contar("select count(*) from zenta_pcp.ordem_producao where situacao = 'A' and id_ordem_producao = " + id), 1);
+        QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logs + 1);
+        QCOMPARE(interacao.janelasModais(), (QStringList{"F_LoginLiberacaoPesagemDesossa", "F_LoginLiberacaoPesagemDesossa"}));
+
+        janela.B_EncerraClick(); // the row still says 'P'; the order is closed
+        QCOMPARE(interacao.textos().last(), QString("Ordem Já Encerrada ou Finalizada Automaticamente!"));
+        QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logs + 1);
+    }
+
+    void finalizarConfereASituacao()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        escolherLinha(janela, "INDUSTRIALIZADOS");
+        auto& lista = janela.lista();
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) { return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada"; }) >= 0);
+        const QString tabela = QString::number(lista.ordem("ID_TABELA_PCP").asFloat(), 'f', 0);
+
+        interacao.respostasDlg.enqueue(QMessageBox::No);
+        janela.B_EncerrarOPClick();
+        QCOMPARE(interacao.textos(), QStringList{"Deseja desativar a Entrada da Produção da O.P. " + tabela + " ? "});
+
+        // switched off elsewhere meanwhile: the list is stale
+        banco->admin("CALL zenta_pcp.pkg_historico_horas_tabela_pcp__ativa_desativa(" + tabela + ", 'outro programa', 'E')");
+        interacao.registros.clear();
+        janela.B_EncerrarOPClick();
+        QCOMPARE(interacao.textos().value(1), "Atenção!A OP " + tabela +
+                 " pode ter sido alterada por outro programa e não está com a situação correta! "
+                 "Para prosseguir é necessário atualizar a tela.");
+
+        banco->admin("CALL zenta_pcp.pkg_historico_horas_tabela_pcp__ativa_desativa(" + tabela + ", 'de volta', 'E')");
+        janela.B_LocalizaClick();
+        QVERIFY(irParaOrdem(janela, [&](ListaPesagemDesossa& l) { return l.ordem("ID_TABELA_PCP").asFloat() == tabela.toDouble(); }) >= 0);
+        interacao.registros.clear();
+        janela.B_EncerrarOPClick();
+        QCOMPARE(interacao.textos().size(), 1); // only the question
+        QCOMPARE(contar("select count(*) from zenta_pcp.historico_horas_tabela_pcp where id_tabela_pcp = " + tabela +
+                        " and motivo = 'Produção Finalizada'"), 1);
+
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) { return l.ordem("SITUACAO_TABELA_PCP").asString() == "Programada"; }) >= 0);
+        const QString outra = QString::number(lista.ordem("ID_TABELA_PCP").asFloat(), 'f', 0);
+        interacao.registros.clear();
+        janela.B_EncerrarOPClick();
+        QCOMPARE(interacao.textos().last(), "Atenção! A O. P. " + outra + " não esta iniciada. Por favor, verifique!");
+    }
+};
+
+QTEST_MAIN(TstJanelaLista)
+#include "tst_janela_lista.moc"
