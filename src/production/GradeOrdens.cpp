@@ -121,6 +121,15 @@ void ModeloAgrupado::agruparPor(int coluna)
     endResetModel();
 }
 
+void ModeloAgrupado::definirColunaTitulo(int coluna)
+{
+    if (coluna == colunaTitulo_)
+        return;
+    colunaTitulo_ = coluna;
+    if (colunaGrupo_ >= 0 && !grupos_.isEmpty())
+        emit dataChanged(index(0, 0), index(int(grupos_.size()) - 1, columnCount() - 1));
+}
+
 void ModeloAgrupado::reconstruir()
 {
     grupos_.clear();
@@ -198,7 +207,7 @@ QVariant ModeloAgrupado::data(const QModelIndex& indice, int papel) const
         return {};
     const int linha = linhaFonte(indice);
     if (linha < 0) { // a group row: its caption in the first column
-        if (papel == Qt::DisplayRole && indice.column() == 0)
+        if (papel == Qt::DisplayRole && indice.column() == colunaTitulo_)
             return grupos_.value(indice.row()).titulo;
         if (papel == Qt::FontRole) {
             QFont f;
@@ -306,6 +315,7 @@ void GradeOrdens::agruparPor(const QString& campo)
     if (c == agrupado_->colunaGrupo())
         return;
     agrupado_->agruparPor(c);
+    atualizarColunaTitulo();
     visao_->setRootIsDecorated(c >= 0);
     visao_->expandAll();
 }
@@ -315,6 +325,7 @@ void GradeOrdens::mostrarColuna(const QString& campo, bool visivel)
     const int c = coluna(campo);
     if (c >= 0)
         visao_->setColumnHidden(c, !visivel);
+    atualizarColunaTitulo();
     bandas_->update();
     rodape_->update();
 }
@@ -355,6 +366,18 @@ void GradeOrdens::ajustarLarguras()
     for (int c = 0; c < agrupado_->columnCount(); ++c) {
         const bool texto = modelo_ && modelo_->campo(c).startsWith(QStringLiteral("DESCRICAO"));
         h->setSectionResizeMode(c, texto ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+}
+
+void GradeOrdens::atualizarColunaTitulo()
+{
+    QHeaderView* h = visao_->header();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logica = h->logicalIndex(visual);
+        if (!h->isSectionHidden(logica)) {
+            agrupado_->definirColunaTitulo(logica);
+            return;
+        }
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // Groups by the source column; -1 shows the rows without groups.
     void agruparPor(int coluna);
     int colunaGrupo() const { return colunaGrupo_; }
+    // The column whose cell carries a group's caption (the first one shown).
+    void definirColunaTitulo(int coluna);
     // The source row of an index; -1 for a group row.
     int linhaFonte(const QModelIndex& indice) const;
     QModelIndex indiceDaLinhaFonte(int linha, int coluna = 0) const;
@@ -44,6 +46,7 @@ private:
 
     QPointer<ModeloConsulta> fonte_;
     int colunaGrupo_ = -1;
+    int colunaTitulo_ = 0;
     QList<Grupo> grupos_;
 };
 
@@ -81,6 +84,7 @@ signals:
 private:
     int coluna(const QString& campo) const;
     void ajustarLarguras();
+    void atualizarColunaTitulo();
 
     QPointer<ModeloConsulta> modelo_;
     ModeloAgrupado* agrupado_;

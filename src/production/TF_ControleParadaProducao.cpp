@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -20,8 +22,31 @@ const QColor kCorTile(255, 206, 206); // the window colour 13553407
 const QColor kCorEscolhida(Qt::yellow);
 constexpr int kIdRole = Qt::UserRole + 1;
 
+// A tile: its colour with a gap around it and its text word-wrapped in the middle.
+class DelegadoTile : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        const QVariant fundo = indice.data(Qt::BackgroundRole);
+        if (!fundo.isValid())
+            return;
+        const QRect r = opcao.rect.adjusted(3, 3, -3, -3);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(fundo.value<QBrush>());
+        p->drawRoundedRect(r, 6, 6);
+        p->setPen(Qt::black);
+        p->setFont(opcao.font);
+        p->drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, indice.data().toString());
+        p->restore();
+    }
+};
+
 void configurarGradeTiles(QTableView* grade, int colunas, QSize tile)
 {
+    grade->setItemDelegate(new DelegadoTile(grade));
     grade->horizontalHeader()->hide();
     grade->verticalHeader()->hide();
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,6 +81,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     setWindowTitle(tr("Controle Parada Produção"));
     setWindowFlag(Qt::FramelessWindowHint);
     painelBarra()->hide();
+    setStyleSheet(QStringLiteral("QDialog#F_ControleParadaProducao { background: #20242c; }"));
     ui->cxGridCategoria->setModel(categorias_);
     ui->cxGridMotivo->setModel(motivos_);
     configurarGradeTiles(ui->cxGridCategoria, 1, QSize(196, 82));

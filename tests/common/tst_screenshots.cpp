@@ -1,6 +1,7 @@
 // Every window of the messages, base windows, search and number field drawn
 // offscreen to PNG under <build>/screenshots, with the texts an operator sees.
 #include "BancoTeste.h"
+#include "Fotografia.h"
 #include "InteracaoTeste.h"
 #include "common/ModeloConsulta.h"
 #include "common/TF_Consult_Form5.h"
@@ -27,19 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-QString pasta() { return QStringLiteral(DESOSSA_BUILD_DIR "/screenshots"); }
-
-// Shows the window, lets it lay out and paint, saves it.
-void fotografa(QWidget& janela, const QString& nome)
-{
-    janela.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
-    QCoreApplication::processEvents();
-    const QString arquivo = QDir(pasta()).filePath(nome + QStringLiteral(".png"));
-    QVERIFY2(janela.grab().save(arquivo), qPrintable(arquivo));
-    janela.hide();
-}
 
 // A body of fields for the base windows.
 void camposDeExemplo(QWidget* corpo)
@@ -101,7 +89,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        QDir().mkpath(pasta());
+        QDir().mkpath(pastaFotografias());
         banco = std::make_unique<BancoTeste>();
         interacao = std::make_unique<InteracaoTeste>();
     }
@@ -193,7 +181,7 @@ private slots:
         QPainter p(&pagina);
         relatorio.desenhar(p, QRectF(45, 45, 794 - 90, 1123 - 90), [] { return false; });
         p.end();
-        QVERIFY(pagina.save(QDir(pasta()).filePath("RelatorioInconsistencias.png")));
+        QVERIFY(pagina.save(QDir(pastaFotografias()).filePath("RelatorioInconsistencias.png")));
         banco->executar(QStringLiteral("delete from zenta_fis.inconsistencia_contabilizacao"));
     }
 
