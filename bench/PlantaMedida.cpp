@@ -1,0 +1,167 @@
+#include "PlantaMedida.h"
+
+#include "BancoTeste.h"
+#include "host/ClusterAddress.h"
+#include "production/GradeOrdens.h"
+#include "production/TF_PesagemDesossa.h"
+#include "shell/Modulo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <libpq-fe.h>
+#include <stdexcept>
+
+namespace {
+
+// The superuser's address with another database and login.
+QString conninfoOperador(const QString& banco)
+{
+    QString c = cluster::conninfoAdmin();
+    c.replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + banco);
+    c.replace(QRegularExpression(QStringLiteral("user=\\S+")), QStringLiteral("user=operador"));
+    return c;
+}
+
+qint64 contar(PGconn* conexao, const char* sql)
+{
+    PGresult* r = PQexec(conexao, sql);
+    const qint64 n = PQresultStatus(r) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : -1;
+    PQclear(r);
+    return n;
+}
+
+// Notes the first paint of a list grid (or of anything inside it) from the
+// moment it is made, whichever window the grid belongs to.
+class ObservaPinturaGrade : public QObject {
+public:
+    ObservaPinturaGrade() { qApp->installEventFilter(this); }
+    ~ObservaPinturaGrade() override { qApp->removeEventFilter(this); }
+    bool pintou = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            for (QObject* o = objeto; o && !pintou; o = o->parent())
+                pintou = qobject_cast<GradeOrdens*>(o) != nullptr;
+        return false;
+    }
+};
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+PlantaMedida::PlantaMedida(const QString& titulo, const QString& banco) : titulo_(titulo)
+{
+    const QString conninfo = conninfoOperador(banco);
+    conexao_ = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conexao_) != CONNECTION_OK) {
+        const QString erro = QString::fromUtf8(PQerrorMessage(conexao_)).trimmed();
+        PQfinish(conexao_);
+        conexao_ = nullptr;
+        throw std::runtime_error(QStringLiteral("no connection to %1: %2").arg(banco, erro).toStdString());
+    }
+    prepararSessaoHost(conexao_);
+    pesagens_ = contar(conexao_, "SELECT count(*) FROM zenta_pec.pesagem_desossa");
+}
+
+PlantaMedida::~PlantaMedida()
+{
+    if (conexao_)
+        PQfinish(conexao_);
+}
+
+void PlantaMedida::ativar() { modulo::DBSync(conexao_); }
+
+ListaPesagemDesossa::Filtro PlantaMedida::prepararBusca()
+{
+    ativar();
+    const int padrao = lista_.abrirLinhas();
+    if (!lista_.selecionarLinha(padrao))
+        throw std::runtime_error(QStringLiteral("%1: the operator has no default line").arg(titulo_).toStdString());
+    lista_.configurarLocalProducao();
+    filtro_ = {};
+    filtro_.idLinha = lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
+    filtro_.data = QDate::currentDate();
+    return filtro_;
+}
+
+double PlantaMedida::medirBusca()
+{
+    ativar();
+    QElapsedTimer t;
+    t.start();
+    lista_.buscar(filtro_);
+    return ms(t);
+}
+
+double PlantaMedida::medirConsultaOrdens()
+{
+    ativar();
+    QElapsedTimer t;
+    t.start();
+    lista_.Q_PesagemDesossa.close();
+    lista_.Q_PesagemDesossa.open();
+    return ms(t);
+}
+
+double PlantaMedida::medirListaExibida()
+{
+    ativar();
+    ObservaPinturaGrade pintura;
+    QElapsedTimer t;
+    t.start();
+    modulo::Ex_F_PesagemDesossa(false);
+    TF_PesagemDesossa* janela = F_PesagemDesossa;
+    if (!janela)
+        throw std::runtime_error("Ex_F_PesagemDesossa opened no window");
+    auto pronta = [&] { return janela->isVisible() && janela->lista().Q_PesagemDesossa.active() && pintura.pintou; };
+    while (!pronta()) {
+        if (t.elapsed() > 30000)
+            throw std::runtime_error("the list window was not shown within 30 s");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double tempo = ms(t);
+    const bool vazia = janela->lista().Q_PesagemDesossa.recordCount() == 0;
+    delete janela;
+    if (vazia)
+        throw std::runtime_error("the list window shows no orders");
+    QCoreApplication::processEvents();
+    return tempo;
+}
+
+int PlantaMedida::ordensDoDia() const { return lista_.Q_PesagemDesossa.recordCount(); }
+
+double PlantaMedida::realizadoDoDia() const
+{
+    double soma = 0;
+    const int coluna = lista_.Q_PesagemDesossa.fieldNames().indexOf(QStringLiteral("pesadas"));
+    for (int i = 0; coluna >= 0 && i < ordensDoDia(); ++i)
+        soma += lista_.Q_PesagemDesossa.valueAt(i, coluna).asFloat();
+    return soma;
+}
+
+QStringList PlantaMedida::planoConsultaOrdens()
+{
+    ativar();
+    // The list's own statement and bound values, run once under EXPLAIN.
+    db::Query& q = lista_.Q_PesagemDesossa;
+    const QStringList sql = q.sql();
+    q.close();
+    q.sql().prepend(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS)"));
+    QStringList plano;
+    try {
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            plano << q.field(0).asString();
+    } catch (...) {
+        q.sql() = sql;
+        throw;
+    }
+    q.close();
+    q.sql() = sql;
+    q.open();
+    return plano;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# make bench: the weighing list's search of the day and its window, timed on
+# the demo plant and on a plant with a year of history, against the targets.
+#
+# Both plants are databases of the private cluster made from the template
+# desossa_tpl and kept between runs: desossa_bench_demo (the demo plant) and
+# desossa_bench (the demo plant plus bench/planta_grande.sql, BENCH_PESAGENS
+# weighings in all, 2 000 000 unless told). They are made again when db/,
+# the generator or the day changed. BENCH_ARGS go to the program
+# (--repeticoes N, --plano). Exits non-zero when a target is missed.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+build=${BUILD_DIR:-build}
+program="$build/bench/bench-lista-pesagem"
+pesagens=${BENCH_PESAGENS:-2000000}
+if [[ ! -x "$program" ]]; then
+  echo "bench: $program is missing; run 'make build' (or make bench) first" >&2
+  exit 2
+fi
+
+scripts/pg.sh start
+scripts/pg.sh load
+
+admin=$(cat var/pg/admin-conninfo)
+# psql as the superuser on the named database.
+psql_on() {
+  local db=$1; shift
+  PGOPTIONS="-c client_min_messages=warning" psql -X -q -v ON_ERROR_STOP=1 "${admin/dbname=postgres/dbname=$db}" "$@"
+}
+
+# Makes the database from the template unless it is already the one this
+# template, generator and day would make; $2 is the generator, if any.
+prepare() {
+  local db=$1 generator=${2:-} stamp current tries=0
+  stamp="$(cat var/pg/db.hash) $(psql_on postgres -tAc 'SELECT current_date')"
+  if [[ -n "$generator" ]]; then stamp+=" $(sha256sum "$generator" | cut -c1-16) $pesagens"; fi
+  current=$(psql_on postgres -tAc "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '$db'")
+  if [[ "$current" == "$stamp" ]]; then return; fi
+  echo "Preparing $db${generator:+ ($pesagens weighings; takes a minute or so)}"
+  psql_on postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)"
+  # The template cannot be copied while someone else is connected to it.
+  until psql_on postgres -c "CREATE DATABASE $db TEMPLATE desossa_tpl" 2>/dev/null; do
+    (( ++tries < 10 )) || { echo "bench: cannot copy desossa_tpl" >&2; exit 2; }
+    sleep 2
+  done
+  psql_on "$db" -c "CALL zenta.demo_trazer_para_hoje()"
+  if [[ -n "$generator" ]]; then psql_on "$db" -v pesagens="$pesagens" -f "$generator"; fi
+  psql_on "$db" -c "VACUUM ANALYZE"
+  psql_on postgres -c "COMMENT ON DATABASE $db IS '$stamp'"
+}
+
+prepare desossa_bench_demo
+prepare desossa_bench bench/planta_grande.sql
+
+# shellcheck disable=SC2086
+QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench
