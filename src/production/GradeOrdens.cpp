@@ -8,43 +8,47 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-// Where the view's cells start, in the coordinates of a widget beside the view.
-static int deslocamentoDaVisao(QTreeView* visao, QWidget* vizinho)
-{
-    return visao->viewport()->mapTo(visao->parentWidget(), QPoint(0, 0)).x() - vizinho->x();
-}
-
-// Captions spanning groups of the view's columns, kept over them as they move.
-class CabecalhoBandas : public QWidget {
+// A band beside the view whose boxes stay over (or under) the view's columns
+// as they are resized, moved or scrolled.
+class FaixaAlinhada : public QWidget {
 public:
-    CabecalhoBandas(QTreeView* visao, QWidget* parent) : QWidget(parent), visao_(visao)
+    FaixaAlinhada(QTreeView* visao, QWidget* parent, bool negrito) : QWidget(parent), visao_(visao)
     {
+        QFont f = font();
+        f.setBold(negrito);
+        setFont(f);
         setFixedHeight(fontMetrics().height() + 10);
     }
-    QList<QPair<QString, QList<int>>> bandas;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // The box over the shown columns among these, in this widget's coordinates; empty when none is shown.
+    QRect caixa(const QList<int>& colunas) const
+    {
+        QHeaderView* h = visao_->header();
+        int esquerda = INT_MAX, direita = INT_MIN;
+        for (int c : colunas) {
+            if (h->isSectionHidden(c))
+                continue;
+            esquerda = qMin(esquerda, h->sectionViewportPosition(c));
+            direita = qMax(direita, h->sectionViewportPosition(c) + h->sectionSize(c));
+        }
+        if (esquerda > direita)
+            return {};
+        const int deslocamento = visao_->viewport()->mapTo(visao_->parentWidget(), QPoint(0, 0)).x() - x();
+        return QRect(esquerda + deslocamento, 0, direita - esquerda, height() - 1);
+    }
+    // Paints the band with each text in its box.
+    void pintar(const QList<QPair<QRect, QString>>& caixas, Qt::Alignment alinhamento)
     {
         QPainter p(this);
         p.fillRect(rect(), palette().button());
-        QHeaderView* h = visao_->header();
-        const int deslocamento = deslocamentoDaVisao(visao_, this);
-        for (const auto& [titulo, colunas] : bandas) {
-            int esquerda = INT_MAX, direita = INT_MIN;
-            for (int c : colunas) {
-                if (h->isSectionHidden(c))
-                    continue;
-                esquerda = qMin(esquerda, h->sectionViewportPosition(c));
-                direita = qMax(direita, h->sectionViewportPosition(c) + h->sectionSize(c));
-            }
-            if (esquerda > direita)
+        for (const auto& [r, texto] : caixas) {
+            if (r.isEmpty())
                 continue;
-            const QRect r(esquerda + deslocamento, 0, direita - esquerda, height() - 1);
             p.setPen(palette().mid().color());
             p.drawRect(r);
             p.setPen(palette().buttonText().color());
-            p.drawText(r, Qt::AlignCenter, titulo);
+            p.drawText(r.adjusted(4, 0, -6, 0), alinhamento | Qt::AlignVCenter, texto);
         }
     }
 
@@ -52,38 +56,36 @@ private:
     QTreeView* visao_;
 };
 
-// Sums under their columns.
-class RodapeSomas : public QWidget {
+// Captions spanning groups of the view's columns.
+class CabecalhoBandas : public FaixaAlinhada {
 public:
-    RodapeSomas(QTreeView* visao, QWidget* parent) : QWidget(parent), visao_(visao)
+    CabecalhoBandas(QTreeView* visao, QWidget* parent) : FaixaAlinhada(visao, parent, false) {}
+    QList<QPair<QString, QList<int>>> bandas;
+
+protected:
+    void paintEvent(QPaintEvent*) override
     {
-        QFont f = font();
-        f.setBold(true);
-        setFont(f);
-        setFixedHeight(fontMetrics().height() + 10);
+        QList<QPair<QRect, QString>> caixas;
+        for (const auto& [titulo, colunas] : bandas)
+            caixas.append({caixa(colunas), titulo});
+        pintar(caixas, Qt::AlignHCenter);
     }
+};
+
+// Sums under their columns.
+class RodapeSomas : public FaixaAlinhada {
+public:
+    RodapeSomas(QTreeView* visao, QWidget* parent) : FaixaAlinhada(visao, parent, true) {}
     QList<QPair<int, QString>> valores;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        p.fillRect(rect(), palette().button());
-        QHeaderView* h = visao_->header();
-        const int deslocamento = deslocamentoDaVisao(visao_, this);
-        for (const auto& [c, texto] : valores) {
-            if (h->isSectionHidden(c))
-                continue;
-            const QRect r(h->sectionViewportPosition(c) + deslocamento, 1, h->sectionSize(c), height() - 2);
-            p.setPen(palette().mid().color());
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setPen(palette().buttonText().color());
-            p.drawText(r.adjusted(4, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, texto);
-        }
+        QList<QPair<QRect, QString>> caixas;
+        for (const auto& [c, texto] : valores)
+            caixas.append({caixa({c}), texto});
+        pintar(caixas, Qt::AlignRight);
     }
-
-private:
-    QTreeView* visao_;
 };
 
 // --- ModeloAgrupado ---------------------------------------------------------

@@ -19,14 +19,6 @@
 
 namespace {
 
-qint64 contar(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asInteger();
-}
-
 template <class T>
 T* filho(QWidget& janela, const char* nome)
 {

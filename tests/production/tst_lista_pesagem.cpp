@@ -8,14 +8,6 @@
 
 namespace {
 
-qint64 contar(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asInteger();
-}
-
 // A small plant beside the demo one: one line of each type, one table per
 // line for today, orders with known weighings.
 const char* fixture = R"SQL(

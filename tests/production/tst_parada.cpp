@@ -32,14 +32,6 @@ void esperar(int ms)
     laco.exec();
 }
 
-qint64 contar(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asInteger();
-}
-
 } // namespace
 
 class TstParada : public QObject {

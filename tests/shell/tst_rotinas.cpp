@@ -16,16 +16,6 @@
 #include <QtTest>
 #include <libpq-fe.h>
 
-namespace {
-qint64 contar(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asInteger();
-}
-} // namespace
-
 class TstRotinas : public QObject {
     Q_OBJECT
     std::unique_ptr<BancoTeste> banco;

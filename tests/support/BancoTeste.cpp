@@ -1,5 +1,6 @@
 #include "BancoTeste.h"
 
+#include "db/Query.h"
 #include "host/ClusterAddress.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,14 @@ PGconn* conectar(const QString& conninfo)
 }
 
 } // namespace
+
+qint64 contar(const QString& sql)
+{
+    db::Query q;
+    q.setSql(sql);
+    q.open();
+    return q.field(0).asInteger();
+}
 
 void prepararSessaoHost(PGconn* conn, int empresa)
 {

@@ -33,5 +33,8 @@ private:
     std::unique_ptr<db::Database> database_;
 };
 
+// The number a statement returns (a count) on the module's connection.
+qint64 contar(const QString& sql);
+
 // Prepares a session as the host does: NLS parameters and company 1.
 void prepararSessaoHost(PGconn* conn, int empresa = 1);
