@@ -1,6 +1,7 @@
 // The weighing list at volume: the search of a day and the list window timed
-// on the demo plant and on a plant with a year of history, in alternating
-// rounds, median of the warm rounds. Exits 1 when a target is missed.
+// on the demo plant and on a plant with a year of history, the plants taking
+// turns sample by sample; medians of the warm rounds. Exits 1 when a target
+// is missed, 2 when the run itself failed.
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database>
 #include "InteracaoTeste.h"
@@ -30,6 +31,7 @@ double mediana(QList<double> v)
 struct Medida {
     const char* nome;
     double meta;    // ms on the large plant; 0: shown for reference only
+    int porRodada;  // samples per plant and round: the short ones are sampled more
     std::function<double(PlantaMedida&)> medir;
     QList<double> tempos[2];
 };
@@ -98,20 +100,20 @@ int main(int argc, char** argv)
             p->prepararBusca();
 
         Medida medidas[] = {
-            {"Search of the day (buscar)", 50, [](PlantaMedida& p) { return p.medirBusca(); }, {}},
-            {"  order query alone", 0, [](PlantaMedida& p) { return p.medirConsultaOrdens(); }, {}},
-            {"Ex_F_PesagemDesossa -> list shown", 300, [](PlantaMedida& p) { return p.medirListaExibida(); }, {}},
+            {"Search of the day (buscar)", 50, 5, [](PlantaMedida& p) { return p.medirBusca(); }, {}},
+            {"  order query alone", 0, 5, [](PlantaMedida& p) { return p.medirConsultaOrdens(); }, {}},
+            {"Ex_F_PesagemDesossa -> list shown", 300, 1, [](PlantaMedida& p) { return p.medirListaExibida(); }, {}},
         };
-        // Rounds alternate which plant goes first, so a busy machine weighs on both alike.
+        // The plants take turns sample by sample, so a busy machine weighs on both alike.
         for (int rodada = 0; rodada < aquecimento + repeticoes; ++rodada)
-            for (int i = 0; i < 2; ++i) {
-                const int planta = (rodada + i) % 2;
-                for (Medida& m : medidas) {
-                    const double t = m.medir(*plantas[planta]);
-                    if (rodada >= aquecimento)
-                        m.tempos[planta] << t;
-                }
-            }
+            for (Medida& m : medidas)
+                for (int k = 0; k < m.porRodada; ++k)
+                    for (int i = 0; i < 2; ++i) {
+                        const int planta = (rodada + k + i) % 2;
+                        const double t = m.medir(*plantas[planta]);
+                        if (rodada >= aquecimento)
+                            m.tempos[planta] << t;
+                    }
         for (PlantaMedida* p : plantas) {
             p->medirBusca();
             if (p->ordensDoDia() == 0)
@@ -119,7 +121,7 @@ int main(int argc, char** argv)
                                              .arg(p->titulo()).toStdString());
         }
 
-        std::printf("\nWeighing list at volume: median of %d warm rounds (ms)\n", repeticoes);
+        std::printf("\nWeighing list at volume: medians over %d warm rounds, plants taking turns (ms)\n", repeticoes);
         for (PlantaMedida* p : plantas)
             std::printf("  %-5s plant: %s weighings; today's default line: %d orders, %s realised\n",
                         qPrintable(p->titulo()), qPrintable(grupos(p->pesagens())), p->ordensDoDia(),
