@@ -112,6 +112,8 @@ load() {
   elif [[ "$(cat "$var/demo.hash" 2>/dev/null)" != "$h" ]]; then
     echo "note: db/ changed since the demo database was loaded; 'make clean-db' reloads it (its data is lost)"
   fi
+  # The demo plant's days follow the calendar.
+  psql_admin -d desossa -c "DO \$\$ BEGIN IF to_regprocedure('zenta.demo_trazer_para_hoje()') IS NOT NULL THEN CALL zenta.demo_trazer_para_hoje(); END IF; END \$\$"
 }
 
 case "${1:-}" in
