@@ -48,7 +48,11 @@ psql_admin() { PGOPTIONS="-c client_min_messages=warning" psql -X -q -v ON_ERROR
 running() { [[ -f "$data/postmaster.pid" ]] && as_pg "$bin/pg_ctl" -D "$data" status >/dev/null 2>&1; }
 
 write_conninfo() {
-  echo "host=$run port=$(port) dbname=desossa user=operador" > "$var/conninfo"
+  # The demo logs in over TCP with the operator's password (kept in a pgpass
+  # file only its owner reads), as a plant's terminal does: the supervisor's
+  # release then proves something.
+  (umask 077; echo "127.0.0.1:$(port):*:operador:${DESOSSA_OPERATOR_PASSWORD:-operador}" > "$var/pgpass")
+  echo "host=127.0.0.1 port=$(port) dbname=desossa user=operador passfile=$var/pgpass" > "$var/conninfo"
   echo "host=$run port=$(port) dbname=postgres user=postgres" > "$var/admin-conninfo"
 }
 
