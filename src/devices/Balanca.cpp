@@ -1,4 +1,5 @@
 #include "devices/Balanca.h"
+#include "devices/Digitos.h"
 
 #include "devices/ParametrizacaoPeriferico.h"
 
@@ -22,15 +23,6 @@ QString semPrimeiro(QString texto, QChar c)
     if (i >= 0)
         texto.remove(i, 1);
     return texto;
-}
-
-QString somenteDigitos(const QString& texto)
-{
-    QString d;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "devices/LeituraFixa.h"
+#include "devices/Digitos.h"
 
 #include "devices/Balanca.h"
 #include "devices/ParametroBalancaTerminal.h"
@@ -28,15 +29,6 @@ QString caracter(int codigo) { return QString(QChar(char16_t(codigo))); }
 
 // Pascal's Pos: 1-based, 0 when absent.
 int posicao(const QString& procura, const QString& texto) { return int(texto.indexOf(procura)) + 1; }
-
-QString somenteDigitos(const QString& texto)
-{
-    QString d;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
-}
 
 } // namespace
 
