@@ -27,15 +27,8 @@ CREATE POLICY sessao_propria ON zenta_fis.inconsistencia_contabilizacao
   USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
 
 -- What the accounting routines found in this session, before it is recorded.
-CREATE TABLE zenta_fis.inconsistencia_pendente (
-  codigo_empresa  numeric(10),
-  data            timestamp,
-  chave           varchar(100),
-  especie         varchar(30),
-  documento       varchar(60),
-  descricao_erro  varchar(4000),
-  sessao          text NOT NULL DEFAULT zenta.sessao_id()
-);
+CREATE TABLE zenta_fis.inconsistencia_pendente
+  (LIKE zenta_fis.inconsistencia_contabilizacao INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
 ALTER TABLE zenta_fis.inconsistencia_pendente ENABLE ROW LEVEL SECURITY;
 CREATE POLICY sessao_propria ON zenta_fis.inconsistencia_pendente
   USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
