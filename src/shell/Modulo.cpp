@@ -95,7 +95,7 @@ void Ex_F_PesagemDesossa(bool modal)
             Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
-    lista->exec();
+    Interacao::atual().exibirModal(*lista);
 }
 
 // Clears the global, then frees the object.

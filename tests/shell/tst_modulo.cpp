@@ -7,7 +7,6 @@
 #include "shell/DataModuleLibrary.h"
 #include "shell/Modulo.h"
 
-#include <QTimer>
 #include <QtTest>
 #include <libpq-fe.h>
 
@@ -19,22 +18,6 @@ QString valor(const QString& sql, db::Database& d)
     q.setSql(sql);
     q.open();
     return q.field(0).asString();
-}
-
-// Opens the list modally and records whether it was shown; closes it at once.
-bool abreListaModal()
-{
-    bool mostrada = false;
-    QTimer fechador;
-    QObject::connect(&fechador, &QTimer::timeout, [&] {
-        if (F_PesagemDesossa && F_PesagemDesossa->isVisible()) {
-            mostrada = true;
-            F_PesagemDesossa->reject();
-        }
-    });
-    fechador.start(10);
-    modulo::Ex_F_PesagemDesossa(true);
-    return mostrada;
 }
 
 } // namespace
@@ -103,8 +86,15 @@ private slots:
         InteracaoTeste interacao;
         sincronizar({});
         banco->executar("CALL zenta.deslocar_relogio('3 hours')");
-        QVERIFY(abreListaModal());
-        QVERIFY(interacao.registros.isEmpty());
+        bool mostrada = false;
+        interacao.aoExibirModal = [&](QDialog& janela) {
+            mostrada = &janela == F_PesagemDesossa.data();
+            return int(QDialog::Rejected);
+        };
+        modulo::Ex_F_PesagemDesossa(true);
+        QVERIFY(mostrada);
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossa"});
+        QCOMPARE(interacao.textos().size(), 1); // the window only; no message
         QVERIFY(!F_PesagemDesossa); // freed after its modal run
     }
 
@@ -113,7 +103,8 @@ private slots:
         InteracaoTeste interacao;
         sincronizar({});
         banco->executar("CALL zenta.deslocar_relogio('-3 hours -2 seconds')");
-        QVERIFY(!abreListaModal());
+        modulo::Ex_F_PesagemDesossa(true);
+        QVERIFY(interacao.janelasModais().isEmpty());
         QCOMPARE(interacao.textos(), QStringList{"Data/hora do servidor é muito diferente do computador local."});
         QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Aviso);
         QVERIFY(!F_PesagemDesossa);
