@@ -8,6 +8,7 @@ packages=(
   libqt6multimedia6 gstreamer1.0-plugins-base
   libpq-dev postgresql-15 postgresql-client-15
   socat cups cups-daemon cups-client cups-bsd libcups2-dev poppler-utils
+  fontconfig fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
