@@ -3,6 +3,7 @@
 // map) and its own temporary folder (PORT.INI), and pseudo-terminals that
 // play the devices behind plant port names.
 #include "common/ConfiguracaoModulo.h"
+#include "devices/ParametrizacaoPeriferico.h"
 #include "tools/comum/PtySimulado.h"
 
 #include <QDir>
@@ -88,3 +89,17 @@ inline std::unique_ptr<Simulador> balancaSimulada(AmbienteDispositivos& ambiente
     return s;
 }
 
+// A serial scale at 9600 8N1 behind the plant port name.
+inline TParametrizacaoPeriferico balancaSerial(const QString& porta)
+{
+    TParametrizacaoPeriferico r;
+    r.Parametrizado = true;
+    r.balancaComunicacao = QStringLiteral("S");
+    r.PortaComunicacao = porta;
+    r.BitsSegundos = 9600;
+    r.BitsDados = 8;
+    r.BitsParada = 1;
+    r.Paridade = ppNenhum;
+    r.ControleFluxo = cfNenhum;
+    return r;
+}

@@ -14,20 +14,6 @@
 
 namespace {
 
-TParametrizacaoPeriferico balancaSerial(const QString& porta)
-{
-    TParametrizacaoPeriferico r;
-    r.Parametrizado = true;
-    r.balancaComunicacao = QStringLiteral("S");
-    r.PortaComunicacao = porta;
-    r.BitsSegundos = 9600;
-    r.BitsDados = 8;
-    r.BitsParada = 1;
-    r.Paridade = ppNenhum;
-    r.ControleFluxo = cfNenhum;
-    return r;
-}
-
 TParametrizacaoPeriferico leitorSerial(const QString& porta)
 {
     TParametrizacaoPeriferico r;

@@ -18,13 +18,7 @@ namespace {
 
 TParametrizacaoPeriferico balancaDemo(const QString& porta)
 {
-    TParametrizacaoPeriferico r;
-    r.Parametrizado = true;
-    r.balancaComunicacao = QStringLiteral("S");
-    r.PortaComunicacao = porta;
-    r.BitsSegundos = 9600;
-    r.BitsDados = 8;
-    r.BitsParada = 1;
+    TParametrizacaoPeriferico r = balancaSerial(porta);
     r.CaracterInicio = 2;
     r.CaracterFim = 3;
     r.PosicoesInicioEstab = 2;
