@@ -1,11 +1,12 @@
 # make demo   run the module against the demo plant (DEMO_ARGS go to the host)
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
+# make test-sanitize  every test again, built with ASan and UBSan in build-asan
 BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps configure build db demo test bench clean-db stop-db screenshots clean
+.PHONY: all deps configure build db demo test test-sanitize bench clean-db stop-db screenshots clean
 
 all: build
 
@@ -29,6 +30,12 @@ demo: build db
 
 test: build
 	@scripts/run-tests.sh
+
+ASAN_DIR ?= build-asan
+test-sanitize: deps
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DDESOSSA_SANITIZE=ON
+	cmake --build $(ASAN_DIR)
+	BUILD_DIR=$(abspath $(ASAN_DIR)) scripts/run-tests.sh
 
 bench: build db
 	@scripts/bench.sh

@@ -19,6 +19,8 @@ if [[ ! -x "$program" ]]; then
   exit 2
 fi
 
+. scripts/cluster-users.sh
+use_cluster
 scripts/pg.sh start
 scripts/pg.sh load
 

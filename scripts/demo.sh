@@ -15,6 +15,10 @@ if [[ " $* " != *" --screenshot "* && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY
   exit 0
 fi
 
+. "$repo/scripts/cluster-users.sh"
+use_cluster
+"$repo/scripts/pg.sh" start
+
 export ClientName=${ClientName:-DESOSSA01}
 demo=$(mktemp -d "${TMPDIR:-/tmp}/desossa-demo.XXXXXX")
 pids=()

@@ -4,11 +4,20 @@
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-# Stop the cluster afterwards only when this run started it.
-if ! "$repo/scripts/pg.sh" status >/dev/null 2>&1; then trap '"$repo/scripts/pg.sh" stop' EXIT; fi
+. "$repo/scripts/cluster-users.sh"
+use_cluster
+# One test run at a time: the tests' databases are named after the tests, and
+# the template they copy must not be rebuilt under them.
+exec 8>"$repo/var/pg/template.lock"
+flock -x 8
+export DESOSSA_TEMPLATE_HELD=1
+# Stop the cluster afterwards only when this run started it and no other run uses it.
+started=0
+"$repo/scripts/pg.sh" status >/dev/null 2>&1 || started=1
+trap 'leave_cluster $started' EXIT
 "$repo/scripts/pg.sh" start && "$repo/scripts/pg.sh" load || { echo "0 passed, 1 failed"; exit 1; }
 log=$(mktemp)
-(cd "$build" && ctest --output-on-failure -j"${TEST_JOBS:-2}" ${CTEST_ARGS:-}) 2>&1 | tee "$log"
+(cd "$build" && ctest --output-on-failure -j"${TEST_JOBS:-2}" ${CTEST_ARGS:-} 7>&- 8>&-) 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
 rm -f "$log"
