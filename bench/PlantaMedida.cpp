@@ -3,6 +3,7 @@
 #include "BancoTeste.h"
 #include "host/ClusterAddress.h"
 #include "production/GradeOrdens.h"
+#include "production/ParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/Modulo.h"
 
@@ -132,14 +133,77 @@ double PlantaMedida::medirListaExibida()
     return tempo;
 }
 
+double PlantaMedida::medirOrdemAtiva()
+{
+    ativar();
+    ParadaProducao parada;
+    QElapsedTimer t;
+    t.start();
+    parada.ordemAtiva(lista_.NomeTerminal, filtro_.idLinha, 0);
+    return ms(t);
+}
+
+QString PlantaMedida::ordemAtivaDoTerminal()
+{
+    ativar();
+    ParadaProducao parada;
+    const auto ordem = parada.ordemAtiva(lista_.NomeTerminal, filtro_.idLinha, 0);
+    if (!ordem)
+        return QStringLiteral("none");
+    return QStringLiteral("company %1, line %2, table %3 (%4)")
+        .arg(ordem->codigoEmpresa).arg(ordem->idLinhaProducao).arg(ordem->idTabelaPcp).arg(ordem->descricaoLinha);
+}
+
+namespace {
+int coluna(const db::Query& q, const char* nome) { return q.fieldNames().indexOf(QString::fromLatin1(nome)); }
+} // namespace
+
+QStringList PlantaMedida::linhasDoDia() const
+{
+    const db::Query& q = lista_.Q_PesagemDesossa;
+    QStringList linhas;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        QStringList campos;
+        for (int c = 0; c < q.fieldCount(); ++c)
+            campos << q.valueAt(i, c).asString();
+        linhas << campos.join(u'|');
+    }
+    return linhas;
+}
+
+QHash<qint64, double> PlantaMedida::realizadoPorOrdem() const
+{
+    const db::Query& q = lista_.Q_PesagemDesossa;
+    const int id = coluna(q, "id_ordem_producao"), pesadas = coluna(q, "pesadas");
+    QHash<qint64, double> r;
+    for (int i = 0; id >= 0 && pesadas >= 0 && i < q.recordCount(); ++i)
+        r.insert(q.valueAt(i, id).asInteger(), q.valueAt(i, pesadas).asFloat());
+    return r;
+}
+
+QHash<qint64, double> PlantaMedida::acrescimoDoDiaPesado()
+{
+    QHash<qint64, double> r;
+    if (contar(conexao_, "SELECT (to_regclass('public.bench_dia_pesado') IS NOT NULL)::int") != 1)
+        return r;
+    PGresult* res = PQexec(conexao_,
+                           "SELECT d.id_ordem_producao,"
+                           "       CASE WHEN o.codigo_unidade_medida = 'KG' THEN d.peso ELSE d.pesagens END"
+                           "  FROM bench_dia_pesado d JOIN zenta_pcp.ordem_producao o USING (id_ordem_producao)");
+    if (PQresultStatus(res) == PGRES_TUPLES_OK)
+        for (int i = 0; i < PQntuples(res); ++i)
+            r.insert(QByteArray(PQgetvalue(res, i, 0)).toLongLong(), QByteArray(PQgetvalue(res, i, 1)).toDouble());
+    PQclear(res);
+    return r;
+}
+
 int PlantaMedida::ordensDoDia() const { return lista_.Q_PesagemDesossa.recordCount(); }
 
 double PlantaMedida::realizadoDoDia() const
 {
     double soma = 0;
-    const int coluna = lista_.Q_PesagemDesossa.fieldNames().indexOf(QStringLiteral("pesadas"));
-    for (int i = 0; coluna >= 0 && i < ordensDoDia(); ++i)
-        soma += lista_.Q_PesagemDesossa.valueAt(i, coluna).asFloat();
+    for (const double v : realizadoPorOrdem())
+        soma += v;
     return soma;
 }
 

@@ -4,6 +4,7 @@
 // comes. The list's search and the list window are timed on it.
 #include "production/ListaPesagemDesossa.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,7 @@ public:
 
     const QString& titulo() const { return titulo_; }
     qint64 pesagens() const { return pesagens_; }
+    const ListaPesagemDesossa& lista() const { return lista_; }
 
     // Hands this plant's session to the module.
     void ativar();
@@ -34,9 +36,20 @@ public:
     // loaded and its grid painted (ms); the window is closed afterwards.
     double medirListaExibida();
 
+    // The stop control's query of the order this terminal works on (ms).
+    double medirOrdemAtiva();
+
     // Rows of the last search and the sum of their realised quantities.
     int ordensDoDia() const;
     double realizadoDoDia() const;
+    // Every column of every row of the last search, one text per row; the
+    // column of the realised quantity apart, by order.
+    QStringList linhasDoDia() const;
+    QHash<qint64, double> realizadoPorOrdem() const;
+    // The stop control's answer for this terminal and the default line.
+    QString ordemAtivaDoTerminal();
+    // What bench/dia_pesado.sql added to each order (empty on other plants).
+    QHash<qint64, double> acrescimoDoDiaPesado();
     // EXPLAIN (ANALYZE, BUFFERS) of the order query with the search's values.
     QStringList planoConsultaOrdens();
 

@@ -1,9 +1,13 @@
-// The weighing list at volume: the search of a day and the list window timed
-// on the demo plant and on a plant with a year of history, the plants taking
-// turns sample by sample; medians of the warm rounds. Exits 1 when a target
-// is missed, 2 when the run itself failed.
+// The weighing list at volume: the search of a day, the list window and the
+// stop control's active-order query timed on the demo plant, on a plant with a
+// year of history and on that plant with a heavy day, the plants taking turns
+// sample by sample; medians of the warm rounds. Before any figure counts, the
+// large plant must list today exactly as the demo plant does, and the heavy
+// day must add to each order exactly what its generator wrote: a fast wrong
+// query fails. Exits 1 when a target or a check is missed, 2 when the run
+// itself failed.
 //
-//   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database>
+//   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
 #include "PlantaMedida.h"
 #include "common/Erro.h"
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,8 +38,39 @@ struct Medida {
     double meta;    // ms on the large plant; 0: shown for reference only
     int porRodada;  // samples per plant and round: the short ones are sampled more
     std::function<double(PlantaMedida&)> medir;
-    QList<double> tempos[2];
+    QList<double> tempos[3];
 };
+
+constexpr int nPlantas = 3;
+
+// The checks that make the figures mean something; each failure is one line.
+QStringList conferirResultados(PlantaMedida& demo, PlantaMedida& grande, PlantaMedida& pesada)
+{
+    QStringList falhas;
+    if (demo.ordensDoDia() == 0)
+        falhas << QStringLiteral("demo plant: no orders today on the default line (dates not brought forward?)");
+    if (grande.linhasDoDia() != demo.linhasDoDia())
+        falhas << QStringLiteral("large plant: today's rows differ from the demo plant's (%1 rows against %2)")
+                      .arg(grande.ordensDoDia()).arg(demo.ordensDoDia());
+    const QString ativaDemo = demo.ordemAtivaDoTerminal();
+    if (grande.ordemAtivaDoTerminal() != ativaDemo)
+        falhas << QStringLiteral("large plant: the terminal's active order differs from the demo plant's (%1)").arg(ativaDemo);
+    const auto antes = grande.realizadoPorOrdem(), depois = pesada.realizadoPorOrdem();
+    const auto acrescimo = pesada.acrescimoDoDiaPesado();
+    if (acrescimo.isEmpty())
+        falhas << QStringLiteral("heavy day: its generator added nothing");
+    if (depois.keys().size() != antes.keys().size())
+        falhas << QStringLiteral("heavy day: %1 orders listed against %2").arg(depois.size()).arg(antes.size());
+    for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+        const double esperado = antes.value(it.key()) + acrescimo.value(it.key());
+        if (std::abs(it.value() - esperado) > 0.0005)
+            falhas << QStringLiteral("heavy day: order %1 realised %2, expected %3").arg(it.key()).arg(it.value()).arg(esperado);
+    }
+    for (auto it = acrescimo.cbegin(); it != acrescimo.cend(); ++it)
+        if (!depois.contains(it.key()))
+            falhas << QStringLiteral("heavy day: order %1 got weighings but is not listed").arg(it.key());
+    return falhas;
+}
 
 QString grupos(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
@@ -84,9 +120,10 @@ int main(int argc, char** argv)
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
+    opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
     opcoes.addHelpOption();
     opcoes.process(app);
-    if (opcoes.positionalArguments().size() != 2)
+    if (opcoes.positionalArguments().size() != nPlantas)
         opcoes.showHelp(2);
     const int repeticoes = std::max(1, opcoes.value(QStringLiteral("repeticoes")).toInt());
 
@@ -95,56 +132,70 @@ int main(int argc, char** argv)
     try {
         PlantaMedida demo(QStringLiteral("demo"), opcoes.positionalArguments()[0]);
         PlantaMedida grande(QStringLiteral("large"), opcoes.positionalArguments()[1]);
-        PlantaMedida* plantas[2] = {&demo, &grande};
-        for (PlantaMedida* p : plantas)
+        PlantaMedida pesada(QStringLiteral("heavy"), opcoes.positionalArguments()[2]);
+        PlantaMedida* plantas[nPlantas] = {&demo, &grande, &pesada};
+        for (PlantaMedida* p : plantas) {
             p->prepararBusca();
+            p->medirBusca();
+        }
+        const QStringList falhas = conferirResultados(demo, grande, pesada);
 
         Medida medidas[] = {
             {"Search of the day (buscar)", 50, 5, [](PlantaMedida& p) { return p.medirBusca(); }, {}},
             {"  order query alone", 0, 5, [](PlantaMedida& p) { return p.medirConsultaOrdens(); }, {}},
             {"Ex_F_PesagemDesossa -> list shown", 300, 1, [](PlantaMedida& p) { return p.medirListaExibida(); }, {}},
+            {"Stop control: active order", 50, 5, [](PlantaMedida& p) { return p.medirOrdemAtiva(); }, {}},
         };
-        // The plants take turns sample by sample, so a busy machine weighs on both alike.
+        // The plants take turns sample by sample, so a busy machine weighs on all alike.
         for (int rodada = 0; rodada < aquecimento + repeticoes; ++rodada)
             for (Medida& m : medidas)
                 for (int k = 0; k < m.porRodada; ++k)
-                    for (int i = 0; i < 2; ++i) {
-                        const int planta = (rodada + k + i) % 2;
+                    for (int i = 0; i < nPlantas; ++i) {
+                        const int planta = (rodada + k + i) % nPlantas;
                         const double t = m.medir(*plantas[planta]);
                         if (rodada >= aquecimento)
                             m.tempos[planta] << t;
                     }
-        for (PlantaMedida* p : plantas) {
-            p->medirBusca();
-            if (p->ordensDoDia() == 0)
-                throw std::runtime_error(QStringLiteral("%1 plant: no orders today on the default line (dates not brought forward?)")
-                                             .arg(p->titulo()).toStdString());
-        }
 
         std::printf("\nWeighing list at volume: medians over %d warm rounds, plants taking turns (ms)\n", repeticoes);
-        for (PlantaMedida* p : plantas)
+        for (PlantaMedida* p : plantas) {
+            p->medirBusca();
             std::printf("  %-5s plant: %s weighings; today's default line: %d orders, %s realised\n",
                         qPrintable(p->titulo()), qPrintable(grupos(p->pesagens())), p->ordensDoDia(),
                         qPrintable(grupos(qRound64(p->realizadoDoDia()))));
-        std::printf("\n%-36s %10s %10s %8s  %-16s %s\n", "", "demo", "large", "ratio", "target", "result");
+        }
+        std::printf("  terminal %s works on: %s\n", qPrintable(demo.lista().NomeTerminal), qPrintable(demo.ordemAtivaDoTerminal()));
+        std::printf("\nChecks: %s\n", falhas.isEmpty() ? "the large plant lists today as the demo plant does; "
+                                                             "the heavy day adds exactly what was weighed"
+                                                           : "FAIL");
+        for (const QString& f : falhas)
+            std::printf("  %s\n", qPrintable(f));
+        if (!falhas.isEmpty())
+            resultado = 1;
+
+        std::printf("\n%-36s %9s %9s %9s %7s %7s  %-16s %s\n", "", "demo", "large", "heavy", "ratio", "ratio", "target", "result");
         for (const Medida& m : medidas) {
-            const double a = mediana(m.tempos[0]), b = mediana(m.tempos[1]);
-            const double razao = a > 0 ? b / a : 0;
+            double t[nPlantas];
+            for (int i = 0; i < nPlantas; ++i)
+                t[i] = mediana(m.tempos[i]);
+            const double r1 = t[0] > 0 ? t[1] / t[0] : 0, r2 = t[0] > 0 ? t[2] / t[0] : 0;
             if (m.meta == 0) {
-                std::printf("%-36s %10.2f %10.2f %8.2f\n", m.nome, a, b, razao);
+                std::printf("%-36s %9.2f %9.2f %9.2f %7.2f %7.2f\n", m.nome, t[0], t[1], t[2], r1, r2);
                 continue;
             }
-            const bool passou = b < m.meta && razao <= razaoMaxima;
+            const bool passou = t[1] < m.meta && t[2] < m.meta && r1 <= razaoMaxima && r2 <= razaoMaxima;
             if (!passou)
                 resultado = 1;
-            std::printf("%-36s %10.2f %10.2f %8.2f  < %3.0f ms, <= %.0fx  %s\n", m.nome, a, b, razao, m.meta, razaoMaxima,
-                        passou ? "PASS" : "FAIL");
+            std::printf("%-36s %9.2f %9.2f %9.2f %7.2f %7.2f  < %3.0f ms, <= %.0fx  %s\n", m.nome, t[0], t[1], t[2], r1, r2,
+                        m.meta, razaoMaxima, passou ? "PASS" : "FAIL");
         }
 
-        const QStringList plano = grande.planoConsultaOrdens();
-        std::printf("\nOrder query on the large plant, EXPLAIN (ANALYZE, BUFFERS):\n");
-        for (const QString& l : opcoes.isSet(QStringLiteral("plano")) ? plano : resumoDoPlano(plano))
-            std::printf("  %s\n", qPrintable(l));
+        for (PlantaMedida* p : {&grande, &pesada}) {
+            const QStringList plano = p->planoConsultaOrdens();
+            std::printf("\nOrder query on the %s plant, EXPLAIN (ANALYZE, BUFFERS):\n", qPrintable(p->titulo()));
+            for (const QString& l : opcoes.isSet(QStringLiteral("plano")) ? plano : resumoDoPlano(plano))
+                std::printf("  %s\n", qPrintable(l));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(TextoExcecao(e)));
         resultado = 2;

@@ -2,11 +2,12 @@
 # make bench: the weighing list's search of the day and its window, timed on
 # the demo plant and on a plant with a year of history, against the targets.
 #
-# Both plants are databases of the private cluster made from the template
-# desossa_tpl and kept between runs: desossa_bench_demo (the demo plant) and
-# desossa_bench (the demo plant plus bench/planta_grande.sql, BENCH_PESAGENS
-# weighings in all, 2 000 000 unless told). They are made again when db/,
-# the generator or the day changed. BENCH_ARGS go to the program
+# The plants are databases of the private cluster kept between runs:
+# desossa_bench_demo (the demo plant), desossa_bench (the demo plant plus
+# bench/planta_grande.sql, BENCH_PESAGENS weighings in all, 2 000 000 unless
+# told) and desossa_bench_pesado (the large plant plus bench/dia_pesado.sql:
+# today with 20 000 weighings on the default line). They are made again when
+# db/, a generator or the day changed. BENCH_ARGS go to the program
 # (--repeticoes N, --plano). Exits non-zero when a target is missed.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,29 +32,33 @@ psql_on() {
   PGOPTIONS="-c client_min_messages=warning" psql -X -q -v ON_ERROR_STOP=1 "${admin/dbname=postgres/dbname=$db}" "$@"
 }
 
-# Makes the database from the template unless it is already the one this
-# template, generator and day would make; $2 is the generator, if any.
+# Makes the database as a copy of $2 unless it is already the one this
+# template, source, generator and day would make; $3 is the generator, if any.
 prepare() {
-  local db=$1 generator=${2:-} stamp current tries=0
+  local db=$1 source=$2 generator=${3:-} stamp current tries=0
   stamp="$(cat var/pg/db.hash) $(psql_on postgres -tAc 'SELECT current_date')"
+  if [[ "$source" != desossa_tpl ]]; then
+    stamp+=" from $(psql_on postgres -tAc "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '$source'")"
+  fi
   if [[ -n "$generator" ]]; then stamp+=" $(sha256sum "$generator" | cut -c1-16) $pesagens"; fi
   current=$(psql_on postgres -tAc "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '$db'")
   if [[ "$current" == "$stamp" ]]; then return; fi
-  echo "Preparing $db${generator:+ ($pesagens weighings; takes a minute or so)}"
+  echo "Preparing $db${generator:+ with $generator; takes a minute or so}"
   psql_on postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)"
-  # The template cannot be copied while someone else is connected to it.
-  until psql_on postgres -c "CREATE DATABASE $db TEMPLATE desossa_tpl" 2>/dev/null; do
-    (( ++tries < 10 )) || { echo "bench: cannot copy desossa_tpl" >&2; exit 2; }
+  # The source cannot be copied while someone else is connected to it.
+  until psql_on postgres -c "CREATE DATABASE $db TEMPLATE $source" 2>/dev/null; do
+    (( ++tries < 10 )) || { echo "bench: cannot copy $source" >&2; exit 2; }
     sleep 2
   done
-  psql_on "$db" -c "CALL zenta.demo_trazer_para_hoje()"
+  [[ "$source" == desossa_tpl ]] && psql_on "$db" -c "CALL zenta.demo_trazer_para_hoje()"
   if [[ -n "$generator" ]]; then psql_on "$db" -v pesagens="$pesagens" -f "$generator"; fi
   psql_on "$db" -c "VACUUM ANALYZE"
   psql_on postgres -c "COMMENT ON DATABASE $db IS '$stamp'"
 }
 
-prepare desossa_bench_demo
-prepare desossa_bench bench/planta_grande.sql
+prepare desossa_bench_demo desossa_tpl
+prepare desossa_bench desossa_tpl bench/planta_grande.sql
+prepare desossa_bench_pesado desossa_bench bench/dia_pesado.sql
 
 # shellcheck disable=SC2086
-QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench
+QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench desossa_bench_pesado

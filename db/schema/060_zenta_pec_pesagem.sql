@@ -30,8 +30,10 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   tara_total_vara           numeric(12,3),
   tara_balancim             numeric(12,3)
 );
--- The list sums an order's weighings; numbers run per order.
-CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero);
+-- The list sums an order's weighings from the index alone (a heavy day is
+-- tens of thousands of them); numbers run per order.
+CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
+  INCLUDE (peso, id_local_producao);
 -- The stop control looks for the terminal's latest weighings.
 CREATE INDEX pesagem_desossa_terminal ON zenta_pec.pesagem_desossa (nome_terminal, data_movimento DESC);
 CREATE SEQUENCE zenta_pec.sq_pesagem_desossa;

@@ -62,20 +62,39 @@ std::optional<ParadaProducao::OrdemAtiva> ParadaProducao::ordemAtiva(const QStri
 {
     db::Query q;
     q.setSql(QStringLiteral(
+        // Only the newest movement counts. Today's: the terminal's weighings
+        // are walked newest first on its (terminal, time) index until one of
+        // an open order of the line ("+ 0" keeps the order index out, so a
+        // day of twenty thousand weighings is not read whole). A given
+        // table's: its orders' weighings.
         "SELECT L.CODIGO_EMPRESA, T.ID_LINHA_PRODUCAO, T.ID_TABELA_PCP, L.DESCRICAO AS DESCRICAO_LINHA_PRODUCAO,\n"
-        "       MAX(PD.DATA_MOVIMENTO) AS ULTIMO_MOVIMENTO\n"
-        "  FROM ZENTA_PEC.PESAGEM_DESOSSA PD\n"
+        "       PD.DATA_MOVIMENTO AS ULTIMO_MOVIMENTO\n"
+        "  FROM ((SELECT P.ID_ORDEM_PRODUCAO, P.DATA_MOVIMENTO\n"
+        "           FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
+        "          WHERE :ID_TABELA_PCP = 0\n"
+        "            AND P.NOME_TERMINAL = :NOME_TERMINAL\n"
+        "            AND P.DATA_MOVIMENTO >= (SELECT DATE_TRUNC('day', ZENTA.SYSDATE()))\n"
+        "            AND P.DATA_MOVIMENTO < (SELECT DATE_TRUNC('day', ZENTA.SYSDATE()) + INTERVAL '1 day')\n"
+        "            AND P.ID_ORDEM_PRODUCAO + 0 = ANY (ARRAY(\n"
+        "                  SELECT OA.ID_ORDEM_PRODUCAO\n"
+        "                    FROM ZENTA_PCP.TABELA_PCP TA\n"
+        "                    JOIN ZENTA_PCP.ORDEM_PRODUCAO OA ON OA.ID_TABELA_PCP = TA.ID_TABELA_PCP\n"
+        "                   WHERE TA.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO AND TA.DATA_ENCERRAMENTO IS NULL))\n"
+        "          ORDER BY P.DATA_MOVIMENTO DESC\n"
+        "          LIMIT 1)\n"
+        "        UNION ALL\n"
+        "        (SELECT MAX(P.ID_ORDEM_PRODUCAO), MAX(P.DATA_MOVIMENTO)\n"
+        "           FROM ZENTA_PCP.ORDEM_PRODUCAO OT\n"
+        "           JOIN ZENTA_PEC.PESAGEM_DESOSSA P ON P.ID_ORDEM_PRODUCAO = OT.ID_ORDEM_PRODUCAO\n"
+        "          WHERE :ID_TABELA_PCP <> 0\n"
+        "            AND OT.ID_TABELA_PCP = :ID_TABELA_PCP\n"
+        "            AND P.NOME_TERMINAL = :NOME_TERMINAL\n"
+        "         HAVING COUNT(*) > 0)) PD\n"
         "  JOIN ZENTA_PCP.ORDEM_PRODUCAO O ON O.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO\n"
         "  JOIN ZENTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = O.ID_TABELA_PCP\n"
         "  JOIN ZENTA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO\n"
-        " WHERE PD.NOME_TERMINAL = :NOME_TERMINAL\n"
-        "   AND T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO\n"
-        "   AND T.DATA_ENCERRAMENTO IS NULL\n"
-        "   AND ((:ID_TABELA_PCP = 0 AND PD.DATA_MOVIMENTO >= DATE_TRUNC('day', ZENTA.SYSDATE())\n"
-        "                            AND PD.DATA_MOVIMENTO < DATE_TRUNC('day', ZENTA.SYSDATE()) + INTERVAL '1 day')\n"
-        "        OR T.ID_TABELA_PCP = :ID_TABELA_PCP)\n"
-        " GROUP BY L.CODIGO_EMPRESA, T.ID_LINHA_PRODUCAO, T.ID_TABELA_PCP, L.DESCRICAO\n"
-        " ORDER BY ULTIMO_MOVIMENTO DESC"));
+        " WHERE T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO\n"
+        "   AND T.DATA_ENCERRAMENTO IS NULL"));
     q.paramByName(QStringLiteral("NOME_TERMINAL")).setString(estacao);
     q.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setFloat(idLinhaProducao);
     q.paramByName(QStringLiteral("ID_TABELA_PCP")).setFloat(idTabelaPcp);
