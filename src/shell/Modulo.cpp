@@ -8,7 +8,6 @@
 #include "shell/TF_Erro.h"
 
 #include <QApplication>
-#include <QLocale>
 
 TDataModule_Library* DataModule_Library = nullptr;
 QPointer<TF_PesagemDesossa> F_PesagemDesossa;
@@ -44,8 +43,6 @@ void Carregar()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
-    // Dates the module formats or parses without an explicit format are dd/MM/yyyy.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void DBSync(PGconn* handle)

@@ -1,12 +1,16 @@
 // The module's life cycle: DBSync's parameter hand-over and language, the
-// clock check of the weighing list, the after-connect statements.
+// clock check of the weighing list, the host's locale, the after-connect
+// statements.
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
+#include "common/ModeloConsulta.h"
+#include "common/TNumEdit.h"
 #include "db/Query.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/Modulo.h"
 
+#include <QDateEdit>
 #include <QtTest>
 #include <libpq-fe.h>
 
@@ -120,6 +124,32 @@ private slots:
         QVERIFY(F_PesagemDesossa->isVisible());
         QCOMPARE(F_PesagemDesossa->windowTitle(), QString("Entrada Produção"));
         QVERIFY(interacao.registros.isEmpty());
+    }
+
+    // The module keeps to its own formats: the host's locale stays as the
+    // host set it, and the module's dates and numbers read the same under any.
+    void localeDoHostIntocado()
+    {
+        struct Restaura {
+            QLocale antes;
+            ~Restaura() { QLocale::setDefault(antes); }
+        } restaura;
+        const QLocale doHost(QLocale::German, QLocale::Germany); // "," decimal, "." thousands, dd.MM.yy
+        QLocale::setDefault(doHost);
+        InteracaoTeste interacao;
+        sincronizar({});
+        modulo::Ex_F_PesagemDesossa(false);
+        QVERIFY(F_PesagemDesossa);
+        QCOMPARE(QLocale(), doHost);
+        QCOMPARE(F_PesagemDesossa->findChild<QDateEdit*>("AdrockDateTimeEdit1")->text(),
+                 QDate::currentDate().toString("dd/MM/yyyy"));
+        QCOMPARE(ModeloConsulta::formatar(db::Value(1234567.0), {"PESADAS", {}, 0}), QString("1,234,567"));
+        TNumEdit peso;
+        peso.setDecimals(3);
+        peso.setValue(1234.5);
+        QCOMPARE(peso.TextoExibido(), QString("1,234.500"));
+        modulo::LibExit();
+        QCOMPARE(QLocale(), doHost);
     }
 
     void conexaoPropriaRodaAposConectar_data()
