@@ -8,8 +8,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <utility>
 
 namespace {
+
+// The field that is taking the focus back because it refused to be left.
+const TNumEdit* campoRetomandoFoco = nullptr;
 
 enum class Tecla { Digito, Sinal, Separador, Retrocesso, AreaTransferencia, Outra, Livre };
 
@@ -220,20 +224,35 @@ void TNumEdit::focusInEvent(QFocusEvent* evento)
 
 void TNumEdit::focusOutEvent(QFocusEvent* evento)
 {
+    if (campoRetomandoFoco && campoRetomandoFoco != this) {
+        // The field the focus was going to loses it again to a field that
+        // refused to be left: it was never entered, so it neither refuses nor
+        // is left (two fields out of range would pass the focus back and
+        // forth for ever).
+        update();
+        return;
+    }
     const auto motivo = evento->reason();
     const bool saiDoCampo = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
                          && motivo != Qt::MenuBarFocusReason;
     if (saiDoCampo && isVisible() && isEnabled() && ForaDaFaixa()) {
-        if (OnOutOfRange)
-            OnOutOfRange(this);
-        else
-            recusa();
-        selectAll();
-        setFocus(Qt::OtherFocusReason);
+        recusaSaida();
         return;
     }
     QLineEdit::focusOutEvent(evento);
     update();
+}
+
+void TNumEdit::recusaSaida()
+{
+    if (OnOutOfRange)
+        OnOutOfRange(this);
+    else
+        recusa();
+    selectAll();
+    const TNumEdit* anterior = std::exchange(campoRetomandoFoco, this);
+    setFocus(Qt::OtherFocusReason);
+    campoRetomandoFoco = anterior;
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* evento)

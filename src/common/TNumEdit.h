@@ -51,6 +51,8 @@ protected:
 private:
     // The typed character was refused.
     void recusa();
+    // The field is left out of range: says so and keeps the focus.
+    void recusaSaida();
     bool tudoSelecionado() const;
     void reformatar();
     // True when the key was dealt with here (typed, moved or refused).

@@ -253,6 +253,58 @@ private slots:
         QCOMPARE(interacao.bipes, 0);
     }
 
+    // Leaving a field out of range for another one out of range: the first
+    // takes the focus back before the second was entered, so the second
+    // refuses nothing and the focus does not bounce between them.
+    void doisCamposForaDaFaixaNaoDisputamOFoco_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("shift+tab") << "shift+tab";
+        QTest::newRow("clique no outro") << "clique";
+    }
+    void doisCamposForaDaFaixaNaoDisputamOFoco()
+    {
+        QFETCH(QString, saida);
+        Janela j;
+        QHash<const TNumEdit*, int> recusas;
+        for (TNumEdit* c : {j.campo, j.outro}) {
+            c->setMinValue(1);
+            c->setMaxValue(10);
+            // A pair that bounced would end once a value came into range here,
+            // so the count, not an overflowing stack, shows the fault.
+            c->OnOutOfRange = [&recusas](TNumEdit* campo) {
+                if (++recusas[campo] > 50)
+                    campo->setValue(5);
+            };
+        }
+        j.campo->setFocus(Qt::TabFocusReason);
+        QVERIFY(j.campo->hasFocus());
+        const auto sair = [&] {
+            if (saida == "tab")
+                QTest::keyClick(j.campo, Qt::Key_Tab);
+            else if (saida == "shift+tab")
+                QTest::keyClick(j.campo, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(j.outro, Qt::LeftButton, {}, QPoint(5, j.outro->height() / 2));
+            QCoreApplication::processEvents();
+        };
+        const int tentativas = 3;
+        for (int i = 0; i < tentativas; ++i)
+            sair();
+        QCOMPARE(QApplication::focusWidget(), j.campo);
+        QCOMPARE(recusas.value(j.campo), tentativas);
+        QCOMPARE(recusas.value(j.outro), 0);
+        QCOMPARE(j.campo->selectedText(), j.campo->text());
+
+        // In range, the field is left and the other one entered; entering refuses nothing.
+        j.campo->setValue(5);
+        sair();
+        QCOMPARE(QApplication::focusWidget(), j.outro);
+        QCOMPARE(recusas.value(j.outro), 0);
+        QCOMPARE(interacao.bipes, 0);
+    }
+
     void ganharFocoFormataESeleciona()
     {
         Janela j;
