@@ -1,6 +1,7 @@
 #include "shell/Modulo.h"
 
 #include "common/Interacao.h"
+#include "common/Sons.h"
 #include "common/TF_PesquisaGlobalVariantes.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/DataModuleLibrary.h"
@@ -127,6 +128,7 @@ void LibExit()
     auto* dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
+    LiberarSons();
     delete aplicacaoPropria;
     aplicacaoPropria = nullptr;
 }
