@@ -1,8 +1,9 @@
 #include "common/ModeloConsulta.h"
 
+#include "common/FormatoNumerico.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QLocale>
 
 ModeloConsulta::ModeloConsulta(db::Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query)
 {
@@ -102,15 +103,14 @@ void ModeloConsulta::acompanharLinhaAtual(QAbstractItemView* grade)
 
 QString ModeloConsulta::formatar(const db::Value& valor, const ColunaConsulta& coluna)
 {
-    const QLocale local;
     switch (valor.type()) {
     case db::ValueType::Null: return {};
     case db::ValueType::Integer:
     case db::ValueType::Float: {
         if (coluna.casasDecimais >= 0)
-            return local.toString(valor.asFloat(), 'f', coluna.casasDecimais);
+            return formatoNumerico::formatar(valor.asFloat(), coluna.casasDecimais, true);
         QString texto = valor.asString();
-        return texto.replace(u'.', local.decimalPoint());
+        return texto.replace(u'.', formatoNumerico::separadorDecimal());
     }
     case db::ValueType::DateTime:
     case db::ValueType::Date: {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -35,11 +36,12 @@ QUrl enderecoDoArquivo(const QString& arquivo)
     return QUrl::fromLocalFile(arquivo);
 }
 
-// One player per file, kept for the life of the application.
+// One player per file, kept until the module is released.
+QHash<QString, QPointer<QSoundEffect>> tocadores;
+
 QSoundEffect* tocador(const QString& arquivo)
 {
-    static QHash<QString, QSoundEffect*> tocadores;
-    QSoundEffect*& t = tocadores[arquivo];
+    QPointer<QSoundEffect>& t = tocadores[arquivo];
     if (!t) {
         t = new QSoundEffect(qApp);
         t->setSource(enderecoDoArquivo(arquivo));
@@ -72,4 +74,11 @@ ResultadoSom TocarSom(const QString& arquivo)
         // A sound that cannot be played is no reason to stop the operator.
     }
     return ResultadoSom::Arquivo;
+}
+
+void LiberarSons()
+{
+    for (const QPointer<QSoundEffect>& t : std::as_const(tocadores))
+        delete t.data();
+    tocadores.clear();
 }

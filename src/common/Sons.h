@@ -14,3 +14,5 @@ enum class ResultadoSom { Arquivo, Bipe };
 // Plays the file when it exists, the system beep otherwise. Never blocks and
 // never fails: a player that cannot play is ignored.
 ResultadoSom TocarSom(const QString& arquivo);
+// Frees the players; the module calls it when it is released.
+void LiberarSons();

@@ -1,17 +1,19 @@
 #include "common/TNumEdit.h"
 
+#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <cmath>
+#include <utility>
 
 namespace {
+
+// The field that is taking the focus back because it refused to be left.
+const TNumEdit* campoRetomandoFoco = nullptr;
 
 enum class Tecla { Digito, Sinal, Separador, Retrocesso, AreaTransferencia, Outra, Livre };
 
@@ -57,18 +59,6 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
     setValue(0);
 }
 
-QChar TNumEdit::SeparadorDecimal()
-{
-    const QString s = QLocale().decimalPoint();
-    return s.isEmpty() ? QChar(u'.') : s[0];
-}
-
-QChar TNumEdit::SeparadorMilhar()
-{
-    const QString s = QLocale().groupSeparator();
-    return s.isEmpty() ? QChar(u',') : s[0];
-}
-
 double TNumEdit::LerValor(const QString& texto, QChar separadorDecimal)
 {
     QString numero = QStringLiteral("0");
@@ -87,29 +77,16 @@ double TNumEdit::LerValor(const QString& texto, QChar separadorDecimal)
     return valor == 0 ? 0.0 : valor;
 }
 
-QString TNumEdit::Formatar(double valor, int decimais, bool comSeparadorMilhar)
-{
-    const QString fixo = QString::number(std::fabs(valor), 'f', decimais);
-    QString inteiro = fixo.section(u'.', 0, 0);
-    const QString fracao = fixo.section(u'.', 1);
-    if (comSeparadorMilhar)
-        for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
-            inteiro.insert(i, SeparadorMilhar());
-    const bool negativo = valor < 0 && fixo.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return (negativo ? QStringLiteral("-") : QString()) + inteiro
-         + (decimais > 0 ? QString(SeparadorDecimal()) + fracao : QString());
-}
-
 double TNumEdit::Value() const
 {
     if (!objectName().isEmpty() && text() == objectName())
         return 0;
-    return LerValor(text(), SeparadorDecimal());
+    return LerValor(text(), formatoNumerico::separadorDecimal());
 }
 
 void TNumEdit::setValue(double valor)
 {
-    setText(Formatar(valor, FDecimals, false));
+    setText(formatoNumerico::formatar(valor, FDecimals, false));
     if (hasFocus())
         selectAll();
     update();
@@ -136,7 +113,7 @@ bool TNumEdit::ForaDaFaixa() const
     return valor < FMinValue || valor > FMaxValue;
 }
 
-QString TNumEdit::TextoExibido() const { return Formatar(Value(), FDecimals, FShowSeparator); }
+QString TNumEdit::TextoExibido() const { return formatoNumerico::formatar(Value(), FDecimals, FShowSeparator); }
 
 void TNumEdit::recusa() { Interacao::atual().bipe(); }
 
@@ -145,7 +122,7 @@ bool TNumEdit::tudoSelecionado() const
     return !text().isEmpty() && hasSelectedText() && selectedText().size() == text().size();
 }
 
-void TNumEdit::reformatar() { setText(Formatar(Value(), FDecimals, false)); }
+void TNumEdit::reformatar() { setText(formatoNumerico::formatar(Value(), FDecimals, false)); }
 
 bool TNumEdit::trataSinal()
 {
@@ -165,7 +142,7 @@ bool TNumEdit::trataSinal()
 
 bool TNumEdit::trataSeparador()
 {
-    const QChar separador = SeparadorDecimal();
+    const QChar separador = formatoNumerico::separadorDecimal();
     const qsizetype existente = text().indexOf(separador);
     if (existente >= 0 && !tudoSelecionado()) {
         setCursorPosition(int(existente) + 1);
@@ -189,7 +166,7 @@ bool TNumEdit::trataDecimaisCompletos()
 {
     if (hasSelectedText())
         return false;
-    const qsizetype separador = text().indexOf(SeparadorDecimal());
+    const qsizetype separador = text().indexOf(formatoNumerico::separadorDecimal());
     const int cursor = cursorPosition();
     if (separador < 0 || cursor <= separador || text().size() - separador - 1 < FDecimals)
         return false;
@@ -247,20 +224,35 @@ void TNumEdit::focusInEvent(QFocusEvent* evento)
 
 void TNumEdit::focusOutEvent(QFocusEvent* evento)
 {
+    if (campoRetomandoFoco && campoRetomandoFoco != this) {
+        // The field the focus was going to loses it again to a field that
+        // refused to be left: it was never entered, so it neither refuses nor
+        // is left (two fields out of range would pass the focus back and
+        // forth for ever).
+        update();
+        return;
+    }
     const auto motivo = evento->reason();
     const bool saiDoCampo = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
                          && motivo != Qt::MenuBarFocusReason;
     if (saiDoCampo && isVisible() && isEnabled() && ForaDaFaixa()) {
-        if (OnOutOfRange)
-            OnOutOfRange(this);
-        else
-            recusa();
-        selectAll();
-        setFocus(Qt::OtherFocusReason);
+        recusaSaida();
         return;
     }
     QLineEdit::focusOutEvent(evento);
     update();
+}
+
+void TNumEdit::recusaSaida()
+{
+    if (OnOutOfRange)
+        OnOutOfRange(this);
+    else
+        recusa();
+    selectAll();
+    const TNumEdit* anterior = std::exchange(campoRetomandoFoco, this);
+    setFocus(Qt::OtherFocusReason);
+    campoRetomandoFoco = anterior;
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* evento)

@@ -3,7 +3,7 @@
 // typed, the decimals are fixed, "-" toggles the sign, the value shows with
 // thousands separators while the field is not focused, and a value out of
 // [MinValue, MaxValue] keeps the focus in the field. The separators are the
-// process-wide number format (QLocale's default).
+// module's number format (formatoNumerico).
 #include <QLineEdit>
 #include <functional>
 
@@ -40,10 +40,6 @@ public:
     // The number a text holds: its digits and its first decimal separator,
     // negative when it begins with "-"; every other character is ignored.
     static double LerValor(const QString& texto, QChar separadorDecimal);
-    // The value in fixed notation with the decimals, with or without thousands separators.
-    static QString Formatar(double valor, int decimais, bool comSeparadorMilhar);
-    static QChar SeparadorDecimal();
-    static QChar SeparadorMilhar();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -55,6 +51,8 @@ protected:
 private:
     // The typed character was refused.
     void recusa();
+    // The field is left out of range: says so and keeps the focus.
+    void recusaSaida();
     bool tudoSelecionado() const;
     void reformatar();
     // True when the key was dealt with here (typed, moved or refused).

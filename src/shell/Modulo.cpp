@@ -1,6 +1,7 @@
 #include "shell/Modulo.h"
 
 #include "common/Interacao.h"
+#include "common/Sons.h"
 #include "common/TF_PesquisaGlobalVariantes.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/DataModuleLibrary.h"
@@ -8,7 +9,7 @@
 #include "shell/TF_Erro.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <memory>
 
 TDataModule_Library* DataModule_Library = nullptr;
 QPointer<TF_PesagemDesossa> F_PesagemDesossa;
@@ -44,8 +45,6 @@ void Carregar()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
-    // Dates the module formats or parses without an explicit format are dd/MM/yyyy.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void DBSync(PGconn* handle)
@@ -77,25 +76,35 @@ bool RelogioDivergente(const QDateTime& servidor, const QDateTime& local)
 void Ex_F_PesagemDesossa(bool modal)
 {
     Carregar();
-    auto* lista = new TF_PesagemDesossa();
-    F_PesagemDesossa = lista;
-    if (!modal) {
-        lista->show();
+    TF_PesagemDesossa* aberta = F_PesagemDesossa.data();
+    if (aberta && aberta->isHidden() && aberta->testAttribute(Qt::WA_DeleteOnClose)) {
+        delete aberta; // closed, waiting to be freed
+        aberta = nullptr;
+    }
+    // One list at a time: the weighing screen reads the open one through the
+    // global. Asked for again, the open list comes to the front.
+    if (aberta) {
+        aberta->setWindowState(aberta->windowState() & ~Qt::WindowMinimized);
+        aberta->raise();
+        aberta->activateWindow();
         return;
     }
-    struct Libera {
-        TF_PesagemDesossa* janela;
-        ~Libera() { delete janela; }
-    } libera{lista};
-    const QDateTime servidor = DataHoraServidor();
-    const QDateTime local = QDateTime::currentDateTime();
-    if (RelogioDivergente(servidor, local)) {
+    if (RelogioDivergente(DataHoraServidor(), QDateTime::currentDateTime())) {
         Interacao::atual().mensagemDlg(
             QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
             Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
-    Interacao::atual().exibirModal(*lista);
+    auto lista = std::make_unique<TF_PesagemDesossa>();
+    F_PesagemDesossa = lista.get();
+    if (modal) {
+        Interacao::atual().exibirModal(*lista);
+        return;
+    }
+    // Freed when it closes (or by LibExit): a list closed and opened again
+    // is a new one, its stop control and timers with it.
+    lista->setAttribute(Qt::WA_DeleteOnClose);
+    lista.release()->show();
 }
 
 // Clears the global, then frees the object.
@@ -119,6 +128,7 @@ void LibExit()
     auto* dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
+    LiberarSons();
     delete aplicacaoPropria;
     aplicacaoPropria = nullptr;
 }

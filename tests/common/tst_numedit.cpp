@@ -1,6 +1,7 @@
 // The number field: reading the value, what it shows unfocused, the key
 // filter, and the range check when it is left.
 #include "InteracaoTeste.h"
+#include "common/FormatoNumerico.h"
 #include "common/TNumEdit.h"
 
 #include <QDialog>
@@ -9,8 +10,14 @@
 
 namespace {
 
-const QLocale PontoDecimal(QLocale::English, QLocale::UnitedStates);      // "." decimal, "," thousands
-const QLocale VirgulaDecimal(QLocale::Portuguese, QLocale::Brazil);      // "," decimal, "." thousands
+// The module's separators, decimal then thousands.
+const QString PontoDecimal = QStringLiteral(".,");
+const QString VirgulaDecimal = QStringLiteral(",.");
+
+void usarSeparadores(const QString& separadores)
+{
+    formatoNumerico::definirSeparadores(separadores[0], separadores[1]);
+}
 
 // A window with two fields, so that the first can be left with Tab.
 struct Janela {
@@ -37,12 +44,12 @@ class TstNumEdit : public QObject {
     InteracaoTeste interacao;
 
 private slots:
-    void init() { QLocale::setDefault(PontoDecimal); interacao.bipes = 0; }
-    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { usarSeparadores(PontoDecimal); interacao.bipes = 0; }
+    void cleanupTestCase() { usarSeparadores(PontoDecimal); }
 
     void leValor_data()
     {
-        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<QString>("separadores");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<double>("valor");
         QTest::newRow("milhar e decimal com virgula") << VirgulaDecimal << "1.234,5" << 1234.5;
@@ -57,16 +64,16 @@ private slots:
     }
     void leValor()
     {
-        QFETCH(QLocale, local);
+        QFETCH(QString, separadores);
         QFETCH(QString, texto);
         QFETCH(double, valor);
-        QLocale::setDefault(local);
+        usarSeparadores(separadores);
         TNumEdit campo;
         campo.setText(texto);
         QCOMPARE(campo.Value(), valor);
         if (valor == 0)
             QVERIFY(!std::signbit(campo.Value()));
-        QCOMPARE(TNumEdit::Formatar(campo.Value(), 2, false).startsWith(u'-'), valor < 0);
+        QCOMPARE(formatoNumerico::formatar(campo.Value(), 2, false).startsWith(u'-'), valor < 0);
     }
 
     void nomeDoControleValeZero()
@@ -79,7 +86,7 @@ private slots:
 
     void exibeSemFoco_data()
     {
-        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<QString>("separadores");
         QTest::addColumn<double>("valor");
         QTest::addColumn<int>("decimais");
         QTest::addColumn<bool>("separador");
@@ -94,13 +101,13 @@ private slots:
     }
     void exibeSemFoco()
     {
-        QFETCH(QLocale, local);
+        QFETCH(QString, separadores);
         QFETCH(double, valor);
         QFETCH(int, decimais);
         QFETCH(bool, separador);
         QFETCH(QString, exibido);
         QFETCH(QString, texto);
-        QLocale::setDefault(local);
+        usarSeparadores(separadores);
         TNumEdit campo;
         campo.setDecimals(decimais);
         campo.setShowSeparator(separador);
@@ -178,7 +185,7 @@ private slots:
 
     void pontoDigitadoViraVirgula()
     {
-        QLocale::setDefault(VirgulaDecimal);
+        usarSeparadores(VirgulaDecimal);
         TNumEdit campo;
         campo.setText("12");
         campo.setCursorPosition(2);
@@ -243,6 +250,58 @@ private slots:
         j.outro->setFocus(Qt::MouseFocusReason);
         QVERIFY(j.campo->hasFocus());
         QCOMPARE(avisos, 1);
+        QCOMPARE(interacao.bipes, 0);
+    }
+
+    // Leaving a field out of range for another one out of range: the first
+    // takes the focus back before the second was entered, so the second
+    // refuses nothing and the focus does not bounce between them.
+    void doisCamposForaDaFaixaNaoDisputamOFoco_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("shift+tab") << "shift+tab";
+        QTest::newRow("clique no outro") << "clique";
+    }
+    void doisCamposForaDaFaixaNaoDisputamOFoco()
+    {
+        QFETCH(QString, saida);
+        Janela j;
+        QHash<const TNumEdit*, int> recusas;
+        for (TNumEdit* c : {j.campo, j.outro}) {
+            c->setMinValue(1);
+            c->setMaxValue(10);
+            // A pair that bounced would end once a value came into range here,
+            // so the count, not an overflowing stack, shows the fault.
+            c->OnOutOfRange = [&recusas](TNumEdit* campo) {
+                if (++recusas[campo] > 50)
+                    campo->setValue(5);
+            };
+        }
+        j.campo->setFocus(Qt::TabFocusReason);
+        QVERIFY(j.campo->hasFocus());
+        const auto sair = [&] {
+            if (saida == "tab")
+                QTest::keyClick(j.campo, Qt::Key_Tab);
+            else if (saida == "shift+tab")
+                QTest::keyClick(j.campo, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(j.outro, Qt::LeftButton, {}, QPoint(5, j.outro->height() / 2));
+            QCoreApplication::processEvents();
+        };
+        const int tentativas = 3;
+        for (int i = 0; i < tentativas; ++i)
+            sair();
+        QCOMPARE(QApplication::focusWidget(), j.campo);
+        QCOMPARE(recusas.value(j.campo), tentativas);
+        QCOMPARE(recusas.value(j.outro), 0);
+        QCOMPARE(j.campo->selectedText(), j.campo->text());
+
+        // In range, the field is left and the other one entered; entering refuses nothing.
+        j.campo->setValue(5);
+        sair();
+        QCOMPARE(QApplication::focusWidget(), j.outro);
+        QCOMPARE(recusas.value(j.outro), 0);
         QCOMPARE(interacao.bipes, 0);
     }
 

@@ -1,9 +1,11 @@
 // The two sounds: the shipped WAV files, the settings that name other files,
-// and the beep when a file is missing.
+// the beep when a file is missing, and the players released with the module.
 #include "common/ConfiguracaoModulo.h"
 #include "common/Sons.h"
+#include "shell/Modulo.h"
 
 #include <QFile>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -52,6 +54,23 @@ private slots:
         QVERIFY(!SomDisponivel(Interacao::Som::Erro));
         QCOMPARE(TocarSom(ArquivoSom(Interacao::Som::Erro)), ResultadoSom::Bipe);
         QCOMPARE(ArquivoSom(Interacao::Som::Ok), QString(":/sons/ok.wav"));
+    }
+
+    // LibExit frees the players; the module loaded again plays with new ones.
+    void libExitLiberaOsTocadores()
+    {
+        modulo::Carregar();
+        QCOMPARE(TocarSom(":/sons/ok.wav"), ResultadoSom::Arquivo);
+        QCOMPARE(TocarSom(":/sons/Erro.wav"), ResultadoSom::Arquivo);
+        QVERIFY(!qApp->findChildren<QSoundEffect*>().isEmpty());
+        modulo::LibExit();
+        QVERIFY(qApp->findChildren<QSoundEffect*>().isEmpty());
+
+        modulo::Carregar();
+        QCOMPARE(TocarSom(":/sons/ok.wav"), ResultadoSom::Arquivo);
+        QCOMPARE(qApp->findChildren<QSoundEffect*>().size(), 1);
+        modulo::LibExit();
+        QVERIFY(qApp->findChildren<QSoundEffect*>().isEmpty());
     }
 };
 
