@@ -63,8 +63,10 @@ DbError errorOf(PGconn* conn, PGresult* result)
 void raise(const DbError& error)
 {
     // Server texts only: statements and their parameters are never written.
-    qCWarning(lcDb).noquote() << QStringLiteral("[%1]").arg(error.sqlState()) << error.message()
-                              << (error.technical().isEmpty() ? QString() : u'\n' + error.technical());
+    QString text = QStringLiteral("[%1] %2").arg(error.sqlState(), error.message());
+    if (!error.technical().isEmpty())
+        text += u'\n' + error.technical();
+    qCWarning(lcDb).noquote() << text;
     throw error;
 }
 
