@@ -14,7 +14,8 @@ constexpr auto kDateTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 QDateTime parseDateTime(const QString& text)
 {
     const QString t = text.trimmed();
-    const qsizetype split = t.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    static const QRegularExpression separator(QStringLiteral("[ T]"));
+    const qsizetype split = t.indexOf(separator);
     const QString datePart = split < 0 ? t : t.left(split);
     const QString timePart = split < 0 ? QString() : t.mid(split + 1);
     for (const char* dateFormat : {"yyyy-MM-dd", "dd/MM/yyyy"}) {
