@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
@@ -47,6 +48,25 @@ void escolherLinha(TF_PesagemDesossa& janela, const QString& descricao)
     auto* combo = filho<QComboBox>(janela, "DBLookupComboBox2");
     combo->setCurrentIndex(combo->findText(descricao));
     janela.DBLookupComboBox2CloseUp();
+}
+
+// Where a click on a row of the grid lands: the middle of its first shown cell.
+QPoint pontoDaLinha(QTreeView* visao, const QModelIndex& linha)
+{
+    QHeaderView* cabecalho = visao->header();
+    const QModelIndex celula = linha.siblingAtColumn(cabecalho->logicalIndex(cabecalho->visualIndexAt(0)));
+    visao->scrollTo(celula);
+    return visao->visualRect(celula).center();
+}
+
+// A double click on a row as the window system delivers it.
+void duploClique(QTreeView* visao, const QModelIndex& linha)
+{
+    const QPoint ponto = pontoDaLinha(visao, linha);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ponto);
 }
 
 } // namespace
@@ -140,6 +160,52 @@ private slots:
                 }) >= 0);
         janela.btnIniciarClick();
         QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
+    }
+
+    void duploCliqueAbreUmaTela()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const int linha = irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+            return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada";
+        });
+        QVERIFY(linha >= 0);
+        duploClique(janela.grade()->visao(), janela.grade()->modeloAgrupado()->indiceDaLinhaFonte(linha));
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
+    }
+
+    // The grid reports a double click on an order row once (the view also
+    // calls it an activation), and none on a group row.
+    void duploCliqueAtivaALinhaUmaVez_data()
+    {
+        QTest::addColumn<bool>("agrupada");
+        QTest::newRow("sem grupos") << false;
+        QTest::newRow("em grupos") << true;
+    }
+    void duploCliqueAtivaALinhaUmaVez()
+    {
+        QFETCH(bool, agrupada);
+        db::Query q;
+        q.setSql("SELECT * FROM (VALUES (1, 'A'), (2, 'A'), (3, 'B')) V(ID, GRUPO) ORDER BY ID");
+        q.open();
+        ModeloConsulta modelo(q);
+        GradeOrdens grade;
+        grade.definirModelo(&modelo);
+        grade.agruparPor(agrupada ? "GRUPO" : "");
+        grade.atualizar();
+        grade.resize(400, 300);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QSignalSpy ativadas(&grade, &GradeOrdens::linhaAtivada);
+        duploClique(grade.visao(), grade.modeloAgrupado()->indiceDaLinhaFonte(1));
+        QCOMPARE(ativadas.count(), 1);
+        QCOMPARE(ativadas[0][0].toInt(), 1);
+        if (agrupada) {
+            duploClique(grade.visao(), grade.visao()->model()->index(1, 0));
+            QCOMPARE(ativadas.count(), 1);
+        }
     }
 
     void coresDasLinhas()
