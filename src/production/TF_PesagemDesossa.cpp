@@ -26,6 +26,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));
     }
+    arrumarBarra();
     ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
     montarGrade();
 
@@ -51,6 +52,14 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
 TF_PesagemDesossa::~TF_PesagemDesossa() { delete ui; }
 
 GradeOrdens* TF_PesagemDesossa::grade() const { return ui->cxGrid1; }
+
+void TF_PesagemDesossa::arrumarBarra()
+{
+    // Iniciar, Parar, a separator, the close button, a separator, Localizar, Imprime.
+    QWidget* areaSair = B_Sair->parentWidget();
+    ui->layoutBotoesBarra->insertWidget(ui->layoutBotoesBarra->indexOf(ui->sepSair), B_Sair);
+    areaSair->hide();
+}
 
 void TF_PesagemDesossa::montarGrade()
 {

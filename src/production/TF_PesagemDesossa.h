@@ -41,6 +41,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void arrumarBarra();
     void montarGrade();
     void aposCarregarOrdens();
     void linhaAtualMudou(int linha);

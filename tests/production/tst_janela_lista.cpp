@@ -69,6 +69,26 @@ void duploClique(QTreeView* visao, const QModelIndex& linha)
     QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ponto);
 }
 
+// The texts and separators ("|") of the tool bar, from the left.
+QStringList barra(TF_PesagemDesossa& janela)
+{
+    QList<QPair<int, QString>> itens;
+    for (QWidget* w : janela.barra()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&janela))
+            continue;
+        const int x = w->mapTo(janela.barra(), QPoint(0, 0)).x();
+        if (auto* botao = qobject_cast<QToolButton*>(w))
+            itens.append({x, botao->text()});
+        else if (auto* linha = qobject_cast<QFrame*>(w); linha && linha->frameShape() == QFrame::VLine)
+            itens.append({x, QStringLiteral("|")});
+    }
+    std::sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList textos;
+    for (const auto& item : itens)
+        textos << item.second;
+    return textos;
+}
+
 } // namespace
 
 class TstJanelaLista : public QObject {
@@ -206,6 +226,15 @@ private slots:
             duploClique(grade.visao(), grade.visao()->model()->index(1, 0));
             QCOMPARE(ativadas.count(), 1);
         }
+    }
+
+    void barraNaOrdemDaJanela()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCOMPARE(barra(janela), (QStringList{"I&niciar", "&Parar", "|", "&Sair", "|", "&Localizar", "&Imprime"}));
     }
 
     void coresDasLinhas()
