@@ -201,15 +201,14 @@ void TF_PesagemDesossa::B_LocalizaClick()
     }
     lista_.Q_PesagemDesossa.close();
     modeloOrdens_->atualizar();
+    linhaAtualMudou(-1);
     const QString recusaLocal = lista_.recusaLocalProducao();
     if (!recusaLocal.isEmpty()) {
         mostrarErro(recusaLocal);
         return;
     }
-    if (lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0) {
-        ui->btnIniciar->setEnabled(false);
+    if (lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0)
         return;
-    }
     ListaPesagemDesossa::Filtro filtro;
     filtro.idLinha = lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
     filtro.data = ui->AdrockDateTimeEdit1->date();
@@ -226,7 +225,6 @@ void TF_PesagemDesossa::B_LocalizaClick()
     ui->lblTerminal->setVisible(terminal);
     ui->txtTerminal->setVisible(terminal);
     ui->txtTerminal->setText(lista_.AliasTerminal);
-    ui->btnIniciar->setEnabled(lista_.Q_PesagemDesossa.recordCount() > 0);
     ui->cxGrid1->mostrarColuna(QStringLiteral("QUANTIDADE"), lista_.linha(QStringLiteral("EXIBIR_QNTD_PROG_ENT_PROD")).asInteger() == 1);
 }
 
@@ -249,18 +247,22 @@ void TF_PesagemDesossa::aposCarregarOrdens()
     linhaAtualMudou(lista_.Q_PesagemDesossa.recordCount() > 0 ? 0 : -1);
 }
 
+bool TF_PesagemDesossa::temOrdemAtual() const { return ui->cxGrid1->linhaAtual() >= 0 && lista_.temOrdem(); }
+
 void TF_PesagemDesossa::linhaAtualMudou(int linha)
 {
     if (linha >= 0)
         lista_.Q_PesagemDesossa.moveTo(linha);
+    // A group row is no order: the order row before it is not current any more.
     const bool temOrdem = linha >= 0 && lista_.temOrdem();
+    ui->btnIniciar->setEnabled(temOrdem);
     ui->DBMemo1->setPlainText(temOrdem ? lista_.ordem(QStringLiteral("OBSERVACAO_ORDEM_PRODUCAO")).asString() : QString());
     B_Imprime->setEnabled(temOrdem && lista_.ordem(QStringLiteral("SITUACAO")).asString() == QStringLiteral("A"));
 }
 
 void TF_PesagemDesossa::btnIniciarClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     auto* tela = new TF_PesagemDesossaDetalhe(this);
     F_PesagemDesossaDetalhe = tela;
@@ -289,7 +291,7 @@ void TF_PesagemDesossa::btnIniciarClick()
 
 void TF_PesagemDesossa::B_EncerraClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     TF_LoginLiberacaoPesagemDesossa login(this);
     Interacao::atual().exibirModal(login);
@@ -316,7 +318,7 @@ bool TF_PesagemDesossa::ConfereSituacaoOP()
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
     const QString id = QString::number(tabela, 'f', 0);
@@ -337,7 +339,7 @@ void TF_PesagemDesossa::btnPararClick()
 {
     if (!ui->pnlParar->isVisibleTo(this))
         return;
-    F_ControleParadaProducao->setIdTabelaPCP(lista_.temOrdem() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
+    F_ControleParadaProducao->setIdTabelaPCP(temOrdemAtual() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
     F_ControleParadaProducao->ativaParadaProducao();
 }
 

@@ -43,6 +43,8 @@ protected:
 private:
     void arrumarBarra();
     void montarGrade();
+    // An order row is current in the grid (a group row is none).
+    bool temOrdemAtual() const;
     void aposCarregarOrdens();
     void linhaAtualMudou(int linha);
     bool ConfereSituacaoOP();

@@ -182,6 +182,38 @@ private slots:
         QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
     }
 
+    // A group row is no order: "I&niciar" (and the other order actions) do
+    // not fall back on the order row that was current before it.
+    void linhaDeGrupoNaoEOrdem()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolherLinha(janela, "INDUSTRIALIZADOS");
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+                    return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada";
+                }) >= 0);
+        auto* iniciar = filho<QToolButton>(janela, "btnIniciar");
+        QVERIFY(iniciar->isEnabled());
+
+        QTreeView* visao = janela.grade()->visao();
+        const QModelIndex grupo = visao->model()->index(0, 0);
+        QCOMPARE(janela.grade()->modeloAgrupado()->linhaFonte(grupo), -1);
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, pontoDaLinha(visao, grupo));
+        QCOMPARE(visao->currentIndex().siblingAtColumn(0), grupo);
+        QCOMPARE(janela.grade()->linhaAtual(), -1);
+        QVERIFY(!iniciar->isEnabled());
+        janela.btnIniciarClick();
+        janela.B_EncerrarOPClick();
+        janela.B_EncerraClick();
+        QVERIFY(interacao.registros.isEmpty());
+
+        const QModelIndex ordem = visao->model()->index(0, 0, grupo);
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, pontoDaLinha(visao, ordem));
+        QVERIFY(iniciar->isEnabled());
+    }
+
     void duploCliqueAbreUmaTela()
     {
         InteracaoTeste interacao;
