@@ -12,7 +12,11 @@
 #include "shell/RotinasBanco.h"
 #include "ui_TF_PesagemDesossa.h"
 
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
+#include <utility>
 
 TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent), ui(new Ui::TF_PesagemDesossa)
 {
@@ -28,14 +32,23 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     }
     arrumarBarra();
     ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+    // The date is searched when it is committed (Enter, leaving the field, a
+    // pick in the calendar), never at each key.
+    QDateEdit* data = ui->AdrockDateTimeEdit1;
+    data->setKeyboardTracking(false);
+    data->installEventFilter(this);
+    data->findChild<QLineEdit*>()->installEventFilter(this);
     montarGrade();
 
     connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
-    connect(ui->AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, guardado([this] {
+    connect(data, &QDateEdit::dateChanged, this, guardado([this] {
                 if (mostrada_ && !montando_)
-                    B_LocalizaClick();
+                    AdrockDateTimeEdit1Change();
             }));
-    connect(ui->AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    connect(data, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    // The calendar sets the date first; the pick commits it afterwards.
+    for (auto sinal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(data->calendarWidget(), sinal, this, guardado([this] { AdrockDateTimeEdit1Exit(); }), Qt::QueuedConnection);
     connect(ui->cmbProcessos, &QComboBox::activated, this, guardado([this] { cmbProcessosCloseUp(); }));
     for (QCheckBox* c : {ui->chkProgramada, ui->chkIniciado, ui->chkEncerrada})
         connect(c, &QCheckBox::clicked, this, guardado([this] { B_LocalizaClick(); }));
@@ -59,6 +72,30 @@ void TF_PesagemDesossa::arrumarBarra()
     QWidget* areaSair = B_Sair->parentWidget();
     ui->layoutBotoesBarra->insertWidget(ui->layoutBotoesBarra->indexOf(ui->sepSair), B_Sair);
     areaSair->hide();
+}
+
+bool TF_PesagemDesossa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Typing in the date: the digits replace the part (day, month, year) they
+    // are typed over, and run on into the next part.
+    QDateEdit* data = ui->AdrockDateTimeEdit1;
+    auto* texto = qobject_cast<QLineEdit*>(objeto);
+    if (texto && texto->parentWidget() == data && evento->type() == QEvent::MouseButtonRelease
+        && !texto->hasSelectedText()) {
+        data->setSelectedSection(data->currentSection()); // a click picks the part under it
+    } else if (objeto == data && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const auto modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && modificadores == Qt::NoModifier) {
+            focusNextChild(); // Enter leaves the field, which commits the date once
+            return true;
+        }
+        QLineEdit* edicao = data->findChild<QLineEdit*>();
+        const bool digito = tecla->text().size() == 1 && tecla->text().at(0).isDigit();
+        if (digito && edicao->hasSelectedText() && edicao->selectedText() == edicao->text())
+            data->setSelectedSection(data->sectionAt(0)); // typed over the whole date: from the day on
+    }
+    return TF_Consult_Form5::eventFilter(objeto, evento);
 }
 
 void TF_PesagemDesossa::montarGrade()
@@ -181,18 +218,25 @@ void TF_PesagemDesossa::mostrarErro(const QString& texto)
     Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok);
 }
 
+void TF_PesagemDesossa::AdrockDateTimeEdit1Change() { dataPendente_ = true; }
+
 void TF_PesagemDesossa::AdrockDateTimeEdit1Exit()
 {
-    const QString recusa = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
-    if (!recusa.isEmpty()) {
-        mostrarErro(recusa);
-        ui->AdrockDateTimeEdit1->setFocus();
-    }
+    // A changed date is checked and searched once; the search leaves the focus
+    // where the commit took it (or sends it back to a refused date).
+    if (std::exchange(dataPendente_, false))
+        Localizar();
 }
 
 void TF_PesagemDesossa::B_LocalizaClick()
 {
+    dataPendente_ = false; // this search checks the date: the field's exit need not
     TF_Consult_Form5::B_LocalizaClick();
+    Localizar();
+}
+
+void TF_PesagemDesossa::Localizar()
+{
     const QString recusaData = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
     if (!recusaData.isEmpty()) {
         mostrarErro(recusaData);

@@ -8,11 +8,14 @@
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
@@ -48,6 +51,45 @@ void escolherLinha(TF_PesagemDesossa& janela, const QString& descricao)
     auto* combo = filho<QComboBox>(janela, "DBLookupComboBox2");
     combo->setCurrentIndex(combo->findText(descricao));
     janela.DBLookupComboBox2CloseUp();
+}
+
+// Counts the searches the window runs: each one fills the grid from the
+// order query opened again.
+class ContaBuscas {
+public:
+    explicit ContaBuscas(TF_PesagemDesossa& janela)
+    {
+        conexao_ = QObject::connect(janela.grade()->visao()->model(), &QAbstractItemModel::modelReset, [this, &janela] {
+            if (janela.lista().Q_PesagemDesossa.active())
+                ++buscas;
+        });
+    }
+    ~ContaBuscas() { QObject::disconnect(conexao_); }
+    int buscas = 0;
+
+private:
+    QMetaObject::Connection conexao_;
+};
+
+// The point of the date field's text over its day.
+QPoint pontoDoDia(QLineEdit* texto)
+{
+    for (int x = 0; x < texto->width(); ++x)
+        if (texto->cursorPositionAt(QPoint(x, texto->height() / 2)) == 1)
+            return QPoint(x, texto->height() / 2);
+    return {};
+}
+
+// Clicks in the date field and types the digits over the whole date (Ctrl+A)
+// or over the day alone.
+void digitarNaData(QDateEdit* data, const QString& digitos, bool soODia)
+{
+    auto* texto = data->findChild<QLineEdit*>();
+    QTest::mouseClick(texto, Qt::LeftButton, {}, soODia ? pontoDoDia(texto) : texto->rect().center());
+    QVERIFY(data->hasFocus());
+    if (!soODia)
+        QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(data, digitos);
 }
 
 // Where a click on a row of the grid lands: the middle of its first shown cell.
@@ -150,16 +192,102 @@ private slots:
         QVERIFY(!filho<QToolButton>(janela, "btnIniciar")->isEnabled());
     }
 
-    void dataFuturaRecusada()
+    // The date typed as a new user types it: the list is searched once when
+    // the date is committed, never while typing, and a future date is refused once.
+    void digitarData_data()
     {
+        QTest::addColumn<QDate>("antes");     // typed over the whole date and committed first, when valid
+        QTest::addColumn<QString>("digitos"); // then typed over the whole date, or over the day alone
+        QTest::addColumn<bool>("soODia");
+        QTest::addColumn<int>("confirma");    // the key that commits
+        QTest::addColumn<QDate>("esperada");
+        QTest::addColumn<bool>("recusada");
+        const QDate hoje = QDate::currentDate();
+        const QDate mesPassado = hoje.addMonths(-1);
+        const QDate dia15(mesPassado.year(), mesPassado.month(), 15);
+        const QString f = QStringLiteral("ddMMyyyy");
+        QTest::newRow("tudo e Enter") << QDate() << dia15.toString(f) << false << int(Qt::Key_Return) << dia15 << false;
+        QTest::newRow("tudo e saindo") << QDate() << dia15.toString(f) << false << int(Qt::Key_Tab) << dia15 << false;
+        QTest::newRow("só o dia") << dia15 << QStringLiteral("20") << true << int(Qt::Key_Return) << dia15.addDays(5) << false;
+        QTest::newRow("futura e Enter") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Return)
+                                        << hoje.addDays(1) << true;
+        QTest::newRow("futura e saindo") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Tab)
+                                         << hoje.addDays(1) << true;
+    }
+    void digitarData()
+    {
+        QFETCH(QDate, antes);
+        QFETCH(QString, digitos);
+        QFETCH(bool, soODia);
+        QFETCH(int, confirma);
+        QFETCH(QDate, esperada);
+        QFETCH(bool, recusada);
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
         janela.show();
-        const int antes = janela.lista().Q_PesagemDesossa.recordCount();
-        filho<QDateEdit>(janela, "AdrockDateTimeEdit1")->setDate(QDate::currentDate().addDays(1));
-        QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
-        QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
-        QCOMPARE(janela.lista().Q_PesagemDesossa.recordCount(), antes); // the list was not searched
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        auto dataBuscada = [&] { return janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(); };
+        ContaBuscas conta(janela);
+        if (antes.isValid()) {
+            digitarNaData(data, antes.toString("ddMMyyyy"), false);
+            QTest::keyClick(data, Qt::Key_Return);
+            QCOMPARE(dataBuscada(), antes);
+        }
+        const int buscasAntes = conta.buscas;
+        const QDate buscadaAntes = dataBuscada();
+
+        digitarNaData(data, digitos, soODia);
+        QCOMPARE(conta.buscas, buscasAntes); // not while typing
+        QTest::keyClick(data, Qt::Key(confirma));
+        QCOMPARE(data->date(), esperada);
+        QCOMPARE(data->hasFocus(), recusada); // moved on, or sent back to the date
+        if (recusada) {
+            QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
+            QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
+            QCOMPARE(conta.buscas, buscasAntes);
+            QCOMPARE(dataBuscada(), buscadaAntes);
+        } else {
+            QVERIFY(interacao.registros.isEmpty());
+            QCOMPARE(conta.buscas, buscasAntes + 1);
+            QCOMPARE(dataBuscada(), esperada);
+        }
+    }
+
+    // A day picked in the calendar is searched once, when it is picked.
+    void dataEscolhidaNoCalendario_data()
+    {
+        QTest::addColumn<int>("tecla"); // moves the calendar's choice by a day
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("ontem") << int(Qt::Key_Left) << false;
+        QTest::newRow("amanhã") << int(Qt::Key_Right) << true;
+    }
+    void dataEscolhidaNoCalendario()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, recusada);
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        const QDate antes = data->date();
+        const QDate escolhida = antes.addDays(tecla == Qt::Key_Left ? -1 : 1);
+        ContaBuscas conta(janela);
+        QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2)); // the calendar's arrow
+        QWidget* dias = data->calendarWidget()->findChild<QAbstractItemView*>();
+        QTRY_VERIFY(dias->isVisible());
+        QTest::keyClick(dias, Qt::Key(tecla));
+        QCOMPARE(data->date(), escolhida); // the calendar moves the field's date along
+        QCOMPARE(conta.buscas, 0);
+        QTest::keyClick(dias, Qt::Key_Return);
+        QTRY_VERIFY(!dias->isVisible());
+        QTRY_COMPARE(conta.buscas + int(interacao.registros.size()), 1);
+        QCOMPARE(interacao.textos(), recusada ? QStringList{"Data ordem não pode ser maior que a atual !"} : QStringList{});
+        QCOMPARE(conta.buscas, recusada ? 0 : 1);
+        QCOMPARE(janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), recusada ? antes : escolhida);
     }
 
     void iniciarSoOrdemIniciada()
