@@ -39,7 +39,7 @@ QByteArray bindText(const Param& p)
         const bool number = v.type() == ValueType::Float || v.type() == ValueType::Integer;
         return (number ? v.asString() : decimalText(v.asFloat())).toLatin1();
     }
-    case ValueType::DateTime: return v.asDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    case ValueType::DateTime: return v.asDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toLatin1();
     case ValueType::Date: return v.asDate().toString(Qt::ISODate).toLatin1();
     case ValueType::Bytes: return v.asBytes();
     default: return v.asString().toUtf8();

@@ -8,7 +8,6 @@ namespace db {
 
 namespace {
 
-constexpr auto kDateTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 
 // Date and time texts the module writes or people type.
 QDateTime parseDateTime(const QString& text)

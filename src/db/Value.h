@@ -9,6 +9,9 @@
 
 namespace db {
 
+// The text form in which date-times are bound and read as text.
+inline constexpr char kDateTimeFormat[] = "yyyy-MM-dd HH:mm:ss.zzz";
+
 enum class ValueType { Null, Integer, Float, Text, DateTime, Date, Bytes };
 
 class Value {
