@@ -188,7 +188,9 @@ void Database::execute(const QString& sql)
 {
     std::lock_guard g(mutex_);
     checkUsable();
-    throwIfFailed(conn_, PQexec(conn_, sql.toUtf8().constData()));
+    PGresult* r = PQexec(conn_, sql.toUtf8().constData());
+    throwIfFailed(conn_, r);
+    PQclear(r);
 }
 
 void Database::startTransaction()

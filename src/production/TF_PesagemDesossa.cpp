@@ -62,7 +62,17 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     F_ControleParadaProducao = new TF_ControleParadaProducao(this);
 }
 
-TF_PesagemDesossa::~TF_PesagemDesossa() { delete ui; }
+TF_PesagemDesossa::~TF_PesagemDesossa()
+{
+    // The base dialog hides the window as it goes, and the date field then
+    // loses the focus: this window, half destroyed by then, must not hear it.
+    QDateEdit* data = ui->AdrockDateTimeEdit1;
+    data->disconnect(this);
+    data->calendarWidget()->disconnect(this);
+    data->removeEventFilter(this);
+    data->findChild<QLineEdit*>()->removeEventFilter(this);
+    delete ui;
+}
 
 GradeOrdens* TF_PesagemDesossa::grade() const { return ui->cxGrid1; }
 
