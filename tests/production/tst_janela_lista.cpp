@@ -131,6 +131,14 @@ QStringList barra(TF_PesagemDesossa& janela)
     return textos;
 }
 
+// Keys typed into the list reach it only when its window is the active one.
+bool mostrarAtiva(QWidget& janela)
+{
+    janela.show();
+    janela.activateWindow();
+    return QTest::qWaitForWindowActive(&janela);
+}
+
 } // namespace
 
 class TstJanelaLista : public QObject {
@@ -224,9 +232,7 @@ private slots:
         QFETCH(bool, recusada);
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
-        janela.show();
-        janela.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QVERIFY(mostrarAtiva(janela));
         auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
         auto dataBuscada = [&] { return janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(); };
         ContaBuscas conta(janela);
@@ -269,9 +275,7 @@ private slots:
         QFETCH(bool, recusada);
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
-        janela.show();
-        janela.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QVERIFY(mostrarAtiva(janela));
         auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
         const QDate antes = data->date();
         const QDate escolhida = antes.addDays(tecla == Qt::Key_Left ? -1 : 1);
