@@ -39,8 +39,11 @@ $$;
 
 -- The session's key in per-session tables (Oracle's global temporary
 -- tables): the backend's pid and start time, so a key is never reused.
+-- STABLE: one answer for a whole statement (an index on sessao can use it);
+-- the policies still call it as "(SELECT zenta.sessao_id())", an InitPlan
+-- run once per statement instead of once per row.
 CREATE FUNCTION zenta.sessao_id() RETURNS text
-LANGUAGE plpgsql VOLATILE AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE v text := current_setting('zenta.sessao', true);
 BEGIN
   IF v IS NULL OR v = '' THEN

@@ -12,7 +12,7 @@ CREATE TABLE zenta.zenta_session (
 CREATE INDEX zenta_session_sessao ON zenta.zenta_session (sessao, name);
 ALTER TABLE zenta.zenta_session ENABLE ROW LEVEL SECURITY;
 CREATE POLICY sessao_propria ON zenta.zenta_session
-  USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
+  USING (sessao = (SELECT zenta.sessao_id())) WITH CHECK (sessao = (SELECT zenta.sessao_id()));
 
 -- Per-session value lists that feed IN conditions.
 CREATE TABLE zenta.clausula_in (
@@ -25,7 +25,7 @@ CREATE TABLE zenta.clausula_in (
 CREATE INDEX clausula_in_sessao ON zenta.clausula_in (sessao, chave);
 ALTER TABLE zenta.clausula_in ENABLE ROW LEVEL SECURITY;
 CREATE POLICY sessao_propria ON zenta.clausula_in
-  USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
+  USING (sessao = (SELECT zenta.sessao_id())) WITH CHECK (sessao = (SELECT zenta.sessao_id()));
 
 -- Global settings: one row, one column per setting.
 CREATE TABLE zenta.config_zenta (

@@ -24,14 +24,14 @@ CREATE TABLE zenta_fis.inconsistencia_contabilizacao (
 );
 ALTER TABLE zenta_fis.inconsistencia_contabilizacao ENABLE ROW LEVEL SECURITY;
 CREATE POLICY sessao_propria ON zenta_fis.inconsistencia_contabilizacao
-  USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
+  USING (sessao = (SELECT zenta.sessao_id())) WITH CHECK (sessao = (SELECT zenta.sessao_id()));
 
 -- What the accounting routines found in this session, before it is recorded.
 CREATE TABLE zenta_fis.inconsistencia_pendente
   (LIKE zenta_fis.inconsistencia_contabilizacao INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
 ALTER TABLE zenta_fis.inconsistencia_pendente ENABLE ROW LEVEL SECURITY;
 CREATE POLICY sessao_propria ON zenta_fis.inconsistencia_pendente
-  USING (sessao = zenta.sessao_id()) WITH CHECK (sessao = zenta.sessao_id());
+  USING (sessao = (SELECT zenta.sessao_id())) WITH CHECK (sessao = (SELECT zenta.sessao_id()));
 
 -- Package ZENTA_FIS.PKG_INCONSISTENCIA_CONTABIL.
 CREATE PROCEDURE zenta_fis.pkg_inconsistencia_contabil__grava_inconsistencia()

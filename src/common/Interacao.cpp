@@ -31,13 +31,14 @@ void Interacao::instalarTratadorErros(std::function<void(const QString&)> tratad
 int InteracaoJanelas::exibirModal(QDialog& janela) { return janela.exec(); }
 
 QMessageBox::StandardButton InteracaoJanelas::mensagemDlg(const QString& texto, Icone icone,
-                                                          QMessageBox::StandardButtons botoes)
+                                                          QMessageBox::StandardButtons botoes,
+                                                          const QString& titulo)
 {
     static const QMessageBox::Icon icones[] = {QMessageBox::Information, QMessageBox::Warning,
                                                QMessageBox::Critical, QMessageBox::Question};
     static const char* titulos[] = {"Informação", "Aviso", "Erro", "Confirmação"};
-    QMessageBox caixa(icones[int(icone)], QString::fromUtf8(titulos[int(icone)]), texto, botoes,
-                      QApplication::activeWindow());
+    QMessageBox caixa(icones[int(icone)], titulo.isEmpty() ? QString::fromUtf8(titulos[int(icone)]) : titulo,
+                      texto, botoes, QApplication::activeWindow());
     QFont fonte = caixa.font();
     fonte.setPointSize(12);
     caixa.setFont(fonte);

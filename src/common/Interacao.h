@@ -30,9 +30,11 @@ public:
 
     virtual ~Interacao() = default;
 
-    // A standard message box; returns the button chosen.
+    // A standard message box; returns the button chosen. An empty caption
+    // gives the icon's own ("Informação", "Aviso", "Erro", "Confirmação").
     virtual QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone,
-                                                    QMessageBox::StandardButtons botoes) = 0;
+                                                    QMessageBox::StandardButtons botoes,
+                                                    const QString& titulo = QString()) = 0;
     // TF_MensagemPadrao: the text (trimmed) with "Ok" only.
     virtual void mensagemPadrao(const QString& texto, int fonte, bool somErro) = 0;
     // TF_Mensagem in its line layout with the text in large type.
@@ -69,7 +71,8 @@ public:
 class InteracaoJanelas : public Interacao {
 public:
     QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone,
-                                            QMessageBox::StandardButtons botoes) override;
+                                            QMessageBox::StandardButtons botoes,
+                                            const QString& titulo = QString()) override;
     void mensagemPadrao(const QString& texto, int fonte, bool somErro) override;
     void mensagemGrande(const QString& texto, int fonte) override;
     bool mensagem(const Pedido& pedido) override;

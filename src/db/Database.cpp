@@ -1,5 +1,6 @@
 #include "db/Database.h"
 
+#include "common/Registro.h"
 #include "db/DbError.h"
 
 #include <QHash>
@@ -15,25 +16,69 @@ QHash<QString, QList<Database*>>& registry()
     static QHash<QString, QList<Database*>> r;
     return r;
 }
+
+const QString kConexaoPerdida = QStringLiteral("Conexão com o banco de dados perdida");
+
+QString field(PGresult* result, int code)
+{
+    return result ? QString::fromUtf8(PQresultErrorField(result, code)).trimmed() : QString();
+}
+
+// What the server said besides its primary message, one item per line.
+QString technicalText(PGresult* result)
+{
+    QStringList lines;
+    const struct {
+        int code;
+        const char* label;
+    } items[] = {{PG_DIAG_MESSAGE_DETAIL, "DETAIL"}, {PG_DIAG_MESSAGE_HINT, "HINT"}, {PG_DIAG_CONTEXT, "CONTEXT"}};
+    for (const auto& item : items) {
+        const QString text = field(result, item.code);
+        if (!text.isEmpty())
+            lines << QString::fromLatin1(item.label) + QStringLiteral(": ") + text;
+    }
+    return lines.join(u'\n');
+}
+
+DbError errorOf(PGconn* conn, PGresult* result)
+{
+    const QString libpq = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    QString state = field(result, PG_DIAG_SQLSTATE);
+    if (PQstatus(conn) == CONNECTION_BAD) {
+        // The server's farewell (if it sent one) and libpq's own words.
+        const QString server = field(result, PG_DIAG_MESSAGE_PRIMARY);
+        const QString technical = server.isEmpty() || libpq.contains(server) ? libpq : server + u'\n' + libpq;
+        return DbError(kConexaoPerdida, state.isEmpty() ? QStringLiteral("08006") : state, technical);
+    }
+    QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty() && result)
+        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    if (message.isEmpty())
+        message = libpq;
+    return DbError(message, state, technicalText(result));
+}
+
 } // namespace
+
+void raise(const DbError& error)
+{
+    // Server texts only: statements and their parameters are never written.
+    QString text = QStringLiteral("[%1] %2").arg(error.sqlState(), error.message());
+    if (!error.technical().isEmpty())
+        text += u'\n' + error.technical();
+    qCWarning(lcDb).noquote() << text;
+    throw error;
+}
 
 void throwIfFailed(PGconn* conn, PGresult* result)
 {
     const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return;
-    QString message;
-    QString state;
-    if (result) {
-        message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
-        state = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-        if (message.isEmpty())
-            message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    const DbError error = errorOf(conn, result);
+    if (result)
         PQclear(result);
-    } else {
-        message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    }
-    throw DbError(message, state);
+    raise(error);
 }
 
 Database::Database(const QString& databaseName) : name_(databaseName)
@@ -65,7 +110,7 @@ Database& Database::byName(const QString& databaseName)
 {
     Database* d = find(databaseName);
     if (!d)
-        throw DbError(QStringLiteral("Banco de dados \"%1\" não encontrado").arg(databaseName));
+        raise(DbError(QStringLiteral("Banco de dados \"%1\" não encontrado").arg(databaseName)));
     return *d;
 }
 
@@ -75,9 +120,10 @@ void Database::open(const QString& conninfo)
     close();
     PGconn* c = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(c) != CONNECTION_OK) {
+        // libpq's text names the server, never the password.
         const QString message = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
-        throw DbError(message, QStringLiteral("08001"));
+        raise(DbError(message, QStringLiteral("08001")));
     }
     PQsetClientEncoding(c, "UTF8");
     conn_ = c;
@@ -105,13 +151,16 @@ void Database::adopt(PGconn* handle)
 void Database::detach()
 {
     std::lock_guard g(mutex_);
-    if (!owned_)
-        conn_ = nullptr;
+    if (owned_)
+        return;
+    abandonTransaction();
+    conn_ = nullptr;
 }
 
 void Database::close()
 {
     std::lock_guard g(mutex_);
+    abandonTransaction();
     if (conn_ && owned_)
         PQfinish(conn_);
     conn_ = nullptr;
@@ -127,22 +176,91 @@ QString Database::param(const QString& name) const
     return {};
 }
 
+void Database::checkUsable() const
+{
+    if (!conn_)
+        raise(DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_)));
+    if (PQstatus(conn_) == CONNECTION_BAD)
+        raise(DbError(kConexaoPerdida, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
+}
+
 void Database::execute(const QString& sql)
 {
     std::lock_guard g(mutex_);
-    if (!conn_)
-        throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_));
-    PGresult* r = PQexec(conn_, sql.toUtf8().constData());
-    throwIfFailed(conn_, r);
-    PQclear(r);
+    checkUsable();
+    throwIfFailed(conn_, PQexec(conn_, sql.toUtf8().constData()));
 }
 
-void Database::startTransaction() { execute(QStringLiteral("BEGIN")); }
-void Database::commit() { execute(QStringLiteral("COMMIT")); }
-void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
+void Database::startTransaction()
+{
+    std::unique_lock lock(mutex_);
+    checkUsable();
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+        raise(DbError(QStringLiteral("Já existe uma transação aberta no banco de dados \"%1\"").arg(name_),
+                      QStringLiteral("25001")));
+    execute(QStringLiteral("BEGIN"));
+    // The lock now belongs to the transaction; commit or rollback gives it back.
+    lock.release();
+    transactionHoldsLock_ = true;
+}
+
+void Database::releaseTransactionLock()
+{
+    // Only the thread that holds the transaction's lock gets here with the flag set:
+    // any other thread waits on the lock before it can read it.
+    if (transactionHoldsLock_) {
+        transactionHoldsLock_ = false;
+        mutex_.unlock();
+    }
+}
+
+void Database::commit() { endTransaction(true); }
+void Database::rollback() { endTransaction(false); }
+
+void Database::endTransaction(bool commit)
+{
+    std::lock_guard g(mutex_);
+    // Whatever the outcome, the transaction is over: the server either
+    // committed it or rolled it back, or the connection is gone.
+    struct Release {
+        Database& d;
+        ~Release() { d.releaseTransactionLock(); }
+    } release{*this};
+    checkUsable();
+    const bool open = PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    if (!commit) {
+        if (open)
+            execute(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    if (!open)
+        raise(DbError(QStringLiteral("Não há transação aberta no banco de dados \"%1\"").arg(name_),
+                      QStringLiteral("25P01")));
+    PGresult* r = PQexec(conn_, "COMMIT");
+    throwIfFailed(conn_, r);
+    const QByteArray status = PQcmdStatus(r);
+    PQclear(r);
+    // A transaction in which a statement failed ends with ROLLBACK, not with an error.
+    if (status != "COMMIT")
+        raise(DbError(QStringLiteral("A transação foi desfeita pelo banco de dados: nada foi gravado"),
+                      QStringLiteral("25P02"),
+                      QStringLiteral("COMMIT answered with %1").arg(QString::fromLatin1(status))));
+}
+
+void Database::abandonTransaction()
+{
+    if (!transactionHoldsLock_)
+        return;
+    try {
+        rollback();
+    } catch (const DbError&) {
+        // Already logged; a lost connection has no transaction left to undo.
+    }
+}
 
 bool Database::inTransaction() const
 {
+    std::lock_guard g(mutex_);
     if (!conn_)
         return false;
     const auto s = PQtransactionStatus(conn_);

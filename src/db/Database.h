@@ -13,6 +13,8 @@ typedef struct pg_result PGresult;
 
 namespace db {
 
+class DbError;
+
 class Database {
 public:
     explicit Database(const QString& databaseName);
@@ -28,6 +30,8 @@ public:
     void adopt(PGconn* handle);
     // Uses the host's connection without owning it; afterConnect does not run.
     void attach(PGconn* handle);
+    // Lets go of the host's connection; a transaction of ours still open on
+    // it is rolled back first, so the host never inherits half a unit.
     void detach();
     void close();
     bool connected() const { return conn_ != nullptr; }
@@ -37,14 +41,20 @@ public:
     QStringList& params() { return params_; }
     QString param(const QString& name) const;
 
+    // A transaction owns the connection from start to end: statements of
+    // the thread that started it run inside it, statements of any other
+    // thread wait until it is committed or rolled back. A transaction is
+    // never started inside another one (ours or the host's): that throws,
+    // as does a commit that the server did not carry out.
     void startTransaction();
     void commit();
     void rollback();
+    // Waits while another thread's transaction is open.
     bool inTransaction() const;
 
     // Serialises use of the connection across threads; every statement takes
-    // it, and a thread running several statements as a unit may hold it.
-    std::recursive_mutex& mutex() { return mutex_; }
+    // it, and an open transaction holds it until it ends.
+    std::recursive_mutex& mutex() const { return mutex_; }
 
     std::function<void(Database&)> afterConnect;
 
@@ -54,16 +64,30 @@ public:
     // Runs a statement without parameters or results (BEGIN, SET ROLE, ...).
     void execute(const QString& sql);
 
+    // Throws unless a statement can be sent: connected, connection not lost.
+    // The caller holds the lock.
+    void checkUsable() const;
+
 private:
+    void endTransaction(bool commit);
+    // Gives back the lock an open transaction of this thread holds.
+    void releaseTransactionLock();
+    void abandonTransaction();
+
     QString name_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
+    bool transactionHoldsLock_ = false;
     QStringList params_;
-    std::recursive_mutex mutex_;
+    mutable std::recursive_mutex mutex_;
 };
 
-// Throws DbError when the server reported an error for this result, taking
-// its message and SQLSTATE; clears the result in that case.
+// Throws DbError when the server reported an error for this result (or the
+// connection was lost), taking its message, SQLSTATE, DETAIL, HINT and
+// CONTEXT; clears the result in that case. The failure goes to the log.
 void throwIfFailed(PGconn* conn, PGresult* result);
+
+// Writes the failure to the database log and throws it.
+[[noreturn]] void raise(const DbError& error);
 
 } // namespace db

@@ -4,8 +4,6 @@
 #include "db/DbError.h"
 #include "db/NamedParameters.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <libpq-fe.h>
 
 namespace db {
@@ -21,6 +19,7 @@ enum : Oid {
 Oid oidFor(ValueType t)
 {
     switch (t) {
+    case ValueType::Null: return 0; // untyped: the statement decides
     case ValueType::Integer: return kInt8;
     case ValueType::Float: return kNumeric;
     case ValueType::DateTime: return kTimestamp;
@@ -35,37 +34,19 @@ QByteArray bindText(const Param& p)
     const Value& v = p.value();
     switch (p.type()) {
     case ValueType::Integer: return QByteArray::number(v.asInteger());
-    case ValueType::Float:
-        return QString::number(v.asFloat(), 'g', QLocale::FloatingPointShortest).toLatin1();
-    case ValueType::DateTime: return v.asDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+    case ValueType::Float: {
+        // A number keeps its own digits (a decimal read from the server, a whole number).
+        const bool number = v.type() == ValueType::Float || v.type() == ValueType::Integer;
+        return (number ? v.asString() : decimalText(v.asFloat())).toLatin1();
+    }
+    case ValueType::DateTime: return v.asDateTime().toString(QString::fromLatin1(kDateTimeFormat)).toLatin1();
     case ValueType::Date: return v.asDate().toString(Qt::ISODate).toLatin1();
     case ValueType::Bytes: return v.asBytes();
     default: return v.asString().toUtf8();
     }
 }
 
-QDateTime parseTimestamp(const QByteArray& raw, bool withZone)
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})(?: (\d{2}):(\d{2}):(\d{2})(?:\.(\d+))?)?([+-]\d{2}(?::?\d{2})?)?$)"));
-    const auto m = re.match(QString::fromLatin1(raw));
-    if (!m.hasMatch())
-        return {};
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    int ms = 0;
-    if (m.capturedLength(7))
-        ms = (m.captured(7) + QStringLiteral("000")).left(3).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms);
-    if (!withZone || !m.capturedLength(8))
-        return QDateTime(date, time);
-    QString zone = m.captured(8).remove(u':');
-    const int sign = zone.startsWith(u'-') ? -1 : 1;
-    const int hh = zone.mid(1, 2).toInt();
-    const int mm = zone.size() > 3 ? zone.mid(3, 2).toInt() : 0;
-    return QDateTime(date, time, Qt::OffsetFromUTC, sign * (hh * 3600 + mm * 60)).toLocalTime();
-}
-
-Value decode(PGresult* r, int row, int col, Oid type)
+Value decode(PGresult* r, int row, int col, Oid type, const SessionDates& session)
 {
     if (PQgetisnull(r, row, col))
         return {};
@@ -73,10 +54,11 @@ Value decode(PGresult* r, int row, int col, Oid type)
     const int len = PQgetlength(r, row, col);
     switch (type) {
     case kInt2: case kInt4: case kInt8: case kOid: return Value(QByteArray(raw, len).toLongLong());
-    case kFloat4: case kFloat8: case kNumeric: return Value(QByteArray(raw, len).toDouble());
+    case kFloat4: case kFloat8: return Value(QByteArray(raw, len).toDouble());
+    case kNumeric: return Value::decimal(QString::fromLatin1(raw, len));
     case kBool: return Value(qint64(raw[0] == 't' ? 1 : 0));
-    case kDate: case kTimestamp: return Value(parseTimestamp(QByteArray(raw, len), false));
-    case kTimestampTz: return Value(parseTimestamp(QByteArray(raw, len), true));
+    case kDate: case kTimestamp: return Value(parseSessionTimestamp(QByteArray(raw, len), session, false));
+    case kTimestampTz: return Value(parseSessionTimestamp(QByteArray(raw, len), session, true));
     case kBytea: {
         size_t n = 0;
         unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(raw), &n);
@@ -142,7 +124,7 @@ void Query::run(bool keepResult)
     for (int i = 0; i < n; ++i) {
         const auto it = params_.constFind(parsed.names[i]);
         if (it == params_.constEnd() || !it->bound())
-            throw DbError(QStringLiteral("Parâmetro \"%1\" sem valor").arg(parsed.names[i]));
+            raise(DbError(QStringLiteral("Parâmetro \"%1\" sem valor").arg(parsed.names[i])));
         types[i] = oidFor(it->type());
         formats[i] = it->type() == ValueType::Bytes ? 1 : 0;
         if (!it->value().isNull()) {
@@ -153,11 +135,11 @@ void Query::run(bool keepResult)
     }
 
     std::lock_guard lock(database.mutex());
-    if (!database.connected())
-        throw DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(databaseName_));
+    database.checkUsable();
     PGresult* r = PQexecParams(database.handle(), parsed.text.toUtf8().constData(), n, types.data(),
                                values.data(), lengths.data(), formats.data(), 0);
     throwIfFailed(database.handle(), r);
+    sessionDates_ = SessionDates::of(database.handle());
     rowsAffected_ = QByteArray(PQcmdTuples(r)).toInt();
     if (!keepResult) {
         PQclear(r);
@@ -192,7 +174,7 @@ Value Query::fieldByName(const QString& name) const
 {
     const auto it = columns_.constFind(name.toLower());
     if (it == columns_.constEnd())
-        throw DbError(QStringLiteral("Campo \"%1\" não encontrado").arg(name));
+        raise(DbError(QStringLiteral("Campo \"%1\" não encontrado").arg(name)));
     return field(*it);
 }
 
@@ -207,7 +189,7 @@ Value Query::valueAt(int row, int column) const
 {
     if (!result_ || row < 0 || row >= PQntuples(result_) || column < 0 || column >= fieldCount())
         return {};
-    return decode(result_, row, column, columnTypes_[column]);
+    return decode(result_, row, column, columnTypes_[column], sessionDates_);
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 // A statement with named parameters on a connection found by database name.
 // open() keeps the rows for reading; execSql() runs without a result set.
+#include "db/SessionDates.h"
 #include "db/Value.h"
 
 #include <QHash>
@@ -14,11 +15,14 @@ namespace db {
 
 class Database;
 
+// A parameter's value and the type it is sent with. A null without a
+// declared type is sent untyped, so the server takes the type the statement
+// gives it (a numeric column, a key of any type).
 class Param {
 public:
-    void clear(ValueType type = ValueType::Text) { type_ = type; value_ = Value(); bound_ = true; }
+    void clear(ValueType type = ValueType::Null) { type_ = type; value_ = Value(); bound_ = true; }
     void setValue(const Value& v, ValueType type);
-    void setValue(const Value& v) { setValue(v, v.type() == ValueType::Null ? ValueType::Text : v.type()); }
+    void setValue(const Value& v) { setValue(v, v.type()); }
     void setInteger(qint64 v) { setValue(Value(v), ValueType::Integer); }
     void setFloat(double v) { setValue(Value(v), ValueType::Float); }
     void setString(const QString& v) { setValue(Value(v), ValueType::Text); }
@@ -31,7 +35,7 @@ public:
     bool bound() const { return bound_; }
 
 private:
-    ValueType type_ = ValueType::Text;
+    ValueType type_ = ValueType::Null;
     Value value_;
     bool bound_ = false;
 };
@@ -87,6 +91,7 @@ private:
     PGresult* result_ = nullptr;
     QHash<QString, int> columns_;
     std::vector<unsigned> columnTypes_;
+    SessionDates sessionDates_;
     int row_ = 0;
     int rowsAffected_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Statements run as one unit on a connection: rolled back unless committed,
-// also when an exception leaves the scope.
+// also when an exception leaves the scope. The unit owns the connection for
+// its whole life (see Database::startTransaction); units do not nest.
 #include "db/Database.h"
 
 namespace db {
@@ -24,10 +25,11 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    // Throws DbError when the server did not commit; the unit is over either way.
     void commit()
     {
-        database_.commit();
         open_ = false;
+        database_.commit();
     }
 
 private:

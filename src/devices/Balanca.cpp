@@ -39,7 +39,10 @@ long double TBalanca::pesoDoCampo(const QString& semQuebras) const
     const double numero = campo.trimmed().toDouble(&ok);
     if (!ok)
         return FPesoAnterior;
-    return numero / std::pow(10.0L, FCasasDecimaisPeso);
+    // Extreme decimal places (negative or huge) can make it no number at
+    // all, or one that no weight field of the screens can hold.
+    const long double peso = numero / std::pow(10.0L, FCasasDecimaisPeso);
+    return std::isfinite(double(peso)) ? peso : FPesoAnterior;
 }
 
 bool TBalanca::caracterEstavel(const QString& mensagem) const

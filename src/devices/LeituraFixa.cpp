@@ -62,9 +62,11 @@ TLeituraFixa InterpretarLeituraFixa(const QString& mensagem, const TParametroBal
     bool ok = false;
     const QString texto = r.TextoPeso.trimmed();
     const double numero = texto.isEmpty() ? 0 : texto.toDouble(&ok);
-    if (ok && std::isfinite(numero)) {
+    // Negative decimals scale the number up: "1e308" then is no weight at all.
+    const double bruto = ok ? numero / std::pow(10.0, numeroDecimais) : 0;
+    if (ok && std::isfinite(bruto)) {
         r.PesoValido = true;
-        r.PesoBruto = numero / std::pow(10.0, numeroDecimais);
+        r.PesoBruto = bruto;
     }
     r.Estavel = r.CaracterEstab == t.CaracterEstab;
     return r;

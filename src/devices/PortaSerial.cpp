@@ -1,9 +1,14 @@
 #include "devices/PortaSerial.h"
 
 #include "common/ConfiguracaoModulo.h"
+#include "common/Registro.h"
 
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+#include <termios.h>
 
 QString CaminhoDispositivoSerial(const QString& nomePorta)
 {
@@ -25,6 +30,7 @@ QString CaminhoDispositivoSerial(const QString& nomePorta)
 PortaSerial::PortaSerial(QObject* parent) : QObject(parent)
 {
     connect(&serial_, &QSerialPort::readyRead, this, &PortaSerial::entregarRecebidos);
+    connect(&serial_, &QSerialPort::errorOccurred, this, &PortaSerial::tratarErro);
 }
 
 PortaSerial::~PortaSerial() { fechar(); }
@@ -45,16 +51,76 @@ void PortaSerial::abrir()
     serial_.setParity(paridade_);
     serial_.setStopBits(bitsParada_);
     serial_.setFlowControl(controleFluxo_);
-    if (!serial_.open(QIODevice::ReadWrite))
-        throw ErroPortaSerial(QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
-                                  .arg(porta_, caminho, serial_.errorString()));
+    if (bitsParada_ == QSerialPort::OneAndHalfStop)
+        qCWarning(lcDevices).noquote()
+            << QStringLiteral("A porta %1 (%2) pede 1,5 bit de parada, que o Linux não programa: "
+                              "o dispositivo usa 1 bit de parada.").arg(porta_, caminho);
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        const QString texto = QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
+                                  .arg(porta_, caminho, serial_.errorString());
+        qCWarning(lcDevices).noquote() << texto;
+        throw ErroPortaSerial(texto);
+    }
+    ++aberturas_;
+    falhou_ = false;
+    baixarLinhasDeControle();
     emit aposAbrir();
+}
+
+void PortaSerial::baixarLinhasDeControle()
+{
+    // Opening a tty raises DTR and RTS; the ports work without modem-line
+    // control. Under the hardware handshake RTS belongs to the driver.
+    // A device without modem lines (a pseudo-terminal) refuses: that is no failure.
+    const auto baixar = [this](const char* linha, bool feito) {
+        if (feito)
+            return;
+        qCDebug(lcDevices).noquote() << QStringLiteral("A porta %1 não baixou %2: %3")
+                                            .arg(porta_, QLatin1String(linha), serial_.errorString());
+        serial_.clearError();
+    };
+    baixar("DTR", serial_.setDataTerminalReady(false));
+    if (controleFluxo_ != QSerialPort::HardwareControl)
+        baixar("RTS", serial_.setRequestToSend(false));
 }
 
 void PortaSerial::fechar()
 {
-    if (serial_.isOpen())
-        serial_.close();
+    if (!serial_.isOpen())
+        return;
+    serial_.close();
+    emit entradaLimpa();
+}
+
+void PortaSerial::tratarErro(QSerialPort::SerialPortError erro)
+{
+    if ((erro != QSerialPort::ResourceError && erro != QSerialPort::ReadError) || !serial_.isOpen() || falhou_)
+        return;
+    // A device that went away (an adapter pulled out) hangs the line up: reads
+    // then end without data, and Qt may call that a read error with whatever
+    // errno was left behind. The line itself tells what happened.
+    QString motivo;
+    termios tio {};
+    if (::tcgetattr(int(serial_.handle()), &tio) != 0)
+        motivo = QString::fromLocal8Bit(std::strerror(errno));
+    else if (erro == QSerialPort::ResourceError)
+        motivo = serial_.errorString();
+    if (motivo.isEmpty()) {
+        qCWarning(lcDevices).noquote()
+            << QStringLiteral("Erro de leitura na porta %1: %2").arg(porta_, serial_.errorString());
+        return;
+    }
+    falhou_ = true;
+    const QString texto = QStringLiteral("A porta %1 (%2) falhou: %3").arg(porta_, serial_.portName(), motivo);
+    qCWarning(lcDevices).noquote() << texto;
+    // Closed once the port's own notification has returned, unless it was
+    // closed (and perhaps opened again) meanwhile.
+    QMetaObject::invokeMethod(this, [this, texto, abertura = aberturas_] {
+        if (abertura != aberturas_ || !serial_.isOpen())
+            return;
+        fechar();
+        emit falha(texto);
+    }, Qt::QueuedConnection);
 }
 
 void PortaSerial::limparBuffers(bool entrada, bool saida)

@@ -2,7 +2,10 @@
 // A serial port as the weighing windows use it: a plant port name ("COM3")
 // turned into a device by the port map, basic settings kept while closed and
 // applied on opening, buffers that can be cleared, null characters that can be
-// discarded, and the data received handed on as it arrives.
+// discarded, and the data received handed on as it arrives. DTR and RTS are
+// lowered once the port is open (no modem-line control unless the hardware
+// handshake owns RTS). A port that fails while open (an adapter unplugged) is
+// written to the module's log, closed and reported by `falha`.
 #include "common/Erro.h"
 
 #include <QObject>
@@ -56,10 +59,16 @@ public:
 signals:
     void aposAbrir();
     void dadosRecebidos(const QByteArray& dados);
+    // What was received and not yet handed on is gone: the input was cleared
+    // or the port closed.
     void entradaLimpa();
+    // The open port failed and was closed; the text is the system's.
+    void falha(const QString& texto);
 
 private:
     void entregarRecebidos();
+    void baixarLinhasDeControle();
+    void tratarErro(QSerialPort::SerialPortError erro);
 
     QSerialPort serial_;
     QString porta_ = QStringLiteral("COM1");
@@ -70,6 +79,8 @@ private:
     QSerialPort::FlowControl controleFluxo_ = QSerialPort::NoFlowControl;
     bool descartaNulos_ = false;
     bool sondando_ = false;
+    quint64 aberturas_ = 0; // tells one opening of the port from the next
+    bool falhou_ = false;   // this opening already failed and is being closed
 };
 
 // The defaults of the weighing screen's ports before a record is applied.

@@ -1,6 +1,7 @@
 #include "devices/RotinasPortas.h"
 
 #include "common/Interacao.h"
+#include "common/Registro.h"
 #include "db/Query.h"
 #include "devices/ClienteTcp.h"
 #include "devices/Espera.h"
@@ -19,9 +20,11 @@ namespace {
 
 const QString kPortIni = QStringLiteral("PORT.INI");
 
+// The warnings of the port set-up, all under the same caption.
 void advertencia(const QString& texto)
 {
-    Interacao::atual().mensagemDlg(texto, Interacao::Icone::Aviso, QMessageBox::Ok);
+    Interacao::atual().mensagemDlg(texto, Interacao::Icone::Aviso, QMessageBox::Ok,
+                                   QStringLiteral(".:: Advertência ::."));
 }
 
 QString textoPortaInexistente(const QString& prefixo, const QString& nome)
@@ -106,8 +109,11 @@ bool PortaSerialExiste(const QString& nomePorta)
         return false;
     QSerialPort p;
     p.setPortName(caminho);
-    if (!p.open(QIODevice::ReadWrite))
+    if (!p.open(QIODevice::ReadWrite)) {
+        qCWarning(lcDevices).noquote() << QStringLiteral("A porta %1 (%2) não existe ou está indisponível: %3")
+                                              .arg(nomePorta, caminho, p.errorString());
         return false;
+    }
     p.close();
     return true;
 }
@@ -157,9 +163,12 @@ bool ConfigurarPortaBalanca(QObject* componente, const TParametrizacaoPeriferico
         cliente->definirPorta(r.balancaIpPorta);
         cliente->abrir();
         if (cliente->state() == QAbstractSocket::UnconnectedState &&
-            cliente->error() != QAbstractSocket::UnknownSocketError)
+            cliente->error() != QAbstractSocket::UnknownSocketError) {
+            qCWarning(lcDevices).noquote() << QStringLiteral("Não foi possível conectar a balança %1:%2: %3")
+                                                  .arg(cliente->host()).arg(cliente->porta()).arg(cliente->errorString());
             advertencia(QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
                             .arg(cliente->host()).arg(cliente->porta()).arg(cliente->errorString()));
+        }
         return false;
     }
     dispositivoDesconhecido();
@@ -173,6 +182,8 @@ bool VerificarConexaoBalanca(ClienteTcp* cliente)
     if (cliente && cliente->conectado())
         return true;
     const QString endereco = cliente ? QStringLiteral("%1:%2").arg(cliente->host()).arg(cliente->porta()) : QString();
+    qCWarning(lcDevices).noquote() << QStringLiteral("A balança %1 não conectou: %2")
+                                          .arg(endereco, cliente ? cliente->errorString() : QString());
     advertencia(textoPortaInexistente(QStringLiteral("Porta de Comunicação parametrizada"), endereco));
     return false;
 }
@@ -304,8 +315,9 @@ void DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& r, PortaSerial&
             encontrada = nome;
     }
     if (lido.isEmpty())
-        advertencia(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e "
-                                   "conectada na Estação de Trabalho!!"));
+        Interacao::atual().mensagemDlg(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está "
+                                                      "ligada e conectada na Estação de Trabalho!!"),
+                                       Interacao::Icone::Aviso, QMessageBox::Ok);
     if (!encontrada.isEmpty() && encontrada != r.PortaComunicacao)
         SalvarPortaSerialBalanca(r, encontrada);
 }

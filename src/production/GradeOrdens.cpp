@@ -269,11 +269,8 @@ GradeOrdens::GradeOrdens(QWidget* parent) : QWidget(parent), agrupado_(new Model
     connect(visao_->header(), &QHeaderView::sectionResized, this, repintar);
     connect(visao_->header(), &QHeaderView::sectionMoved, this, repintar);
     connect(visao_->horizontalScrollBar(), &QScrollBar::valueChanged, this, repintar);
-    connect(visao_, &QTreeView::activated, this, [this](const QModelIndex& i) {
-        const int l = agrupado_->linhaFonte(i);
-        if (l >= 0)
-            emit linhaAtivada(l);
-    });
+    // Only the double click: the view also reports it as an activation, which
+    // would start the same row twice.
     connect(visao_, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         const int l = agrupado_->linhaFonte(i);
         if (l >= 0)

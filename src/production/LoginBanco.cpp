@@ -1,10 +1,11 @@
 #include "production/LoginBanco.h"
 
+#include "common/Registro.h"
 #include "db/Database.h"
 #include "db/Query.h"
 
+#include <QTemporaryFile>
 #include <libpq-fe.h>
-#include <vector>
 
 namespace login {
 
@@ -13,19 +14,36 @@ QString nomeNoBanco(const QString& usuario) { return usuario.trimmed().toLower()
 bool conectar(db::Database& destino, const QString& usuario, const QString& senha)
 {
     destino.close();
+    // A blank password proves nothing: libpq would even take it as "none
+    // given" and fill in one it keeps for this user (PGPASSWORD, a pgpass file).
+    if (usuario.trimmed().isEmpty() || senha.trimmed().isEmpty())
+        return false;
     db::Database& principal = db::Database::byName(QStringLiteral("Data_Base"));
     PGconn* base = principal.handle();
-    if (!base || usuario.trimmed().isEmpty())
+    if (!base)
         return false;
+    // Only the typed password may open this connection: it is always given
+    // (so neither PGPASSWORD nor a service file supplies one) and the
+    // password file is an empty one of our own, not the user's.
+    QTemporaryFile semSenhas;
+    if (!semSenhas.open())
+        return false;
+    const QByteArray arquivoSenhas = QFile::encodeName(semSenhas.fileName());
     // Keyword/value pairs: typed text never becomes part of a connection string.
     const QByteArray host = PQhost(base), port = PQport(base), dbname = PQdb(base);
     const QByteArray user = nomeNoBanco(usuario).toUtf8(), password = senha.toUtf8();
-    const char* chaves[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "application_name", nullptr};
+    const char* chaves[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout",
+                            "application_name", nullptr};
     const char* valores[] = {host.constData(), port.constData(), dbname.constData(), user.constData(),
-                             password.constData(), "10", "desossa-liberacao", nullptr};
+                             password.constData(), arquivoSenhas.constData(), "10", "desossa-liberacao", nullptr};
     PGconn* conn = PQconnectdbParams(chaves, valores, 0);
-    const bool aceito = PQstatus(conn) == CONNECTION_OK && PQconnectionUsedPassword(conn);
+    const bool conectou = PQstatus(conn) == CONNECTION_OK;
+    const bool aceito = conectou && PQconnectionUsedPassword(conn);
     if (!aceito) {
+        // libpq's text names the user and the server, never the password.
+        qCInfo(lcDb).noquote() << QStringLiteral("Login de %1 recusado:").arg(QString::fromUtf8(user))
+                               << (conectou ? QStringLiteral("o servidor não pediu senha")
+                                            : QString::fromUtf8(PQerrorMessage(conn)).trimmed());
         PQfinish(conn);
         return false;
     }

@@ -8,9 +8,10 @@ namespace db { class Database; }
 namespace login {
 
 // Opens `destino` as `usuario` on the server and database of the module's
-// connection. True only when the server accepted the password it asked for:
-// a server that lets the login in without asking proves nothing. Connection
-// errors are an ordinary refusal; the password is never logged or kept.
+// connection. True only when the server accepted the typed password it asked
+// for: a blank password, a server that lets the login in without asking, or
+// a password stored for the user (PGPASSWORD, pgpass) prove nothing.
+// Connection errors are an ordinary refusal; the password is never logged or kept.
 bool conectar(db::Database& destino, const QString& usuario, const QString& senha);
 
 // The user's id in the database's user catalogue (0 when unknown).

@@ -22,7 +22,10 @@ const QColor kCorTile(255, 206, 206); // the window colour 13553407
 const QColor kCorEscolhida(Qt::yellow);
 constexpr int kIdRole = Qt::UserRole + 1;
 
-// A tile: its colour with a gap around it and its text word-wrapped in the middle.
+constexpr int kMargemTile = 3;      // the gap around a tile in its cell
+constexpr int kMenorFonteTile = 10; // pixels: a caption never shrinks below this
+
+// A tile: its colour with a gap around it and its whole caption in the middle.
 class DelegadoTile : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -31,15 +34,16 @@ public:
         const QVariant fundo = indice.data(Qt::BackgroundRole);
         if (!fundo.isValid())
             return;
-        const QRect r = opcao.rect.adjusted(3, 3, -3, -3);
+        const QString texto = indice.data().toString();
+        const QRect area = AreaTextoTile(opcao.rect);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
         p->setBrush(fundo.value<QBrush>());
-        p->drawRoundedRect(r, 6, 6);
+        p->drawRoundedRect(opcao.rect.adjusted(kMargemTile, kMargemTile, -kMargemTile, -kMargemTile), 6, 6);
         p->setPen(Qt::black);
-        p->setFont(opcao.font);
-        p->drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, indice.data().toString());
+        p->setFont(FonteDoTile(opcao.font, area, texto));
+        p->drawText(area, kAlinhamentoTile, texto);
         p->restore();
     }
 };
@@ -54,10 +58,11 @@ void configurarGradeTiles(QTableView* grade, int colunas, QSize tile)
     grade->setFocusPolicy(Qt::NoFocus);
     grade->setShowGrid(false);
     grade->setWordWrap(true);
-    grade->horizontalHeader()->setDefaultSectionSize(tile.width() + 6);
-    grade->verticalHeader()->setDefaultSectionSize(tile.height() + 6);
-    grade->setFixedWidth(colunas * (tile.width() + 6) + 4);
-    grade->setMinimumHeight(5 * (tile.height() + 6) + 4);
+    const QSize celula = tile + QSize(2 * kMargemTile, 2 * kMargemTile);
+    grade->horizontalHeader()->setDefaultSectionSize(celula.width());
+    grade->verticalHeader()->setDefaultSectionSize(celula.height());
+    grade->setFixedWidth(colunas * celula.width() + 4);
+    grade->setMinimumHeight(5 * celula.height() + 4);
     QFont f = grade->font();
     f.setPixelSize(24);
     f.setBold(true);
@@ -65,6 +70,24 @@ void configurarGradeTiles(QTableView* grade, int colunas, QSize tile)
 }
 
 } // namespace
+
+QRect AreaTextoTile(const QRect& celula)
+{
+    return celula.adjusted(kMargemTile + 4, kMargemTile + 2, -kMargemTile - 4, -kMargemTile - 2);
+}
+
+QFont FonteDoTile(QFont fonte, const QRect& area, const QString& texto)
+{
+    const int maior = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontInfo(fonte).pixelSize();
+    for (int tamanho = maior; tamanho > kMenorFonteTile; --tamanho) {
+        fonte.setPixelSize(tamanho);
+        const QRect ocupado = QFontMetrics(fonte).boundingRect(area, kAlinhamentoTile, texto);
+        if (ocupado.width() <= area.width() && ocupado.height() <= area.height())
+            return fonte;
+    }
+    fonte.setPixelSize(kMenorFonteTile);
+    return fonte;
+}
 
 void SinalizarAtividadeProducao()
 {
@@ -80,6 +103,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
     setWindowTitle(tr("Controle Parada Produção"));
     setWindowFlag(Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
     painelBarra()->hide();
     setStyleSheet(QStringLiteral("QDialog#F_ControleParadaProducao { background: #20242c; }"));
     ui->cxGridCategoria->setModel(categorias_);

@@ -6,6 +6,8 @@
 #include "production/ParadaProducao.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QRect>
 #include <QTimer>
 
 namespace Ui { class TF_ControleParadaProducao; }
@@ -16,6 +18,12 @@ class QTableView;
 // the operator's activity for the idle time.
 inline constexpr QEvent::Type EventoAtividadeProducao = QEvent::Type(QEvent::User + 1025);
 void SinalizarAtividadeProducao();
+
+// A stop tile shows its whole caption: word-wrapped in the tile's text area,
+// in the tile's bold type, made smaller only as far as the caption needs.
+inline constexpr int kAlinhamentoTile = Qt::AlignCenter | Qt::TextWordWrap;
+QRect AreaTextoTile(const QRect& celula);
+QFont FonteDoTile(QFont fonte, const QRect& area, const QString& texto);
 
 class TF_ControleParadaProducao : public TF_Single_Form5 {
     Q_OBJECT

@@ -12,7 +12,11 @@
 #include "shell/RotinasBanco.h"
 #include "ui_TF_PesagemDesossa.h"
 
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
+#include <utility>
 
 TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent), ui(new Ui::TF_PesagemDesossa)
 {
@@ -26,15 +30,25 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));
     }
+    arrumarBarra();
     ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+    // The date is searched when it is committed (Enter, leaving the field, a
+    // pick in the calendar), never at each key.
+    QDateEdit* data = ui->AdrockDateTimeEdit1;
+    data->setKeyboardTracking(false);
+    data->installEventFilter(this);
+    data->findChild<QLineEdit*>()->installEventFilter(this);
     montarGrade();
 
     connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
-    connect(ui->AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, guardado([this] {
+    connect(data, &QDateEdit::dateChanged, this, guardado([this] {
                 if (mostrada_ && !montando_)
-                    B_LocalizaClick();
+                    AdrockDateTimeEdit1Change();
             }));
-    connect(ui->AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    connect(data, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    // The calendar sets the date first; the pick commits it afterwards.
+    for (auto sinal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(data->calendarWidget(), sinal, this, guardado([this] { AdrockDateTimeEdit1Exit(); }), Qt::QueuedConnection);
     connect(ui->cmbProcessos, &QComboBox::activated, this, guardado([this] { cmbProcessosCloseUp(); }));
     for (QCheckBox* c : {ui->chkProgramada, ui->chkIniciado, ui->chkEncerrada})
         connect(c, &QCheckBox::clicked, this, guardado([this] { B_LocalizaClick(); }));
@@ -51,6 +65,38 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
 TF_PesagemDesossa::~TF_PesagemDesossa() { delete ui; }
 
 GradeOrdens* TF_PesagemDesossa::grade() const { return ui->cxGrid1; }
+
+void TF_PesagemDesossa::arrumarBarra()
+{
+    // Iniciar, Parar, a separator, the close button, a separator, Localizar, Imprime.
+    QWidget* areaSair = B_Sair->parentWidget();
+    ui->layoutBotoesBarra->insertWidget(ui->layoutBotoesBarra->indexOf(ui->sepSair), B_Sair);
+    areaSair->hide();
+}
+
+bool TF_PesagemDesossa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Typing in the date: the digits replace the part (day, month, year) they
+    // are typed over, and run on into the next part.
+    QDateEdit* data = ui->AdrockDateTimeEdit1;
+    auto* texto = qobject_cast<QLineEdit*>(objeto);
+    if (texto && texto->parentWidget() == data && evento->type() == QEvent::MouseButtonRelease
+        && !texto->hasSelectedText()) {
+        data->setSelectedSection(data->currentSection()); // a click picks the part under it
+    } else if (objeto == data && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const auto modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && modificadores == Qt::NoModifier) {
+            focusNextChild(); // Enter leaves the field, which commits the date once
+            return true;
+        }
+        QLineEdit* edicao = data->findChild<QLineEdit*>();
+        const bool digito = tecla->text().size() == 1 && tecla->text().at(0).isDigit();
+        if (digito && edicao->hasSelectedText() && edicao->selectedText() == edicao->text())
+            data->setSelectedSection(data->sectionAt(0)); // typed over the whole date: from the day on
+    }
+    return TF_Consult_Form5::eventFilter(objeto, evento);
+}
 
 void TF_PesagemDesossa::montarGrade()
 {
@@ -172,18 +218,25 @@ void TF_PesagemDesossa::mostrarErro(const QString& texto)
     Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok);
 }
 
+void TF_PesagemDesossa::AdrockDateTimeEdit1Change() { dataPendente_ = true; }
+
 void TF_PesagemDesossa::AdrockDateTimeEdit1Exit()
 {
-    const QString recusa = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
-    if (!recusa.isEmpty()) {
-        mostrarErro(recusa);
-        ui->AdrockDateTimeEdit1->setFocus();
-    }
+    // A changed date is checked and searched once; the search leaves the focus
+    // where the commit took it (or sends it back to a refused date).
+    if (std::exchange(dataPendente_, false))
+        Localizar();
 }
 
 void TF_PesagemDesossa::B_LocalizaClick()
 {
+    dataPendente_ = false; // this search checks the date: the field's exit need not
     TF_Consult_Form5::B_LocalizaClick();
+    Localizar();
+}
+
+void TF_PesagemDesossa::Localizar()
+{
     const QString recusaData = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
     if (!recusaData.isEmpty()) {
         mostrarErro(recusaData);
@@ -192,15 +245,14 @@ void TF_PesagemDesossa::B_LocalizaClick()
     }
     lista_.Q_PesagemDesossa.close();
     modeloOrdens_->atualizar();
+    linhaAtualMudou(-1);
     const QString recusaLocal = lista_.recusaLocalProducao();
     if (!recusaLocal.isEmpty()) {
         mostrarErro(recusaLocal);
         return;
     }
-    if (lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0) {
-        ui->btnIniciar->setEnabled(false);
+    if (lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0)
         return;
-    }
     ListaPesagemDesossa::Filtro filtro;
     filtro.idLinha = lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
     filtro.data = ui->AdrockDateTimeEdit1->date();
@@ -217,7 +269,6 @@ void TF_PesagemDesossa::B_LocalizaClick()
     ui->lblTerminal->setVisible(terminal);
     ui->txtTerminal->setVisible(terminal);
     ui->txtTerminal->setText(lista_.AliasTerminal);
-    ui->btnIniciar->setEnabled(lista_.Q_PesagemDesossa.recordCount() > 0);
     ui->cxGrid1->mostrarColuna(QStringLiteral("QUANTIDADE"), lista_.linha(QStringLiteral("EXIBIR_QNTD_PROG_ENT_PROD")).asInteger() == 1);
 }
 
@@ -240,18 +291,22 @@ void TF_PesagemDesossa::aposCarregarOrdens()
     linhaAtualMudou(lista_.Q_PesagemDesossa.recordCount() > 0 ? 0 : -1);
 }
 
+bool TF_PesagemDesossa::temOrdemAtual() const { return ui->cxGrid1->linhaAtual() >= 0 && lista_.temOrdem(); }
+
 void TF_PesagemDesossa::linhaAtualMudou(int linha)
 {
     if (linha >= 0)
         lista_.Q_PesagemDesossa.moveTo(linha);
+    // A group row is no order: the order row before it is not current any more.
     const bool temOrdem = linha >= 0 && lista_.temOrdem();
+    ui->btnIniciar->setEnabled(temOrdem);
     ui->DBMemo1->setPlainText(temOrdem ? lista_.ordem(QStringLiteral("OBSERVACAO_ORDEM_PRODUCAO")).asString() : QString());
     B_Imprime->setEnabled(temOrdem && lista_.ordem(QStringLiteral("SITUACAO")).asString() == QStringLiteral("A"));
 }
 
 void TF_PesagemDesossa::btnIniciarClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     auto* tela = new TF_PesagemDesossaDetalhe(this);
     F_PesagemDesossaDetalhe = tela;
@@ -280,7 +335,7 @@ void TF_PesagemDesossa::btnIniciarClick()
 
 void TF_PesagemDesossa::B_EncerraClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     TF_LoginLiberacaoPesagemDesossa login(this);
     Interacao::atual().exibirModal(login);
@@ -307,7 +362,7 @@ bool TF_PesagemDesossa::ConfereSituacaoOP()
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
 {
-    if (!lista_.temOrdem())
+    if (!temOrdemAtual())
         return;
     const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
     const QString id = QString::number(tabela, 'f', 0);
@@ -328,7 +383,7 @@ void TF_PesagemDesossa::btnPararClick()
 {
     if (!ui->pnlParar->isVisibleTo(this))
         return;
-    F_ControleParadaProducao->setIdTabelaPCP(lista_.temOrdem() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
+    F_ControleParadaProducao->setIdTabelaPCP(temOrdemAtual() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
     F_ControleParadaProducao->ativaParadaProducao();
 }
 

@@ -30,6 +30,7 @@ public:
     void btnPararClick();
     void B_ImprimeClick() override;
     void DBLookupComboBox2CloseUp();
+    void AdrockDateTimeEdit1Change();
     void AdrockDateTimeEdit1Exit();
     void cmbProcessosCloseUp();
     void ConfiguraLinha();
@@ -39,9 +40,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void arrumarBarra();
     void montarGrade();
+    // The search after its first step (leaving the active control).
+    void Localizar();
+    // An order row is current in the grid (a group row is none).
+    bool temOrdemAtual() const;
     void aposCarregarOrdens();
     void linhaAtualMudou(int linha);
     bool ConfereSituacaoOP();
@@ -52,4 +59,5 @@ private:
     ModeloConsulta* modeloOrdens_ = nullptr;
     bool mostrada_ = false;
     bool montando_ = false;
+    bool dataPendente_ = false; // the date changed and was not searched yet
 };

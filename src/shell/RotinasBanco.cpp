@@ -78,7 +78,8 @@ db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString
     q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
     if (!condicao.isEmpty())
         q.addLine(QStringLiteral("AND (%1)").arg(condicao));
-    // Bound with the key's own type: PostgreSQL compares a text only with text.
+    // Bound with the key's own type: PostgreSQL compares a text only with text;
+    // a null key goes untyped and matches no row.
     q.paramByName(QStringLiteral("1")).setValue(chave);
     q.open();
     return q.eof() ? db::Value() : q.field(0);

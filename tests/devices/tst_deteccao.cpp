@@ -72,6 +72,7 @@ private slots:
         DetectarPortaSerialBalanca(r, porta);
         QCOMPARE(interacao.textos(), QStringList(kNaoLocalizada));
         QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Aviso);
+        QCOMPARE(interacao.registros[0].titulo, QString()); // the plain warning box, not the set-up's
         QCOMPARE(CarregarParametrizacaoPeriferico(1, QStringLiteral("DESOSSA01"), 1).PortaComunicacao,
                  QStringLiteral("COM3"));
     }

@@ -71,6 +71,8 @@ private slots:
     void extrairEntreDelimitadores();
     void layoutsFixos_data();
     void layoutsFixos();
+    void pesoNaoFinitoNuncaValido_data();
+    void pesoNaoFinitoNuncaValido();
     void sorteioSemFalhas();
 };
 
@@ -226,6 +228,42 @@ void TesteLeituraBalanca::layoutsFixos()
         QCOMPARE(l.Estavel, estavel);
 }
 
+void TesteLeituraBalanca::pesoNaoFinitoNuncaValido_data()
+{
+    // Decimal places as a bad scale row may hold them: negative ones scale
+    // the number up, extreme ones leave no number at all.
+    QTest::addColumn<QString>("modelo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<int>("decimais");
+    QTest::newRow("TOLEDO 1e308, -1 decimal") << "TOLEDO" << STX + "0E01e308 000000" + ETX << -1;
+    QTest::newRow("LIDER 1e308, -1 decimal") << "LIDER" << STX + "1e308E" + ETX << -1;
+    QTest::newRow("LIDER 9e307, -400 decimais") << "LIDER" << STX + "9e307E" + ETX << -400;
+    QTest::newRow("DIGITRON, -400 decimais") << "DIGITRON" << STX + "E  12345" + ETX << -400;
+    QTest::newRow("genérico, -400 decimais") << "G" << STX + "E012,345" + ETX << -400;
+    QTest::newRow("genérico, -32768 decimais") << "G" << STX + "E012,345" + ETX << -32768;
+    QTest::newRow("genérico zero, -32768 decimais") << "G" << STX + "E000,000" + ETX << -32768;
+}
+
+void TesteLeituraBalanca::pesoNaoFinitoNuncaValido()
+{
+    QFETCH(QString, modelo);
+    QFETCH(QString, mensagem);
+    QFETCH(int, decimais);
+    if (modelo == u"G") {
+        // The generic reader keeps the previous weight, as for any field it cannot take.
+        TBalanca b = balancaGenerica();
+        b.processarString(STX + "E005,000" + ETX);
+        b.setCasasDecimaisPeso(qint16(decimais));
+        b.processarString(mensagem);
+        QVERIFY(b.StringProcessada());
+        QCOMPARE(double(b.Peso()), 5.0);
+        return;
+    }
+    const TLeituraFixa l = InterpretarLeituraFixa(mensagem, terminal(modelo), decimais);
+    QVERIFY(l.Usavel);
+    QVERIFY2(!l.PesoValido, qPrintable(QString::number(l.PesoBruto)));
+}
+
 void TesteLeituraBalanca::sorteioSemFalhas()
 {
     QRandomGenerator g(20240611);
@@ -244,10 +282,9 @@ void TesteLeituraBalanca::sorteioSemFalhas()
             b.setUtilizaProtocoloPrt1(g.bounded(2) == 1);
         }
         const QString msg = ruido(g, 40);
-        const long double antes = b.Peso();
         b.processarString(msg);
         QVERIFY(b.StringProcessada());
-        QVERIFY(std::isfinite(double(b.Peso())) || b.Peso() == antes);
+        QVERIFY(std::isfinite(double(b.Peso())));
 
         TParametroBalancaTerminal t = terminal(modelos[g.bounded(modelos.size())], g.bounded(0, 5), g.bounded(0, 5));
         t.PosicoesEstab = g.bounded(-3, 30);

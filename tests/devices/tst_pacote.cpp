@@ -1,6 +1,9 @@
 // Framing of serial messages: split and merged reads, noise, a stop before
-// any start, delimiters kept or stripped, and a long random run.
+// any start, delimiters kept or stripped, the quiet gap that ends a message
+// framed by its start alone, the bounded queue, and a long random run.
+#include "RegistroCapturado.h"
 #include "devices/PacoteDados.h"
+#include "devices/PortaSerial.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -26,6 +29,11 @@ private slots:
     void enquadramento();
     void mensagemSemFimLongaDemaisEDescartada();
     void receptorQueRecebeDeNovoMantemAOrdem();
+    void soInicioEntregaQuandoALinhaSilencia();
+    void silencioPelaVelocidadeDaPorta_data();
+    void silencioPelaVelocidadeDaPorta();
+    void filaLimitadaPerdeAsMaisAntigas();
+    void limparEsqueceAsMensagensNaoEntregues();
     void sorteioDeLeituras();
 };
 
@@ -79,8 +87,10 @@ void TestePacote::mensagemSemFimLongaDemaisEDescartada()
     pacote.definirInicio(QStringLiteral("\x02"));
     pacote.definirFim(QStringLiteral("\x03"));
     pacote.definirTamanhoMaximo(16);
+    RegistroCapturado registro;
     const QStringList r = entregues(pacote, {"\x02" "0123456789", "0123456789", "\x03\x02" "ok\x03"});
     QCOMPARE(r, QStringList{"ok"});
+    QVERIFY2(registro.contem({"descartou uma mensagem de 21 bytes sem o fim"}), registro.tudo().constData());
 }
 
 void TestePacote::receptorQueRecebeDeNovoMantemAOrdem()
@@ -96,6 +106,110 @@ void TestePacote::receptorQueRecebeDeNovoMantemAOrdem()
     });
     pacote.receber("1;2;");
     QCOMPARE(r, (QStringList{"1", "2", "3"}));
+}
+
+void TestePacote::soInicioEntregaQuandoALinhaSilencia()
+{
+    // Without a stop string the last message is not held until the next
+    // start: it goes out once the line is quiet, whole, with what came in
+    // pieces before the gap.
+    PacoteDados pacote;
+    pacote.definirInicio(QStringLiteral("\x02"));
+    pacote.definirIncluirDelimitadores(true);
+    QSignalSpy pacotes(&pacote, &PacoteDados::pacote);
+    pacote.receber("ru\x02" "E01");
+    pacote.receber("2,345\x03");
+    QCOMPARE(pacotes.count(), 0);
+    QTRY_COMPARE(pacotes.count(), 1);
+    QCOMPARE(pacotes[0][0].toString(), QStringLiteral("\x02" "E012,345\x03"));
+
+    // Stripped of its start for a reader; noise alone never makes a message.
+    pacote.definirIncluirDelimitadores(false);
+    pacote.receber("ruido\x02" "789");
+    QTRY_COMPARE(pacotes.count(), 2);
+    QCOMPARE(pacotes[1][0].toString(), QStringLiteral("789"));
+    pacote.receber("so ruido");
+    QVERIFY(!pacotes.wait(10 * PacoteDados::kSilencioMinimoMs));
+}
+
+void TestePacote::silencioPelaVelocidadeDaPorta_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("paridade");
+    QTest::addColumn<int>("parada");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("9600 8N1: o mínimo") << 9600 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop)
+                                        << PacoteDados::kSilencioMinimoMs;
+    // Four characters of 11 bits at 110 baud.
+    QTest::newRow("110 7E2") << 110 << 7 << int(QSerialPort::EvenParity) << int(QSerialPort::TwoStop) << 400;
+    QTest::newRow("300 8N1") << 300 << 8 << int(QSerialPort::NoParity) << int(QSerialPort::OneStop) << 134;
+}
+
+void TestePacote::silencioPelaVelocidadeDaPorta()
+{
+    QFETCH(int, baud);
+    QFETCH(int, bits);
+    QFETCH(int, paridade);
+    QFETCH(int, parada);
+    QFETCH(int, esperado);
+    PacoteDados pacote;
+    QCOMPARE(pacote.silencioMs(), PacoteDados::kSilencioMinimoMs); // no port
+    PortaSerial porta;
+    porta.definirVelocidade(baud);
+    porta.definirBitsDados(QSerialPort::DataBits(bits));
+    porta.definirParidade(QSerialPort::Parity(paridade));
+    porta.definirBitsParada(QSerialPort::StopBits(parada));
+    pacote.definirPorta(&porta);
+    QCOMPARE(pacote.silencioMs(), esperado);
+}
+
+void TestePacote::filaLimitadaPerdeAsMaisAntigas()
+{
+    // A scale that sent many readings while nobody read them: only the
+    // newest reach the receiver, and the drop is written to the log.
+    PacoteDados pacote;
+    pacote.definirInicio(QStringLiteral("\x02"));
+    pacote.definirFim(QStringLiteral("\x03"));
+    QByteArray acumulado;
+    QStringList novas;
+    for (int i = 1; i <= 20; ++i) {
+        const QByteArray peso = QByteArray::number(i);
+        acumulado += "\x02" + peso + "\x03";
+        if (i > 20 - PacoteDados::kMensagensPendentesMaximo)
+            novas << QString::fromLatin1(peso);
+    }
+    RegistroCapturado registro;
+    QCOMPARE(entregues(pacote, {acumulado}), novas);
+    QVERIFY(registro.contem({"descartou a mensagem mais antiga"}));
+
+    // A receiver that lets events run while the device keeps sending.
+    QStringList r;
+    connect(&pacote, &PacoteDados::pacote, this, [&](const QString& t) {
+        r << t;
+        if (t == u"a")
+            for (int i = 0; i < 10; ++i)
+                pacote.receber("\x02" + QByteArray::number(i) + "\x03");
+    });
+    pacote.receber("\x02" "a\x03");
+    QCOMPARE(r, (QStringList{"a", "6", "7", "8", "9"}));
+}
+
+void TestePacote::limparEsqueceAsMensagensNaoEntregues()
+{
+    // The reader clears the port after a code: codes that were read while it
+    // was processed are gone, complete or not.
+    PacoteDados pacote;
+    pacote.definirFim(QStringLiteral("\r"));
+    QStringList r;
+    connect(&pacote, &PacoteDados::pacote, this, [&](const QString& t) {
+        r << t;
+        if (t == u"1")
+            pacote.limpar();
+    });
+    pacote.receber("1\r2\r3\r4");
+    pacote.receber("5\r");
+    QCOMPARE(r, (QStringList{"1", "5"}));
 }
 
 void TestePacote::sorteioDeLeituras()

@@ -1,6 +1,7 @@
 // Scale and reader connections on real pseudo-terminals and loopback TCP.
 #include "AmbienteDispositivos.h"
 #include "InteracaoTeste.h"
+#include "RegistroCapturado.h"
 #include "devices/Balanca.h"
 #include "devices/ClienteTcp.h"
 #include "devices/LeitorSerial.h"
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -29,12 +32,43 @@ TParametrizacaoPeriferico leitorSerial(const QString& porta)
 
 const QString kSemPorta = QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.");
 
+// Every warning of the port set-up is a warning box under the set-up's caption.
+bool advertenciasDasPortas(const InteracaoTeste& interacao)
+{
+    for (const auto& r : interacao.registros)
+        if (r.tipo != InteracaoTeste::Tipo::Dlg || r.icone != Interacao::Icone::Aviso ||
+            r.titulo != QStringLiteral(".:: Advertência ::."))
+            return false;
+    return !interacao.registros.isEmpty();
+}
+
+QString textoDoSistema(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+
+// The scale port with its framing by start and stop, as the weighing screen wires it.
+struct PortaEnquadrada {
+    PortaSerial porta;
+    PacoteDados pacote;
+    explicit PortaEnquadrada(const QString& fim = QStringLiteral("\x03"))
+    {
+        pacote.definirIncluirDelimitadores(true);
+        pacote.definirInicio(QStringLiteral("\x02"));
+        pacote.definirFim(fim);
+        pacote.definirPorta(&porta);
+    }
+};
+
 } // namespace
 
 class TestePortas : public QObject {
     Q_OBJECT
 private slots:
     void balancaSerialRecebeQuadrosPartidosEJuntos();
+    void balancaSoComInicioEntregaSemOutroByte();
+    void mensagemPartidaNaoSobreviveAReabertura();
+    void portaQueSomeAbertaFicaNoRegistro();
+    void linhasDeControleBaixadasAoAbrir_data();
+    void linhasDeControleBaixadasAoAbrir();
+    void umBitEMeioDeParadaFicaNoRegistro();
     void portaInexistenteAvisaERespondeFalso();
     void portaVaziaNaoAbreNemAvisa();
     void bitsDeParada_data();
@@ -102,16 +136,148 @@ void TestePortas::balancaSerialRecebeQuadrosPartidosEJuntos()
     QVERIFY(!porta.aberta());
 }
 
+void TestePortas::balancaSoComInicioEntregaSemOutroByte()
+{
+    // A scale framed by its start character alone: its one message arrives
+    // without waiting for the start of the next.
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    PortaEnquadrada b{QString()};
+    QVERIFY(ConfigurarPortaBalanca(&b.porta, balancaSerial(QStringLiteral("COM3"))));
+    QSignalSpy pacotes(&b.pacote, &PacoteDados::pacote);
+    pty->escrever(QByteArray("\x02" "E012,345\x03"));
+    QTRY_COMPARE(pacotes.count(), 1);
+    QCOMPARE(pacotes[0][0].toString(), QStringLiteral("\x02" "E012,345\x03"));
+    pty->escrever(QByteArray("\x02" "E013,000\x03"));
+    QTRY_COMPARE(pacotes.count(), 2);
+    QCOMPARE(pacotes[1][0].toString(), QStringLiteral("\x02" "E013,000\x03"));
+    FecharDispositivo(&b.porta);
+}
+
+void TestePortas::mensagemPartidaNaoSobreviveAReabertura()
+{
+    // Half a message, then the port is closed and opened again: the rest
+    // that comes after must not complete the old half into a weight.
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    PortaEnquadrada b;
+    b.porta.definirPorta(QStringLiteral("COM3"));
+    b.porta.abrir();
+    QSignalSpy lidos(&b.porta, &PortaSerial::dadosRecebidos);
+    QSignalSpy pacotes(&b.pacote, &PacoteDados::pacote);
+    pty->escrever(QByteArray("\x02" "E01"));
+    QTRY_COMPARE(lidos.count(), 1);
+    b.porta.fechar();
+    b.porta.abrir();
+    pty->escrever(QByteArray("2,345\x03\x02" "E005,000\x03"));
+    QTRY_VERIFY(!pacotes.isEmpty() && pacotes.last()[0].toString().contains(u"005,000"));
+    QCOMPARE(pacotes.count(), 1);
+    QCOMPARE(pacotes[0][0].toString(), QStringLiteral("\x02" "E005,000\x03"));
+    b.porta.fechar();
+}
+
+void TestePortas::portaQueSomeAbertaFicaNoRegistro()
+{
+    // The adapter is pulled out while the port is open.
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    PortaEnquadrada b;
+    QVERIFY(ConfigurarPortaBalanca(&b.porta, balancaSerial(QStringLiteral("COM3"))));
+    QSignalSpy falhas(&b.porta, &PortaSerial::falha);
+    RegistroCapturado registro;
+    pty->desligar();
+    QTRY_COMPARE(falhas.count(), 1);
+    QVERIFY(!b.porta.aberta());
+    QVERIFY2(registro.contem({"COM3", textoDoSistema(EIO)}), registro.tudo().constData());
+    QVERIFY(falhas[0][0].toString().contains(textoDoSistema(EIO)));
+    // The port opens again once the device is back.
+    pty.reset();
+    pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    QVERIFY(ConfigurarPortaBalanca(&b.porta, balancaSerial(QStringLiteral("COM3"))));
+    QSignalSpy pacotes(&b.pacote, &PacoteDados::pacote);
+    pty->escrever(QByteArray("\x02" "E001,000\x03"));
+    QTRY_COMPARE(pacotes.count(), 1);
+    FecharDispositivo(&b.porta);
+}
+
+void TestePortas::linhasDeControleBaixadasAoAbrir_data()
+{
+    QTest::addColumn<int>("fluxo");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::newRow("sem controle de fluxo") << int(cfNenhum) << QStringList{"DTR", "RTS"};
+    QTest::newRow("XON/XOFF") << int(cfSoftware) << QStringList{"DTR", "RTS"};
+    // Under the hardware handshake RTS is the driver's.
+    QTest::newRow("hardware") << int(cfHardware) << QStringList{"DTR"};
+}
+
+void TestePortas::linhasDeControleBaixadasAoAbrir()
+{
+    // A pseudo-terminal has no modem lines and refuses to change them, so the
+    // lowering is seen in what the port tried: each refusal is in the log.
+    QFETCH(int, fluxo);
+    QFETCH(QStringList, linhas);
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    TParametrizacaoPeriferico r = balancaSerial(QStringLiteral("COM3"));
+    r.ControleFluxo = TControleFluxo(fluxo);
+    PortaSerial porta;
+    RegistroCapturado registro;
+    QVERIFY(ConfigurarPortaBalanca(&porta, r));
+    QStringList tentadas;
+    for (const QString& linha : {QStringLiteral("DTR"), QStringLiteral("RTS")})
+        if (RegistroCapturado::contem(registro.depuracao, {"COM3", "não baixou " + linha}))
+            tentadas << linha;
+    QVERIFY2(tentadas == linhas, registro.tudo().constData());
+    QVERIFY(registro.avisos.isEmpty()); // a refusal is no failure
+    // The refusal leaves no error behind: data still flows.
+    PacoteDados pacote;
+    pacote.definirFim(QStringLiteral("\x03"));
+    pacote.definirPorta(&porta);
+    QSignalSpy pacotes(&pacote, &PacoteDados::pacote);
+    pty->escrever(QByteArray("ok\x03"));
+    QTRY_COMPARE(pacotes.count(), 1);
+    FecharDispositivo(&porta);
+}
+
+void TestePortas::umBitEMeioDeParadaFicaNoRegistro()
+{
+    // Linux has no 1.5 stop bits: the port opens with one, and says so.
+    auto pty = ambiente.dispositivo(QStringLiteral("COM3"));
+    TParametrizacaoPeriferico r = balancaSerial(QStringLiteral("COM3"));
+    r.BitsParada = 1.5;
+    PortaSerial porta;
+    RegistroCapturado registro;
+    QVERIFY(ConfigurarPortaBalanca(&porta, r));
+    QCOMPARE(porta.bitsParada(), QSerialPort::OneAndHalfStop); // the setting itself is kept
+    QVERIFY2(registro.contem({"COM3", "1,5 bit de parada"}), registro.tudo().constData());
+    FecharDispositivo(&porta);
+
+    // Other stop bits say nothing.
+    registro.avisos.clear();
+    QVERIFY(ConfigurarPortaBalanca(&porta, balancaSerial(QStringLiteral("COM3"))));
+    QVERIFY(registro.avisos.isEmpty());
+    FecharDispositivo(&porta);
+}
+
 void TestePortas::portaInexistenteAvisaERespondeFalso()
 {
     PortaSerial porta;
     interacao.registros.clear();
+    RegistroCapturado registro;
     QVERIFY(!ConfigurarPortaBalanca(&porta, balancaSerial(QStringLiteral("COM9"))));
     QVERIFY(!porta.aberta());
     QCOMPARE(interacao.registros.size(), 1);
     QCOMPARE(interacao.registros[0].texto, kSemPorta.arg(QStringLiteral("COM9")));
-    QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Aviso);
+    QVERIFY(advertenciasDasPortas(interacao));
     QVERIFY(!PortaSerialExiste(QStringLiteral("COM9")));
+    // The module's log has the port and the system's reason.
+    QVERIFY2(registro.contem({"COM9", textoDoSistema(ENOENT)}), registro.tudo().constData());
+
+    // A port that exists but cannot be opened: the reason is logged as well.
+    auto pty = ambiente.dispositivo(QStringLiteral("COM8"));
+    PortaSerial ocupada;
+    ocupada.definirPorta(QStringLiteral("COM8"));
+    ocupada.abrir(); // opened without sharing
+    PortaSerial outra;
+    outra.definirPorta(QStringLiteral("COM8"));
+    QVERIFY_THROWS_EXCEPTION(ErroPortaSerial, outra.abrir());
+    QVERIFY2(registro.contem({"Não foi possível abrir a porta COM8"}), registro.tudo().constData());
 }
 
 void TestePortas::portaVaziaNaoAbreNemAvisa()
@@ -214,6 +380,7 @@ void TestePortas::dispositivoDesconhecido()
     QVERIFY(!ConfigurarPortaLeitor(&cliente, nullptr, leitorSerial(QStringLiteral("COM2"))));
     const QString texto = QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!");
     QCOMPARE(interacao.textos(), QStringList({texto, texto}));
+    QVERIFY(advertenciasDasPortas(interacao));
 }
 
 void TestePortas::fecharGravaPortIniQueOLeitorSemParametrosUsa()
@@ -316,9 +483,13 @@ void TestePortas::balancaDeRedeRecusada()
     r.balancaIpPorta = livre;
     ClienteTcp cliente;
     interacao.registros.clear();
+    RegistroCapturado registro;
     QVERIFY(!ConfigurarPortaBalanca(&cliente, r));
     QVERIFY(!VerificarConexaoBalanca(&cliente));
     QCOMPARE(interacao.textos(), QStringList(kSemPorta.arg(QStringLiteral("127.0.0.1:%1").arg(livre))));
+    QVERIFY(advertenciasDasPortas(interacao));
+    QVERIFY2(registro.contem({QStringLiteral("127.0.0.1:%1").arg(livre), cliente.errorString()}),
+             registro.tudo().constData());
 }
 
 void TestePortas::leitorSerialEntregaCodigos()
@@ -357,9 +528,11 @@ void TestePortas::leitorSerialEntregaCodigos()
 
     // A reader port that is not there.
     r.PortaComunicacaoLeitor = QStringLiteral("COM18");
+    interacao.registros.clear();
     QVERIFY(!leitor.abrir(r));
-    QCOMPARE(interacao.textos().last(),
-             QStringLiteral("Leitor Serial parametrizado \"COM18\" não existe ou está indisponível."));
+    QCOMPARE(interacao.textos(),
+             QStringList(QStringLiteral("Leitor Serial parametrizado \"COM18\" não existe ou está indisponível.")));
+    QVERIFY(advertenciasDasPortas(interacao));
 }
 
 void TestePortas::leitorDeTecladoNaoAbrePorta()

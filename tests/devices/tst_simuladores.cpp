@@ -35,11 +35,11 @@ struct PortaDaBalanca {
     PortaSerial porta;
     PacoteDados pacote;
     QStringList mensagens;
-    PortaDaBalanca()
+    explicit PortaDaBalanca(const QString& fim = QStringLiteral("\x03"))
     {
         pacote.definirIncluirDelimitadores(true);
         pacote.definirInicio(QStringLiteral("\x02"));
-        pacote.definirFim(QStringLiteral("\x03"));
+        pacote.definirFim(fim);
         pacote.definirPorta(&porta);
         QObject::connect(&pacote, &PacoteDados::pacote, [this](const QString& m) { mensagens << m; });
     }
@@ -53,6 +53,7 @@ private slots:
     void layouts_data();
     void layouts();
     void pesoDigitadoNoTeclado();
+    void protocoloDeUmaMensagem_data();
     void protocoloDeUmaMensagem();
     void balancaDeRede();
     void leitor();
@@ -116,11 +117,21 @@ void TesteSimuladores::pesoDigitadoNoTeclado()
     FecharDispositivo(&b.porta);
 }
 
+void TesteSimuladores::protocoloDeUmaMensagem_data()
+{
+    // Framed by start and stop, or by the start alone (CARACTER_FIM 0): in
+    // both the answer to a request comes before the next request.
+    QTest::addColumn<QString>("fim");
+    QTest::newRow("início e fim") << QStringLiteral("\x03");
+    QTest::newRow("só início") << QString();
+}
+
 void TesteSimuladores::protocoloDeUmaMensagem()
 {
+    QFETCH(QString, fim);
     const auto simulador = balancaSimulada(ambiente, QStringLiteral("COM5"),
                                            {"--protocolo-unico", "--comando", "80", "--peso", "3.25"});
-    PortaDaBalanca b;
+    PortaDaBalanca b(fim);
     QVERIFY(ConfigurarPortaBalanca(&b.porta, balancaDemo(QStringLiteral("COM5"))));
     b.porta.escrever(QByteArray(1, char(80)));
     QTRY_COMPARE(b.mensagens, QStringList{QStringLiteral("\x02" "E003,250\x03")});

@@ -8,10 +8,14 @@
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
@@ -47,6 +51,84 @@ void escolherLinha(TF_PesagemDesossa& janela, const QString& descricao)
     auto* combo = filho<QComboBox>(janela, "DBLookupComboBox2");
     combo->setCurrentIndex(combo->findText(descricao));
     janela.DBLookupComboBox2CloseUp();
+}
+
+// Counts the searches the window runs: each one fills the grid from the
+// order query opened again.
+class ContaBuscas {
+public:
+    explicit ContaBuscas(TF_PesagemDesossa& janela)
+    {
+        conexao_ = QObject::connect(janela.grade()->visao()->model(), &QAbstractItemModel::modelReset, [this, &janela] {
+            if (janela.lista().Q_PesagemDesossa.active())
+                ++buscas;
+        });
+    }
+    ~ContaBuscas() { QObject::disconnect(conexao_); }
+    int buscas = 0;
+
+private:
+    QMetaObject::Connection conexao_;
+};
+
+// The point of the date field's text over its day.
+QPoint pontoDoDia(QLineEdit* texto)
+{
+    for (int x = 0; x < texto->width(); ++x)
+        if (texto->cursorPositionAt(QPoint(x, texto->height() / 2)) == 1)
+            return QPoint(x, texto->height() / 2);
+    return {};
+}
+
+// Clicks in the date field and types the digits over the whole date (Ctrl+A)
+// or over the day alone.
+void digitarNaData(QDateEdit* data, const QString& digitos, bool soODia)
+{
+    auto* texto = data->findChild<QLineEdit*>();
+    QTest::mouseClick(texto, Qt::LeftButton, {}, soODia ? pontoDoDia(texto) : texto->rect().center());
+    QVERIFY(data->hasFocus());
+    if (!soODia)
+        QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(data, digitos);
+}
+
+// Where a click on a row of the grid lands: the middle of its first shown cell.
+QPoint pontoDaLinha(QTreeView* visao, const QModelIndex& linha)
+{
+    QHeaderView* cabecalho = visao->header();
+    const QModelIndex celula = linha.siblingAtColumn(cabecalho->logicalIndex(cabecalho->visualIndexAt(0)));
+    visao->scrollTo(celula);
+    return visao->visualRect(celula).center();
+}
+
+// A double click on a row as the window system delivers it.
+void duploClique(QTreeView* visao, const QModelIndex& linha)
+{
+    const QPoint ponto = pontoDaLinha(visao, linha);
+    QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mousePress(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(visao->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseRelease(visao->viewport(), Qt::LeftButton, {}, ponto);
+}
+
+// The texts and separators ("|") of the tool bar, from the left.
+QStringList barra(TF_PesagemDesossa& janela)
+{
+    QList<QPair<int, QString>> itens;
+    for (QWidget* w : janela.barra()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&janela))
+            continue;
+        const int x = w->mapTo(janela.barra(), QPoint(0, 0)).x();
+        if (auto* botao = qobject_cast<QToolButton*>(w))
+            itens.append({x, botao->text()});
+        else if (auto* linha = qobject_cast<QFrame*>(w); linha && linha->frameShape() == QFrame::VLine)
+            itens.append({x, QStringLiteral("|")});
+    }
+    std::sort(itens.begin(), itens.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList textos;
+    for (const auto& item : itens)
+        textos << item.second;
+    return textos;
 }
 
 } // namespace
@@ -110,16 +192,102 @@ private slots:
         QVERIFY(!filho<QToolButton>(janela, "btnIniciar")->isEnabled());
     }
 
-    void dataFuturaRecusada()
+    // The date typed as a new user types it: the list is searched once when
+    // the date is committed, never while typing, and a future date is refused once.
+    void digitarData_data()
     {
+        QTest::addColumn<QDate>("antes");     // typed over the whole date and committed first, when valid
+        QTest::addColumn<QString>("digitos"); // then typed over the whole date, or over the day alone
+        QTest::addColumn<bool>("soODia");
+        QTest::addColumn<int>("confirma");    // the key that commits
+        QTest::addColumn<QDate>("esperada");
+        QTest::addColumn<bool>("recusada");
+        const QDate hoje = QDate::currentDate();
+        const QDate mesPassado = hoje.addMonths(-1);
+        const QDate dia15(mesPassado.year(), mesPassado.month(), 15);
+        const QString f = QStringLiteral("ddMMyyyy");
+        QTest::newRow("tudo e Enter") << QDate() << dia15.toString(f) << false << int(Qt::Key_Return) << dia15 << false;
+        QTest::newRow("tudo e saindo") << QDate() << dia15.toString(f) << false << int(Qt::Key_Tab) << dia15 << false;
+        QTest::newRow("só o dia") << dia15 << QStringLiteral("20") << true << int(Qt::Key_Return) << dia15.addDays(5) << false;
+        QTest::newRow("futura e Enter") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Return)
+                                        << hoje.addDays(1) << true;
+        QTest::newRow("futura e saindo") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Tab)
+                                         << hoje.addDays(1) << true;
+    }
+    void digitarData()
+    {
+        QFETCH(QDate, antes);
+        QFETCH(QString, digitos);
+        QFETCH(bool, soODia);
+        QFETCH(int, confirma);
+        QFETCH(QDate, esperada);
+        QFETCH(bool, recusada);
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
         janela.show();
-        const int antes = janela.lista().Q_PesagemDesossa.recordCount();
-        filho<QDateEdit>(janela, "AdrockDateTimeEdit1")->setDate(QDate::currentDate().addDays(1));
-        QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
-        QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
-        QCOMPARE(janela.lista().Q_PesagemDesossa.recordCount(), antes); // the list was not searched
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        auto dataBuscada = [&] { return janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(); };
+        ContaBuscas conta(janela);
+        if (antes.isValid()) {
+            digitarNaData(data, antes.toString("ddMMyyyy"), false);
+            QTest::keyClick(data, Qt::Key_Return);
+            QCOMPARE(dataBuscada(), antes);
+        }
+        const int buscasAntes = conta.buscas;
+        const QDate buscadaAntes = dataBuscada();
+
+        digitarNaData(data, digitos, soODia);
+        QCOMPARE(conta.buscas, buscasAntes); // not while typing
+        QTest::keyClick(data, Qt::Key(confirma));
+        QCOMPARE(data->date(), esperada);
+        QCOMPARE(data->hasFocus(), recusada); // moved on, or sent back to the date
+        if (recusada) {
+            QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
+            QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
+            QCOMPARE(conta.buscas, buscasAntes);
+            QCOMPARE(dataBuscada(), buscadaAntes);
+        } else {
+            QVERIFY(interacao.registros.isEmpty());
+            QCOMPARE(conta.buscas, buscasAntes + 1);
+            QCOMPARE(dataBuscada(), esperada);
+        }
+    }
+
+    // A day picked in the calendar is searched once, when it is picked.
+    void dataEscolhidaNoCalendario_data()
+    {
+        QTest::addColumn<int>("tecla"); // moves the calendar's choice by a day
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("ontem") << int(Qt::Key_Left) << false;
+        QTest::newRow("amanhã") << int(Qt::Key_Right) << true;
+    }
+    void dataEscolhidaNoCalendario()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, recusada);
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        const QDate antes = data->date();
+        const QDate escolhida = antes.addDays(tecla == Qt::Key_Left ? -1 : 1);
+        ContaBuscas conta(janela);
+        QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2)); // the calendar's arrow
+        QWidget* dias = data->calendarWidget()->findChild<QAbstractItemView*>();
+        QTRY_VERIFY(dias->isVisible());
+        QTest::keyClick(dias, Qt::Key(tecla));
+        QCOMPARE(data->date(), escolhida); // the calendar moves the field's date along
+        QCOMPARE(conta.buscas, 0);
+        QTest::keyClick(dias, Qt::Key_Return);
+        QTRY_VERIFY(!dias->isVisible());
+        QTRY_COMPARE(conta.buscas + int(interacao.registros.size()), 1);
+        QCOMPARE(interacao.textos(), recusada ? QStringList{"Data ordem não pode ser maior que a atual !"} : QStringList{});
+        QCOMPARE(conta.buscas, recusada ? 0 : 1);
+        QCOMPARE(janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), recusada ? antes : escolhida);
     }
 
     void iniciarSoOrdemIniciada()
@@ -140,6 +308,93 @@ private slots:
                 }) >= 0);
         janela.btnIniciarClick();
         QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
+    }
+
+    // A group row is no order: "I&niciar" (and the other order actions) do
+    // not fall back on the order row that was current before it.
+    void linhaDeGrupoNaoEOrdem()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        escolherLinha(janela, "INDUSTRIALIZADOS");
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+                    return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada";
+                }) >= 0);
+        auto* iniciar = filho<QToolButton>(janela, "btnIniciar");
+        QVERIFY(iniciar->isEnabled());
+
+        QTreeView* visao = janela.grade()->visao();
+        const QModelIndex grupo = visao->model()->index(0, 0);
+        QCOMPARE(janela.grade()->modeloAgrupado()->linhaFonte(grupo), -1);
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, pontoDaLinha(visao, grupo));
+        QCOMPARE(visao->currentIndex().siblingAtColumn(0), grupo);
+        QCOMPARE(janela.grade()->linhaAtual(), -1);
+        QVERIFY(!iniciar->isEnabled());
+        janela.btnIniciarClick();
+        janela.B_EncerrarOPClick();
+        janela.B_EncerraClick();
+        QVERIFY(interacao.registros.isEmpty());
+
+        const QModelIndex ordem = visao->model()->index(0, 0, grupo);
+        QTest::mouseClick(visao->viewport(), Qt::LeftButton, {}, pontoDaLinha(visao, ordem));
+        QVERIFY(iniciar->isEnabled());
+    }
+
+    void duploCliqueAbreUmaTela()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const int linha = irParaOrdem(janela, [](ListaPesagemDesossa& l) {
+            return l.ordem("SITUACAO_TABELA_PCP").asString() == "Iniciada";
+        });
+        QVERIFY(linha >= 0);
+        duploClique(janela.grade()->visao(), janela.grade()->modeloAgrupado()->indiceDaLinhaFonte(linha));
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_PesagemDesossaDetalhe"});
+    }
+
+    // The grid reports a double click on an order row once (the view also
+    // calls it an activation), and none on a group row.
+    void duploCliqueAtivaALinhaUmaVez_data()
+    {
+        QTest::addColumn<bool>("agrupada");
+        QTest::newRow("sem grupos") << false;
+        QTest::newRow("em grupos") << true;
+    }
+    void duploCliqueAtivaALinhaUmaVez()
+    {
+        QFETCH(bool, agrupada);
+        db::Query q;
+        q.setSql("SELECT * FROM (VALUES (1, 'A'), (2, 'A'), (3, 'B')) V(ID, GRUPO) ORDER BY ID");
+        q.open();
+        ModeloConsulta modelo(q);
+        GradeOrdens grade;
+        grade.definirModelo(&modelo);
+        grade.agruparPor(agrupada ? "GRUPO" : "");
+        grade.atualizar();
+        grade.resize(400, 300);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QSignalSpy ativadas(&grade, &GradeOrdens::linhaAtivada);
+        duploClique(grade.visao(), grade.modeloAgrupado()->indiceDaLinhaFonte(1));
+        QCOMPARE(ativadas.count(), 1);
+        QCOMPARE(ativadas[0][0].toInt(), 1);
+        if (agrupada) {
+            duploClique(grade.visao(), grade.visao()->model()->index(1, 0));
+            QCOMPARE(ativadas.count(), 1);
+        }
+    }
+
+    void barraNaOrdemDaJanela()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCOMPARE(barra(janela), (QStringList{"I&niciar", "&Parar", "|", "&Sair", "|", "&Localizar", "&Imprime"}));
     }
 
     void coresDasLinhas()

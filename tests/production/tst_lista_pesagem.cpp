@@ -243,6 +243,47 @@ private slots:
         banco->admin("UPDATE zenta_pcp.parametros SET producao_por_local = 0 WHERE codigo_empresa = 1");
     }
 
+    // "Procedência" shows the location the list is bound to when the company
+    // produces by location, whatever location the order itself carries.
+    void procedenciaPeloLocal_data()
+    {
+        QTest::addColumn<int>("porLocal");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<double>("local");
+        QTest::newRow("por local") << 1 << "9011 - SALA Y" << 9011.0;
+        QTest::newRow("sem local") << 0 << "ABATE PRÓPRIO" << 0.0;
+    }
+    void procedenciaPeloLocal()
+    {
+        QFETCH(int, porLocal);
+        QFETCH(QString, descricao);
+        QFETCH(double, local);
+        banco->admin("DELETE FROM zenta_pcp.local_producao_usuario WHERE id_parametros = 1;"
+                     "INSERT INTO zenta_pcp.local_producao VALUES (9011, 1, 'SALA Y');"
+                     "INSERT INTO zenta_pcp.local_producao_usuario VALUES (9011, 1, 9011, 'operador');"
+                     "UPDATE zenta_pcp.ordem_producao SET id_procedencia = 1 WHERE id_tabela_pcp = 9003;"
+                     "UPDATE zenta_pcp.ordem_producao SET id_local_producao = 1 WHERE id_ordem_producao = 9004;"
+                     "UPDATE zenta_pcp.parametros SET producao_por_local = " + QString::number(porLocal) +
+                     " WHERE codigo_empresa = 1");
+        ListaPesagemDesossa lista;
+        lista.abrirLinhas();
+        irParaLinha(lista, 9002);
+        lista.configurarLocalProducao();
+        const QList<double> ids = ordens(lista, 9002);
+        banco->admin("UPDATE zenta_pcp.parametros SET producao_por_local = 0 WHERE codigo_empresa = 1;"
+                     "UPDATE zenta_pcp.ordem_producao SET id_procedencia = NULL, id_local_producao = NULL"
+                     " WHERE id_tabela_pcp = 9003;"
+                     "DELETE FROM zenta_pcp.local_producao_usuario WHERE id_local_producao_usuario = 9011;"
+                     "DELETE FROM zenta_pcp.local_producao WHERE id_local_producao = 9011");
+        QCOMPARE(lista.LocalProducao, int(local));
+        QCOMPARE(ids.size(), 4);
+        for (int i = 0; i < ids.size(); ++i) {
+            lista.Q_PesagemDesossa.moveTo(i);
+            QCOMPARE(lista.ordem("DESCRICAO_LOCAL").asString(), descricao);
+            QCOMPARE(lista.ordem("ID_LOCAL_PRODUCAO").asFloat(), local);
+        }
+    }
+
     void encerrarOrdem()
     {
         ListaPesagemDesossa lista;

@@ -7,6 +7,7 @@
 #include "production/TF_VerificaSenha.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -18,6 +19,39 @@ QString senha(const char* variavel, const char* padrao)
 }
 const QString senhaSupervisor = senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor");
 const QString senhaOperador = senha("DESOSSA_OPERATOR_PASSWORD", "operador");
+
+// The supervisor's right password waits where libpq looks for one when none
+// is given: PGPASSWORD and a pgpass file (PGPASSFILE), until the end of the scope.
+class SenhasGuardadas {
+public:
+    explicit SenhasGuardadas(const QString& usuario, const QString& senha)
+        : passwordAntes_(qgetenv("PGPASSWORD")), passfileAntes_(qgetenv("PGPASSFILE"))
+    {
+        QFile f(dir_.filePath("pgpass"));
+        if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            qFatal("pgpass de teste");
+        f.write(QStringLiteral("*:*:*:%1:%2\n").arg(usuario, senha).toUtf8());
+        f.close();
+        qputenv("PGPASSFILE", QFile::encodeName(f.fileName()));
+        qputenv("PGPASSWORD", senha.toUtf8());
+    }
+    ~SenhasGuardadas()
+    {
+        restaurar("PGPASSWORD", passwordAntes_);
+        restaurar("PGPASSFILE", passfileAntes_);
+    }
+
+private:
+    static void restaurar(const char* nome, const QByteArray& valor)
+    {
+        if (valor.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, valor);
+    }
+    QTemporaryDir dir_;
+    QByteArray passwordAntes_, passfileAntes_;
+};
 
 qint64 oidDe(const QString& papel)
 {
@@ -102,6 +136,42 @@ private slots:
         } else {
             QVERIFY(!login.Database_Login.connected());
         }
+    }
+
+    void senhaGuardadaNaoSubstituiADigitada_data()
+    {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("em branco") << "" << false;
+        QTest::newRow("so espacos") << "   " << false;
+        QTest::newRow("senha certa") << senhaSupervisor << true;
+        QTest::newRow("senha errada") << "errada" << false;
+    }
+    void senhaGuardadaNaoSubstituiADigitada()
+    {
+        // Enter in an empty password field must not log in with a stored password.
+        QFETCH(QString, digitada);
+        QFETCH(bool, aceita);
+        if (!principalTcp)
+            conectarPorTcp();
+        SenhasGuardadas guardadas("supervisor", senhaSupervisor);
+        InteracaoTeste interacao;
+
+        TF_LoginLiberacaoPesagemDesossa liberacao;
+        liberacao.show();
+        liberacao.Edit1->setText("supervisor");
+        QTest::keyClicks(liberacao.Edit2, digitada);
+        QTest::keyClick(liberacao.Edit2, Qt::Key_Return);
+        QCOMPARE(liberacao.Conected, aceita);
+        QCOMPARE(liberacao.Database_Login.connected(), aceita);
+
+        TF_VerificaSenha verifica;
+        verifica.show();
+        verifica.Usuario->setText("supervisor");
+        QTest::keyClicks(verifica.Senha, digitada);
+        QTest::keyClick(verifica.Senha, Qt::Key_Return);
+        QCOMPARE(verifica.Conectou, aceita);
+        QCOMPARE(interacao.textos(), aceita ? QStringList() : QStringList{"Senha e usuário não combinam !"});
     }
 
     void verificaSenha()

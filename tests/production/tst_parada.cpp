@@ -7,6 +7,8 @@
 #include "production/TF_ControleParadaProducao.h"
 
 #include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -145,6 +147,54 @@ private slots:
         QCOMPARE(contar("select count(*) from zenta_pcp.controle_parada_producao where operador = 'operador'"
                         " and data_hora_final is null"), 1);
         QCOMPARE(parada.dataInicial.secsTo(QDateTime::currentDateTime()) / 60, 120);
+    }
+
+    // The stop window covers the screen, and every tile shows its whole
+    // caption word-wrapped, in the tile's type or smaller only as it needs.
+    void janelaMaximizadaComLegendasInteiras()
+    {
+        InteracaoTeste interacao;
+        terminal("ESTACAO09");
+        TF_ControleParadaProducao parada;
+        QMap<QString, int> tamanhos; // caption: pixel size of its type
+        auto conferirTiles = [&](QDialog& janela, const char* nome) {
+            auto* grade = janela.findChild<QTableView*>(nome);
+            QAbstractItemModel* modelo = grade->model();
+            for (int l = 0; l < modelo->rowCount(); ++l) {
+                for (int c = 0; c < modelo->columnCount(); ++c) {
+                    const QModelIndex tile = modelo->index(l, c);
+                    const QString legenda = tile.data().toString();
+                    if (legenda.isEmpty())
+                        continue;
+                    const QRect area = AreaTextoTile(grade->visualRect(tile));
+                    const QFont fonte = FonteDoTile(grade->font(), area, legenda);
+                    const QRect ocupada = QFontMetrics(fonte).boundingRect(area, kAlinhamentoTile, legenda);
+                    QVERIFY2(area.contains(ocupada), qPrintable(legenda));
+                    QVERIFY(fonte.bold());
+                    tamanhos[legenda] = fonte.pixelSize();
+                }
+            }
+        };
+        interacao.aoExibirModal = InteracaoTeste::conduzindo([&](QDialog& janela) {
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+            QVERIFY(janela.isMaximized());
+            QTRY_COMPARE(janela.geometry(), janela.screen()->availableGeometry());
+            const int categorias = janela.findChild<QTableView*>("cxGridCategoria")->model()->rowCount();
+            for (int categoria = 0; categoria < categorias; ++categoria) {
+                parada.categoriaClick(categoria); // its motives
+                conferirTiles(janela, "cxGridCategoria");
+                conferirTiles(janela, "cxGridMotivo");
+            }
+            parada.motivoClick(0, 0);
+            janela.close();
+        });
+        parada.gerenciarParada(TPrograma::EntradaProducao, 9101);
+        parada.ativaParadaProducao();
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_ControleParadaProducao"});
+        for (const char* cortada : {"CONTAMINAÇÃO", "HIGIENIZAÇÃO PROGRAMADA", "FALTA DE MATÉRIA-PRIMA"})
+            QVERIFY(tamanhos.contains(QString::fromUtf8(cortada)));
+        QCOMPARE(tamanhos.value("BALANÇA"), 24); // a caption that fits keeps the tile's type
     }
 
     void ociosidadeContadaPelaAtividade()

@@ -103,10 +103,15 @@ PGconn* BancoTeste::novaSessao(const QString& usuario) const
     return conn;
 }
 
+QString BancoTeste::conninfoAdmin() const
+{
+    return QString(cluster::conninfoAdmin())
+        .replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + nome_);
+}
+
 void BancoTeste::admin(const QString& sql) const
 {
-    PGconn* adminConn = conectar(QString(cluster::conninfoAdmin()).replace(
-        QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + nome_));
+    PGconn* adminConn = conectar(conninfoAdmin());
     try {
         executarEm(adminConn, sql);
     } catch (...) {

@@ -23,6 +23,8 @@ public:
     // A second connection of its own (another session), prepared like the first.
     PGconn* novaSessao(const QString& usuario = QStringLiteral("operador")) const;
 
+    // libpq connection string of the cluster's superuser on this database.
+    QString conninfoAdmin() const;
     // Runs a statement as the cluster's superuser on this database (fixtures).
     void admin(const QString& sql) const;
     // Runs a statement on the module's connection.

@@ -30,6 +30,7 @@ public:
         bool botaoSim = false;
         bool botaoNao = false;
         QString janela;        // Modal: the window's object name (its text is the caption)
+        QString titulo;        // Dlg: the caption asked for (empty: the icon's own)
     };
     // How the weighing prompt is answered: "Cancela&r", or closed another way.
     enum class RespostaPesagem { Cancelar, Fechar };
@@ -38,9 +39,11 @@ public:
     ~InteracaoTeste() override { Interacao::instalar(nullptr); }
 
     QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone,
-                                            QMessageBox::StandardButtons botoes) override
+                                            QMessageBox::StandardButtons botoes,
+                                            const QString& titulo = QString()) override
     {
         registros.append({Tipo::Dlg, texto, 0, icone, false});
+        registros.last().titulo = titulo;
         if (!respostasDlg.isEmpty())
             return respostasDlg.dequeue();
         return (botoes & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;

@@ -33,6 +33,9 @@ public:
     void escrever(const QByteArray& dados);
     // What the slave side wrote (non-blocking; empty when nothing).
     QByteArray ler();
+    // The device goes away (an adapter pulled out): both sides held here are
+    // closed, so whoever still has the slave open gets an I/O error.
+    void desligar();
 
 private:
     int mestre_ = -1;
@@ -45,10 +48,16 @@ inline PtySimulado::~PtySimulado()
 {
     if (!ligacao_.isEmpty() && QFileInfo(ligacao_).isSymLink())
         QFile::remove(ligacao_);
+    desligar();
+}
+
+inline void PtySimulado::desligar()
+{
     if (escravoFd_ >= 0)
         ::close(escravoFd_);
     if (mestre_ >= 0)
         ::close(mestre_);
+    escravoFd_ = mestre_ = -1;
 }
 
 inline bool PtySimulado::criar(const QString& ligacao, QString* erro)
