@@ -4,6 +4,9 @@
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
+#include <QDir>
+#include <QSettings>
+
 ImpressoraTela::ImpressoraTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) {}
 
 ImpressoraTela::~ImpressoraTela() { delete F_PesagemQuarteioImpressora.data(); }
@@ -19,7 +22,14 @@ void ImpressoraTela::SelecionaPrimeiraImpressora()
         F_PesagemQuarteioImpressora->selecionaPrimeira();
 }
 
-void ImpressoraTela::LePortaImpressora() {}
+void ImpressoraTela::LePortaImpressora()
+{
+    if (!F_PesagemQuarteioImpressora)
+        return;
+    const QSettings ini(QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI")), QSettings::IniFormat);
+    const QString chave = tela().objectName() + QStringLiteral("/PORTIMPRESSORA");
+    F_PesagemQuarteioImpressora->definirPorta(ini.value(chave, portaImpressora()).toString());
+}
 
 QString ImpressoraTela::portaImpressora() const
 {
