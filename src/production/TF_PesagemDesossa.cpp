@@ -6,7 +6,7 @@
 #include "production/GradeOrdens.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
-#include "production/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/TF_PesagemDesossaImpressao.h"
 #include "shell/Modulo.h"
 #include "shell/RotinasBanco.h"

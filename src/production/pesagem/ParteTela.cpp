@@ -1,0 +1,10 @@
+#include "production/pesagem/ParteTela.h"
+
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+
+#include <QButtonGroup>
+
+Ui::TCF_PesagemDesossaDetalhe& ParteTela::ui() const { return tela_.ui(); }
+EstadoPesagem& ParteTela::estado() const { return tela_.estado; }
+ListaPesagemDesossa& ParteTela::lista() const { return tela_.lista(); }
+int ParteTela::modo() const { return tela_.cxRadioGroup1->checkedId(); }

@@ -1,0 +1,107 @@
+#pragma once
+// The weighing screen, "Detalhes Entrada Produção": one terminal records the
+// boxes of cuts produced for one production order. The weighing list opens
+// it modally for its current order; the screen reads the list's line record,
+// order row and terminal fields for its whole life.
+//
+// Where the screen's code lives (src/production/pesagem/). The window below
+// only wires widgets, keys and timers to these parts and keeps no rule of its
+// own; each part keeps its database statements in one Consultas file.
+//
+//   TCF_PesagemDesossaDetalhe  the designed form (.ui); AparenciaPesagem its look
+//   EstadoPesagem        the screen's state, shared by every part (no widgets)
+//   CicloTela            creation, show, close and destruction; the operator's
+//                        rights and the settings read on show; TocarSom;
+//                        "Peso Confirmado!" with Timer1; the stop button
+//                        (ConsultasCicloTela)
+//   ModosEntrada         the four entry modes with their checks, F1 open/close,
+//                        "Pesagem Manual", leaving weight and quantity,
+//                        ProsseguePosLeitura
+//   TeclasFuncao         the function-key table and its rules
+//   BalancasTela         the terminal's scales: list, choice, connection and
+//                        readings, b_Liga, the balance-beam tare (ConsultasBalancas)
+//   LeitorTela           barcode input: serial reader, keyboard reader,
+//                        manual entry, Ctrl+Shift+E
+//   TarasTotais          tares, containers and rods, the hook rack, totals, the
+//                        weighings grid, numbering, LimpaDados, F8 and F9
+//                        (ConsultasTarasTotais)
+//   OrdemLoteProduto     the screen's order list, product and lot checks and
+//                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
+//   ImpressoraTela       the printer-port chooser and the graphics packages
+//   ConfirmacaoPesagem   F5: the weighing confirmation, its checks and GravaLog
+//
+// The workflows still to join come as parts of their own beside these, reached
+// from the parts above through the window's members:
+//   GravacaoPesagem      the weighing record and its recording statement (from ConfirmacaoPesagem)
+//   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
+//   RequisitosDestino    destination requirement checks (from LeituraEtiqueta, FpLayout)
+//   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
+//   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
+//   EstornoPesagem       reversals of weighings and labels (F10, Alt+F10)
+//   RetornoMateriaPrima  raw-material returns ("&Retornar Matéria-Prima")
+#include "production/pesagem/BalancasTela.h"
+#include "production/pesagem/CicloTela.h"
+#include "production/pesagem/ConfirmacaoPesagem.h"
+#include "production/pesagem/EstadoPesagem.h"
+#include "production/pesagem/ImpressoraTela.h"
+#include "production/pesagem/LeitorTela.h"
+#include "production/pesagem/ModosEntrada.h"
+#include "production/pesagem/OrdemLoteProduto.h"
+#include "production/pesagem/TarasTotais.h"
+#include "production/pesagem/TCF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/TeclasFuncao.h"
+#include "shell/TelaPesagemDesossa.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+class ListaPesagemDesossa;
+class TF_PesagemDesossa;
+
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe, public TelaPesagemDesossa {
+    Q_OBJECT
+public:
+    // The screen of the list's current order.
+    explicit TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    TF_PesagemDesossa& janelaLista() const { return *janelaLista_; }
+    ListaPesagemDesossa& lista() const;
+
+    EstadoPesagem estado;
+    CicloTela ciclo;
+    ModosEntrada modos;
+    TeclasFuncao teclas;
+    BalancasTela balancas;
+    LeitorTela leitor;
+    TarasTotais taras;
+    OrdemLoteProduto ordem;
+    ImpressoraTela impressora;
+    ConfirmacaoPesagem confirmacao;
+
+    // What the weighing prompt reaches.
+    void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }
+    void GravaLog() override { confirmacao.GravaLog(); }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ligarBotoes();
+    void ligarCampos();
+    void ligarDispositivos();
+    // Every control of the screen passes its keys through the function keys.
+    void ouvirTeclas();
+
+    TF_PesagemDesossa* janelaLista_;
+    bool mostrada_ = false;
+    // Leaving and entering a field, as its handlers are named (Edit2Exit, Edit3Enter...).
+    QHash<QObject*, std::function<void()>> saidas_;
+    QHash<QObject*, std::function<void()>> entradas_;
+};
+
+// The weighing screen while it is open.
+extern QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
