@@ -9,9 +9,12 @@
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -81,6 +84,25 @@ void digitarESair(TF_PesagemDesossaDetalhe& tela, const char* campo, const QStri
     auto* edit = filho<QLineEdit>(tela, campo);
     edit->setText(texto);
     sairDoCampo(tela, edit);
+}
+
+// Answers the search dialog with the row whose first column is the value;
+// the values of that column offered are kept in oferecidos.
+std::function<int(QDialog&)> escolher(const QString& valor, QStringList& oferecidos)
+{
+    return [valor, &oferecidos](QDialog& janela) {
+        auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(janela);
+        int escolhida = -1;
+        for (int i = 0; i < pesquisa.Query.recordCount(); ++i) {
+            oferecidos << pesquisa.Query.valueAt(i, 0).asString();
+            if (oferecidos.last() == valor)
+                escolhida = i;
+        }
+        if (escolhida < 0)
+            return int(QDialog::Rejected);
+        pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(escolhida, 0));
+        return int(QDialog::Accepted);
+    };
 }
 
 } // namespace
@@ -353,6 +375,92 @@ private slots:
         QCOMPARE(interacao.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (!mensagem.isEmpty())
             QVERIFY(!filho<QToolButton>(*tela, "SpeedButton10")->isEnabled());
+    }
+
+    // The product search offers the products of the order's table; the one
+    // chosen is checked (and, with version 2, picks its order).
+    void pesquisaDeProduto()
+    {
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
+        QStringList oferecidos;
+        interacao.aoExibirModal = escolher("1007", oferecidos);
+        QVERIFY(filho<QToolButton>(*tela, "SpeedButton1")->isEnabled());
+        filho<QToolButton>(*tela, "SpeedButton1")->click();
+        oferecidos.sort();
+        QCOMPARE(oferecidos, QStringList({"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010",
+                                          "1011", "1012", "1013", "1014", "1015"}));
+        QCOMPARE(filho<QLineEdit>(*tela, "Edit3")->text(), QString("1007"));
+        QCOMPARE(filho<QLabel>(*tela, "Label13")->text(), QString("CUPIM BOVINO"));
+        QCOMPARE(tela->ordem.ordemAtual("CODIGO_PRODUTO").asString(), QString("1007"));
+    }
+
+    // The lot search offers the company's lots of the session user for the
+    // chosen species (and the order's family); the one chosen is checked.
+    void pesquisaDeLote()
+    {
+        configurar(1, 1, 0, 0);
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
+        auto* especie = filho<QComboBox>(*tela, "DBLookupComboBox1");
+        especie->setCurrentIndex(especie->findText("BUBALINO"));
+        QVERIFY(especie->currentIndex() >= 0);
+        QStringList oferecidos;
+        interacao.aoExibirModal = escolher("5001", oferecidos);
+        filho<QToolButton>(*tela, "SpeedButton12")->click();
+        QCOMPARE(oferecidos, QStringList{"5001"}); // the buffalo lot of the beef family
+        QCOMPARE(filho<QLineEdit>(*tela, "Edit4")->text(), QString("5001"));
+        QCOMPARE(tela->estado.id_parametro_lote, 100.0);
+        QCOMPARE(filho<QLabel>(*tela, "Label16")->text(), QString("LOTE BUBALINOS - ABATE PRÓPRIO"));
+    }
+
+    // Version 2: the order's way of entry picks the mode once its product is typed.
+    void versao2FormaDeEntradaDaOrdem_data()
+    {
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("leitor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem leitura") << "1001" << int(feBalanca) << false << "";
+        QTest::newRow("lida e pesada") << "1002" << int(feLeitorBalanca) << true << "Aguardando Pesagem";
+        QTest::newRow("lida sem pesar") << "1008" << int(feLeitor) << true << "";
+    }
+    void versao2FormaDeEntradaDaOrdem()
+    {
+        QFETCH(QString, produto);
+        QFETCH(int, modo);
+        QFETCH(bool, leitor);
+        QFETCH(QString, mensagem);
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1003");
+        digitarESair(*tela, "Edit3", produto);
+        QCOMPARE(tela->cxRadioGroup1->checkedId(), modo);
+        QCOMPARE(filho<QToolButton>(*tela, "B_ConfLeitor")->isVisibleTo(tela.tela.get()), leitor);
+        QCOMPARE(filho<QLabel>(*tela, "lblMensagem")->text(), mensagem);
+    }
+
+    // Version 2: an order of a table that is not realised ('R') takes no
+    // other product; entering the product turns the scale off.
+    void versao2ProdutoFixoDaOrdem()
+    {
+        banco->admin("UPDATE zenta_pcp.tabela_pcp SET operacao = 'E' WHERE id_tabela_pcp = 9000");
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("ID_ORDEM_PRODUCAO", "90000");
+        banco->admin("UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE id_tabela_pcp = 9000");
+        QVERIFY(filho<QLineEdit>(*tela, "Edit3")->isReadOnly());
+        QVERIFY(!filho<QToolButton>(*tela, "SpeedButton1")->isEnabled());
+    }
+
+    void entrarNoProdutoDesligaABalanca()
+    {
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
+        auto* liga = filho<QPushButton>(*tela, "b_Liga");
+        liga->setChecked(true);
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.tela.get()));
+        filho<QWidget>(*tela, "Edit3")->setFocus(Qt::TabFocusReason);
+        QVERIFY(!liga->isChecked());
     }
 
     // With version 2 the lot is the order's: read-only, and leaving it checks nothing.
