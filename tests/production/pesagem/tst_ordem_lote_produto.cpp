@@ -463,6 +463,41 @@ private slots:
         QVERIFY(!liga->isChecked());
     }
 
+    // The order's lot comes back with each new product, but not for the
+    // product it was last filled for: a lot the operator chose stays.
+    void loteDaOrdemSoParaProdutoNovo()
+    {
+        configurar(1, 1, 0, 0);
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
+        const QString loteDaOrdem = tela.janela->lista().ordem("NUMERO_LOTE").asString();
+        auto* lote = filho<QLineEdit>(*tela, "Edit4");
+        digitarESair(*tela, "Edit3", "1001");
+        digitarESair(*tela, "Edit4", "5001");
+        QCOMPARE(tela->estado.id_parametro_lote, 100.0);
+        digitarESair(*tela, "Edit3", "1001");
+        QCOMPARE(lote->text(), QString("5001"));
+        QCOMPARE(tela->estado.id_parametro_lote, 100.0);
+        digitarESair(*tela, "Edit3", "1002");
+        QCOMPARE(lote->text(), loteDaOrdem);
+        QCOMPARE(tela->estado.id_parametro_lote, tela.janela->lista().ordem("ID_PARAMETRO_LOTE").asFloat());
+        QCOMPARE(filho<QLabel>(*tela, "Label16")->text(), tela.janela->lista().ordem("DESCRICAO_LOTE").asString());
+    }
+
+    // F11 closes the weighing and puts the operator on the lot.
+    void f11FocaOLote()
+    {
+        configurar(1, 1, 0, 0);
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.tela.get()));
+        filho<QPushButton>(*tela, "b_Liga")->setChecked(true);
+        QTest::keyClick(filho<QWidget>(*tela, "Edit2"), Qt::Key_F11);
+        QVERIFY(filho<QLineEdit>(*tela, "Edit4")->hasFocus());
+        QVERIFY(!filho<QPushButton>(*tela, "b_Liga")->isChecked());
+    }
+
     // With version 2 the lot is the order's: read-only, and leaving it checks nothing.
     void versao2LoteSomenteLeitura()
     {
