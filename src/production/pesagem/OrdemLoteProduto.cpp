@@ -487,8 +487,13 @@ void OrdemLoteProduto::LocalizaOPMateriaPrima(double sequencialProdutoLido)
     q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setFloat(sequencialProdutoLido);
     q.open();
     if (q.recordCount() == 1) {
-        if (!e.ValidandoPallet)
-            selecionaOrdem(linhaDaOrdem(ID_ORDEM_PRODUCAO, q.fieldByName(ID_ORDEM_PRODUCAO)));
+        // The list's order rows follow, as on any change of order, so that
+        // the lot and family read from them are the new order's.
+        const int linha = linhaDaOrdem(ID_ORDEM_PRODUCAO, q.fieldByName(ID_ORDEM_PRODUCAO));
+        if (!e.ValidandoPallet && linha >= 0) {
+            selecionaOrdem(linha);
+            posicionaOrdemDaLista(ordemAtual(ID_ORDEM_PRODUCAO));
+        }
         if (parametroEmpresa(RECLAS_PRODUTOS) == 0 || ui().Edit3->text().trimmed().isEmpty())
             ui().Edit3->setText(q.fieldByName(CODIGO_PRODUTO).asString());
         Edit3Exit();

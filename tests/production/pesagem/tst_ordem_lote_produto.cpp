@@ -526,6 +526,8 @@ private slots:
         QVERIFY(interacao.registros.isEmpty());
         tela->ordem.LocalizaOPMateriaPrima(5);
         QCOMPARE(tela->ordem.ordemAtual("CODIGO_PRODUTO").asString(), QString("1005"));
+        QCOMPARE(tela.janela->lista().ordem("CODIGO_PRODUTO").asString(), QString("1005"));
+        QVERIFY(filho<QComboBox>(*tela, "cmbOrdemProducao")->currentText().endsWith("Produto: 1005 - MAMINHA BOVINA"));
         QCOMPARE(filho<QLineEdit>(*tela, "Edit3")->text(), QString("1005"));
         QCOMPARE(filho<QLabel>(*tela, "Label13")->text(), QString("MAMINHA BOVINA"));
     }
