@@ -326,6 +326,54 @@ private slots:
             QCOMPARE(filho<QLabel>(*tela, "Label13")->text(), QString("PICANHA BOVINA PORCIONADA"));
     }
 
+    // Version 1 requiring the order's raw material: where the line allows it,
+    // the substitutes of a technical-sheet item that production may change
+    // (the hamburger's chuck by shoulder or shank) are taken too.
+    void substitutosDaFichaTecnica_data()
+    {
+        QTest::addColumn<int>("rendimento");
+        QTest::addColumn<int>("permite");
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("família, substituto") << 1 << 1 << "1009" << true;
+        QTest::newRow("família, outro substituto") << 1 << 1 << "1010" << true;
+        QTest::newRow("família, não substituto") << 1 << 1 << "1011" << false;
+        QTest::newRow("família, linha sem substituição") << 1 << 0 << "1009" << false;
+        QTest::newRow("sem rendimento, substituto da família") << 0 << 1 << "1009" << true;
+        QTest::newRow("sem rendimento, o da ordem") << 0 << 1 << "1008" << true;
+        QTest::newRow("sem rendimento, linha sem substituição") << 0 << 0 << "1010" << false;
+    }
+    void substitutosDaFichaTecnica()
+    {
+        QFETCH(int, rendimento);
+        QFETCH(int, permite);
+        QFETCH(QString, produto);
+        QFETCH(bool, aceito);
+        configurar(1, rendimento, 1, 0);
+        // The chuck's order on the table whose hamburger item follows the sheet.
+        struct Fixture {
+            BancoTeste& banco;
+            ~Fixture()
+            {
+                banco.admin("DELETE FROM zenta_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 90000;"
+                            "DELETE FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = 90002;"
+                            "UPDATE zenta_pcp.linha_producao SET permitir_subst_mp_ent_prod = 0 WHERE id_linha_producao = 1");
+            }
+        } fixture{*banco};
+        banco->admin(QStringLiteral(
+            "INSERT INTO zenta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, data, quantidade,"
+            " codigo_unidade_medida, sequencial_produto) VALUES (90002, 9000, 1, current_date, 10, 'KG', 8);"
+            "INSERT INTO zenta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, id_ficha_tecnica)"
+            " VALUES (90000, 9000, 22, 1);"
+            "UPDATE zenta_pcp.linha_producao SET permitir_subst_mp_ent_prod = %1 WHERE id_linha_producao = 1").arg(permite));
+        InteracaoTeste interacao;
+        const TelaAberta tela = abrir("ID_ORDEM_PRODUCAO", "90002");
+        interacao.registros.clear();
+        digitarESair(*tela, "Edit3", produto);
+        QCOMPARE(tela->estado.v_erro, !aceito);
+        QCOMPARE(interacao.registros.isEmpty(), aceito);
+    }
+
     // Version 1 without a required raw material and without yield control
     // names no candidate set: any product is taken.
     void semConjuntoQualquerProduto()
@@ -535,13 +583,16 @@ private slots:
     // Two started orders for the same raw material are refused, both named.
     void materiaPrimaEmDuasOrdensERecusada()
     {
+        struct Fixture {
+            BancoTeste& banco;
+            ~Fixture() { banco.admin("DELETE FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = 90001"); }
+        } fixture{*banco};
         banco->admin("INSERT INTO zenta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, data,"
                      " quantidade, codigo_unidade_medida, sequencial_produto) VALUES (90001, 9000, 1, current_date, 10, 'KG', 5)");
         InteracaoTeste interacao;
         const TelaAberta tela = abrir("CODIGO_PRODUTO", "1001");
         interacao.registros.clear();
         tela->ordem.LocalizaOPMateriaPrima(5);
-        banco->admin("DELETE FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = 90001");
         const QString t = QString::number(tabelaDoDia(1));
         QCOMPARE(interacao.textos(),
                  QStringList{"Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima O.P: " + t +
