@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 using consultas::ordem::literal;
@@ -33,8 +34,8 @@ const QString RECLAS_PRODUTOS = QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA");
 void exigeNumero(const QString& texto)
 {
     bool ok = false;
-    texto.toDouble(&ok);
-    if (!ok)
+    const double numero = texto.toDouble(&ok);
+    if (!ok || !std::isfinite(numero))
         throw Erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
 }
 

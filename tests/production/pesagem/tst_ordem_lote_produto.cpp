@@ -269,12 +269,20 @@ private slots:
     }
 
     // A product code that is no number is a conversion error for the error window.
+    void codigoNaoNumericoEErro_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("aspas") << "1003' OR '1'='1";
+        QTest::newRow("letras") << "abc";
+        QTest::newRow("infinito") << "inf";
+    }
     void codigoNaoNumericoEErro()
     {
+        QFETCH(QString, texto);
         InteracaoTeste interacao;
         const TelaAberta tela = abrir("CODIGO_PRODUTO", "1003");
         interacao.registros.clear();
-        digitarESair(*tela, "Edit3", "1003' OR '1'='1");
+        digitarESair(*tela, "Edit3", texto);
         QCOMPARE(interacao.erros.size(), 1);
         QVERIFY(interacao.registros.isEmpty());
     }
