@@ -163,6 +163,8 @@ QString ordens()
         .arg(d, h, regraSituacaoTabelaPcp(d, h), regraSituacaoOp(d, h), QString::fromLatin1(situacaoDaTabela));
 }
 
+QString juncaoSituacaoTabelaPcp() { return QString::fromLatin1(situacaoDaTabela); }
+
 QString situacaoTabelaPcp()
 {
     const QString d = QStringLiteral("SIT.D_SITUACAO_TABELA_PCP");

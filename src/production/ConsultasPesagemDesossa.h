@@ -19,6 +19,9 @@ QString ordens();
 // The situation of one production table now, by the list's rule (binds ID_TABELA_PCP).
 QString situacaoTabelaPcp();
 
+// Joined after the production table T: SIT.D_SITUACAO_TABELA_PCP and
+// SIT.SITUACAO_HISTORICO, the table's situation and history code as the rules read them.
+QString juncaoSituacaoTabelaPcp();
 // The list's situation rules over D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO.
 QString regraSituacaoTabelaPcp(const QString& situacao, const QString& historico);
 QString regraSituacaoOp(const QString& situacao, const QString& historico);

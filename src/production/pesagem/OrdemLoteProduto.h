@@ -34,6 +34,7 @@ public:
     // Entering the product turns the scale switch off; leaving it runs the product check.
     void Edit3Enter();
     void Edit3Exit();
+    // The lot check (stock-control version 1).
     void Edit4Exit();
     void SpeedButton1Click();
     void SpeedButton12Click();
@@ -41,7 +42,29 @@ public:
     void SpeedButton9Click();
     // F11: close the weighing, focus the lot.
     void SpeedButton13Click();
+    // Stock-control version 2: the entry mode by how the product's order is entered.
     void DefineFormaEntradaOP();
-    void LocalizaOPMateriaPrima();
+    // After a raw-material box label is read: the one started order of the
+    // line and day for the box's product becomes the current order.
+    void LocalizaOPMateriaPrima(double sequencialProdutoLido);
+    // The product statement: the search dialog's columns (FiltroPesquisa) or
+    // the product check's; every product when the settings name no candidates.
     QString sqlBuscaProduto(bool FiltroPesquisa);
+
+    // A company production parameter of the list's search (RECLAS_PRODUTOS_ENTR_DESOSSA...); 0 without a row.
+    int parametroEmpresa(const QString& coluna) const;
+
+private:
+    // Makes the screen's order list row the current order: combo, its table id.
+    void selecionaOrdem(int linha);
+    int linhaDaOrdem(const QString& coluna, const db::Value& valor, const QString& coluna2 = {},
+                     const db::Value& valor2 = {}) const;
+    // Positions the list's order rows on an order; false when it is not there.
+    bool posicionaOrdemDaLista(const db::Value& idOrdemProducao);
+    void produtoEditavel(bool editavel);
+    // After a refused product or raw material: the label field and code
+    // cleared, the record fields cleared, a read-only product cleared, v_erro.
+    void recusaProduto();
+    void aceitaProduto(const db::Query& produto);
+    void habilitaAbrirNosModosBalancaManual(bool habilita);
 };
