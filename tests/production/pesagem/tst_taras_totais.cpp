@@ -156,6 +156,65 @@ private slots:
         produto(QStringLiteral("1001"));
     }
 
+    // The container and rods of the product's newest weighing of today on the line are suggested.
+    void sugereRecipiente()
+    {
+        const QString costela = QStringLiteral("(SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
+                                               "   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto"
+                                               "  WHERE o.id_tabela_pcp = %1 AND p.codigo_produto = '1011')")
+                                    .arg(tabela, 0, 'f', 0);
+        const double idCostela = double(contar(costela));
+        QVERIFY(idCostela > 0);
+        inserePesagem(idCostela, 900, QStringLiteral("30"));
+        banco->admin(QStringLiteral("UPDATE zenta_pec.pesagem_desossa SET id_recipiente_industrial = 2, qtde_vara = 3"
+                                    " WHERE id_pesagem_desossa = %1").arg(proximoId));
+        produto(QStringLiteral("1011"));
+        QCOMPARE(campo<QComboBox>("cmbRecipienteIndustrial")->currentText(), QString("CAIXA PLÁSTICA 60L"));
+        QCOMPARE(campo<TNumEdit>("edtVaras")->Value(), 3.0);
+        QCOMPARE(texto("lblTaraTotalRecipiente"), QString("4.300"));
+        limpaPesagens(QString::number(idCostela, 'f', 0));
+        produto(QStringLiteral("1001"));
+        QCOMPARE(tela->estado.vTaraTotalRecipiente, 0.0);
+    }
+
+    // A company that fixes the tares: the fields take its values and are closed;
+    // F8 and F9 by key say that the tare is fixed.
+    void taraFixa()
+    {
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.parametros SET tara_fixa_desossa = 1, tara_carretilha = 2.5,"
+                                    " tara_gancheira = 1.5 WHERE codigo_empresa = 1"));
+        tela->taras.CarregaTaraParametros();
+        QVERIFY(tela->estado.tara_fixa);
+        QCOMPARE(campo<TNumEdit>("NumEdit1")->Value(), 2.5);
+        QCOMPARE(campo<TNumEdit>("edtTaraGancheira")->Value(), 1.5);
+        QVERIFY(!campo<TNumEdit>("NumEdit1")->isEnabled());
+        QVERIFY(!campo<TNumEdit>("edtTaraGancheira")->isEnabled());
+        QCOMPARE(tela->estado.tara_carretilha_produto, 2.5);
+        QCOMPARE(tela->estado.tara_gancheira_produto, 1.5);
+        QCOMPARE(tela->taras.LeParametroPCP(QStringLiteral("TARA_GANCHEIRA")), 1.5);
+        QCOMPARE(tela->taras.LeParametroPCP(QStringLiteral("TARA_GANCHEIRA FROM ZENTA_PCP.PARAMETROS --")), 0.0);
+
+        QTest::keyClick(tela.get(), Qt::Key_F9);
+        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraCarretilhaFixa});
+        interacao->registros.clear();
+        QTest::keyClick(tela.get(), Qt::Key_F8);
+        QVERIFY(campo<QCheckBox>("cbGancheira")->isChecked());
+        QCOMPARE(campo<TNumEdit>("edtTaraGancheira")->Value(), 1.5);
+        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraGancheiraFixa});
+        QTest::keyClick(tela.get(), Qt::Key_F8);
+        QVERIFY(!campo<QCheckBox>("cbGancheira")->isChecked());
+
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.parametros SET tara_fixa_desossa = 0 WHERE codigo_empresa = 1"));
+        campo<TNumEdit>("NumEdit1")->setValue(3.3);
+        tela->taras.CarregaTaraParametros();
+        QVERIFY(!tela->estado.tara_fixa);
+        QCOMPARE(campo<TNumEdit>("NumEdit1")->Value(), 3.3);
+        QVERIFY(campo<TNumEdit>("NumEdit1")->isEnabled());
+        interacao->registros.clear();
+        QTest::keyClick(tela.get(), Qt::Key_F9);
+        QVERIFY(interacao->registros.isEmpty());
+    }
+
     void taraNegativa_data()
     {
         QTest::addColumn<QString>("nome");
