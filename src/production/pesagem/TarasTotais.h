@@ -7,17 +7,53 @@
 #include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ModeloConsulta;
+class TNumEdit;
+
 class TarasTotais : public ParteTela {
 public:
     explicit TarasTotais(TF_PesagemDesossaDetalhe& tela);
+    ~TarasTotais();
 
-    db::Query Q_Total;     // the totals record
-    db::Query Q_Principal; // the order's weighings (DBGrid1)
+    db::Query Q_Total;       // the totals record
+    db::Query Q_Principal;   // the order's weighings (DBGrid1)
+    db::Query Q_Recipiente;  // the industrial containers (cmbRecipienteIndustrial)
+
+    // The label reading summary window is open: the hook rack may not change
+    // while its labels are read. Set by that window's part.
+    std::function<bool()> LeituraEtiquetasAberta;
+
+    static inline const QString TituloEtiquetaRastreabilidade = QStringLiteral("Etiqueta Rastreabilidade");
+    static inline const QString TituloEtiquetaReprocesso = QStringLiteral("Etiqueta Reprocesso");
+    static inline const QString MsgTaraCarretilhaNegativa =
+        QStringLiteral("Valor da tara carretilha não pode ser menor que zero!");
+    static inline const QString MsgTaraGancheiraNegativa =
+        QStringLiteral("Valor da tara gancheira não pode ser menor que zero!");
+    static inline const QString MsgTaraGancheiraProduto = QStringLiteral(
+        "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!");
+    static inline const QString MsgTaraGancheiraFixa =
+        QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!");
+    static inline const QString MsgTaraCarretilhaFixa =
+        QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!");
+    static inline const QString MsgGancheiraEmLeitura =
+        QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
+                       "Termine esse processo para poder alterar a gancheira!");
+
+    // A number with at least the integer digits given ("0000", "0000.000").
+    static QString FormataZeros(double valor, int digitosInteiros, int decimais);
 
     // Trolley + hook rack + container + balance beam.
     double TaraTotal() const;
     // Label19: a minus sign and the total tare ("0.000").
     void MostraTaraTotal();
+    // The gross weight shown in Label8.
+    double PesoBruto() const;
+    // Gross weight minus the total tare.
+    double PesoLiquido() const;
 
     void CarregaTaraParametros();
     double LeParametroPCP(const QString& coluna);
@@ -46,4 +82,21 @@ public:
     void edtTaraGancheiraExit();
     void cmbRecipienteIndustrialCloseUp();
     void edtVarasExit();
+    void Q_TotalAfterOpen();
+
+private:
+    // A negative tare typed into the field is refused with its message.
+    bool recusaTaraNegativa(TNumEdit* campo, const QString& mensagem);
+    // The hook-rack tare label and field follow the check box.
+    void mostraTaraGancheira(bool marcada);
+    void colunasGrade(const QString& tituloEtiqueta);
+    void abreRecipientes();
+    // A column of the container on a row of the list (the row the combo box shows).
+    db::Value recipienteNaLinha(int linha, const QString& coluna);
+    double pesoRecipienteEscolhido();
+    QString codigoProdutoDoCampo() const;
+    bool painelRecipienteVisivel() const;
+
+    std::unique_ptr<ModeloConsulta> modeloPesagens_;
+    bool gancheiraAplicada_ = false; // the hook-rack state the handler last applied
 };
