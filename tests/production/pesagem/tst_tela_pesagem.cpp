@@ -484,6 +484,17 @@ private slots:
         a.w("Edit4")->setEnabled(true);
         QTest::keyClick(a.w("Edit3"), Qt::Key_F11);
         QCOMPARE(QApplication::focusWidget(), a.w("Edit4"));
+
+        // F3 in the product and lot fields also runs their searches, while their buttons are enabled.
+        QSignalSpy produto(a.w<QToolButton>("SpeedButton1"), &QToolButton::clicked);
+        QSignalSpy lote(a.w<QToolButton>("SpeedButton12"), &QToolButton::clicked);
+        QTest::keyClick(a.w("Edit3"), Qt::Key_F3);
+        QTest::keyClick(a.w("Edit4"), Qt::Key_F3);
+        QCOMPARE(produto.count(), 1);
+        QCOMPARE(lote.count(), 1);
+        a.w("SpeedButton1")->setEnabled(false);
+        QTest::keyClick(a.w("Edit3"), Qt::Key_F3);
+        QCOMPARE(produto.count(), 1);
     }
 
     void pesagemManualNoLeitorEBalanca_data()
