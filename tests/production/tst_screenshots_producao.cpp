@@ -7,6 +7,7 @@
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/TF_VerificaSenha.h"
+#include "pesagem/TelaPesagemTeste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +55,28 @@ private slots:
         };
         parada.gerenciarParada(TPrograma::EntradaProducao, 1);
         QCOMPARE(interacao.janelasModais(), QStringList{"F_ControleParadaProducao"});
+    }
+
+    // The weighing screen in each entry mode (stock control version 1 shows the selector).
+    void telaDePesagem()
+    {
+        ConfiguracaoTeste configuracao;
+        banco->admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 1");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        QVERIFY(a.irParaProduto("1001"));
+        TF_PesagemDesossaDetalhe& tela = a.abrir();
+        tela.setWindowState(Qt::WindowNoState);
+        tela.resize(1366, 768);
+        const char* fotos[] = {"TF_PesagemDesossaDetalhe_balanca", "TF_PesagemDesossaDetalhe_manual",
+                               "TF_PesagemDesossaDetalhe_leitor", "TF_PesagemDesossaDetalhe_leitor_balanca"};
+        for (int modo : {feBalanca, feManual, feLeitor, feLeitorBalanca}) {
+            tela.cxRadioGroup1->button(modo)->click();
+            QCOMPARE(a.modo(), modo);
+            fotografa(tela, fotos[modo]);
+        }
+        banco->admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2");
+        QVERIFY(interacao.erros.isEmpty());
     }
 
     void logins()

@@ -10,14 +10,15 @@ namespace aparencia {
 
 void corTexto(QWidget* w, const QColor& cor)
 {
+    // A disabled control keeps the style's grey.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, cor);
-    p.setColor(QPalette::ButtonText, cor);
-    p.setColor(QPalette::Text, cor);
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+        for (const auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(grupo, papel, cor);
     w->setPalette(p);
 }
 
-QColor corTexto(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor corTexto(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::WindowText); }
 
 void corFundo(QWidget* campo, bool editavel)
 {

@@ -1,6 +1,7 @@
 #include "production/pesagem/TCF_PesagemDesossaDetalhe.h"
 
 #include "common/Estilo.h"
+#include "common/IconesBarra.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/EstadoPesagem.h"
 
@@ -55,8 +56,8 @@ void TCF_PesagemDesossaDetalhe::montarAparencia()
     aparencia::barraFuncoes(ui_->ToolBar2);
     aparencia::rotuloDestaque(ui_->Label28, estilo::VermelhoEscuro);
     aparencia::rotuloDestaque(ui_->lblMensagem, estilo::Marinho);
-    ui_->B_ConfLeitor->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    ui_->b_Impressora->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    ui_->B_ConfLeitor->setIcon(IconeBarra(QStringLiteral("localizar")));
+    ui_->b_Impressora->setIcon(IconeBarra(QStringLiteral("imprime")));
     ui_->btnRetornarMateriaPrima->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     ui_->B_CarregarGRF->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui_->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

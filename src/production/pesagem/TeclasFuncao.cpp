@@ -49,31 +49,24 @@ void TeclasFuncao::focar(QWidget* campo)
 bool TeclasFuncao::FormKeyDown(QWidget* controle, int tecla, Qt::KeyboardModifiers modificadores)
 {
     const AcaoTecla acao = AcaoDaTecla(tecla, modificadores);
-    const bool doCampo = tecla == Qt::Key_F3 && (controle == ui().Edit3 || controle == ui().Edit4 || controle == ui().Edit6);
     if (acao == AcaoTecla::Nenhuma)
         return false;
     if (ordemEncerrada())
         return true;
     executar(acao);
-    if (doCampo)
-        teclaDoCampo(controle, tecla);
+    if (tecla == Qt::Key_F3)
+        pesquisaDoCampo(controle);
     return true;
 }
 
-bool TeclasFuncao::teclaDoCampo(QWidget* controle, int tecla)
+void TeclasFuncao::pesquisaDoCampo(QWidget* controle)
 {
-    if (tecla != Qt::Key_F3)
-        return false;
-    QAbstractButton* pesquisa = controle == ui().Edit3 ? static_cast<QAbstractButton*>(ui().SpeedButton1)
-                              : controle == ui().Edit4 ? static_cast<QAbstractButton*>(ui().SpeedButton12)
-                              : controle == ui().Edit6 ? static_cast<QAbstractButton*>(ui().btnOp)
-                                                       : nullptr;
-    if (!pesquisa)
-        return false;
-    const bool pode = controle == ui().Edit6 ? pesquisa->isVisible() : pesquisa->isEnabled();
-    if (pode)
-        pesquisa->click();
-    return pode;
+    if (controle == ui().Edit3 && ui().SpeedButton1->isEnabled())
+        ui().SpeedButton1->click();
+    else if (controle == ui().Edit4 && ui().SpeedButton12->isEnabled())
+        ui().SpeedButton12->click();
+    else if (controle == ui().Edit6 && ui().btnOp->isVisible())
+        ui().btnOp->click();
 }
 
 void TeclasFuncao::executar(AcaoTecla acao)

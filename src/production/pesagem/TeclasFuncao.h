@@ -59,7 +59,9 @@ public:
     static bool podeFocar(const QWidget* campo);
 
 private:
-    // F3 in a field with a search of its own.
-    bool teclaDoCampo(QWidget* controle, int tecla);
+    // F3 in a field with a search of its own also runs that search: the
+    // product's and the lot's when their buttons are enabled, the pallet
+    // search of the label field when its button is shown.
+    void pesquisaDoCampo(QWidget* controle);
     void focar(QWidget* campo);
 };

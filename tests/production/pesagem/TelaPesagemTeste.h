@@ -9,6 +9,7 @@
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>

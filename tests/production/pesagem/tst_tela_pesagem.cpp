@@ -484,6 +484,17 @@ private slots:
         a.w("Edit4")->setEnabled(true);
         QTest::keyClick(a.w("Edit3"), Qt::Key_F11);
         QCOMPARE(QApplication::focusWidget(), a.w("Edit4"));
+
+        // F3 in the product and lot fields also runs their searches, while their buttons are enabled.
+        QSignalSpy produto(a.w<QToolButton>("SpeedButton1"), &QToolButton::clicked);
+        QSignalSpy lote(a.w<QToolButton>("SpeedButton12"), &QToolButton::clicked);
+        QTest::keyClick(a.w("Edit3"), Qt::Key_F3);
+        QTest::keyClick(a.w("Edit4"), Qt::Key_F3);
+        QCOMPARE(produto.count(), 1);
+        QCOMPARE(lote.count(), 1);
+        a.w("SpeedButton1")->setEnabled(false);
+        QTest::keyClick(a.w("Edit3"), Qt::Key_F3);
+        QCOMPARE(produto.count(), 1);
     }
 
     void pesagemManualNoLeitorEBalanca_data()
@@ -533,6 +544,50 @@ private slots:
         QVERIFY(a.w<QPushButton>("b_Liga")->isChecked());
         QVERIFY(a.w("Panel9")->isVisibleTo(&t));
         QVERIFY(t.estado.Pesando);
+    }
+
+    void prosseguePosLeitura_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<bool>("pesagemManual");
+        QTest::addColumn<bool>("lendoGancheira");
+        QTest::newRow("leitor e balança: abre a pesagem") << "A" << false << false;
+        QTest::newRow("leitor e balança, pesagem manual: o peso") << "A" << true << false;
+        QTest::newRow("leitor, etiquetas da gancheira: confirma") << "B" << false << true;
+    }
+    void prosseguePosLeitura()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(bool, pesagemManual);
+        QFETCH(bool, lendoGancheira);
+        admin(QString("UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
+                      "UPDATE zenta_pcp.linha_producao SET forma_entrada_padrao = '%1' WHERE id_linha_producao = 1;")
+                  .arg(padrao));
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrirProduto(a, "1002");
+        TF_PesagemDesossaDetalhe& t = *a.tela;
+        auto* f1 = a.w<QToolButton>("SpeedButton10");
+        if (pesagemManual)
+            a.w<QCheckBox>("ChkPesagemManual")->click();
+        a.w("Edit3")->setFocus();
+        t.estado.Nova_Pesagem = false;
+        t.estado.lendo_gancheira = lendoGancheira;
+        QVERIFY(!f1->isEnabled());
+        QCOMPARE(a.w("B_Confirma")->isEnabled(), pesagemManual);
+        t.modos.ProsseguePosLeitura();
+        QVERIFY(!a.w("pnlMensagem")->isVisibleTo(&t)); // stock control version 1
+        if (lendoGancheira) {
+            QCOMPARE(a.modo(), int(feLeitor));
+            QVERIFY(a.w("B_Confirma")->isEnabled());
+        } else if (pesagemManual) {
+            QCOMPARE(QApplication::focusWidget(), a.w("Edit2"));
+            QVERIFY(t.estado.Nova_Pesagem && !t.estado.Pesando);
+        } else {
+            QVERIFY(f1->isEnabled());
+            QCOMPARE(f1->text(), QString("F1-E&ncerrar"));
+            QVERIFY(t.estado.Pesando && a.w<QPushButton>("b_Liga")->isChecked());
+        }
     }
 
     void codigoDeBarrasPedidoSoNosModosDeLeitor_data()
