@@ -211,6 +211,7 @@ void BalancasTela::conectarSerial(const TParametrizacaoPeriferico& r)
     escolhida.id_parametro_balanca_item = itemEscolhido();
     DetectarPortaSerialBalanca(escolhida, *porta);
     conexao_ = Conexao::Serial;
+    itemConectado_ = itemEscolhido();
 }
 
 bool BalancasTela::redeConectadaEm(const TParametrizacaoPeriferico& r) const
@@ -228,6 +229,7 @@ void BalancasTela::conectarRede(const TParametrizacaoPeriferico& r)
         VerificarConexaoBalanca(&ssClientBalanca);
     }
     conexao_ = Conexao::Rede;
+    itemConectado_ = itemEscolhido();
 }
 
 void BalancasTela::ConfigurarBalancaGenerica()
@@ -251,6 +253,15 @@ void BalancasTela::ReconectaPrimeiraBalanca()
         return;
     if (estado().parametroPeriferico.TipoRotinaBalanca == u"G")
         ConfigurarBalancaGenerica();
+    // The mode change has just connected this scale: it is not set up (and
+    // its missing port reported) twice.
+    if (conexao_ != Conexao::Nenhuma && itemConectado_ == itemEscolhido()) {
+        if (conexao_ == Conexao::Serial) {
+            ComDataPacketBalanca.definirPorta(ComPortBalanca);
+            DefinirDelimitadores();
+        }
+        return;
+    }
     ConectarBalanca();
 }
 

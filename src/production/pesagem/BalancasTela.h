@@ -111,6 +111,7 @@ private:
 
     QPointer<PortaSerial> ComPortBalanca; // the chosen serial scale's port (in FListaDeBalanca)
     Conexao conexao_ = Conexao::Nenhuma;
+    double itemConectado_ = -1; // the scale item the connection was made for
     bool desconectada_ = false;
     bool confirmandoMensagem_ = false;
     QTimer reconexao_;

@@ -370,8 +370,9 @@ private slots:
         QCOMPARE(t.tela->leitor.codigosEncaminhados, (QStringList{"CX-0002", "cx-0003"}));
         QCOMPARE(interacao.registros.last().texto, QString("Entrada da Desossa - Código de Barras|Código de Barras:"));
 
-        // Not in the scale mode.
+        // Not in the scale mode. Its scale (no device on COM1) is reported missing once.
         t.tela->cxRadioGroup1->button(feBalanca)->setChecked(true);
+        QCOMPARE(interacao.textos().filter("Porta de Comunicação parametrizada \"COM1\"").size(), 1);
         const int perguntas = int(interacao.registros.size());
         QTest::keyClick(t.tela.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(int(interacao.registros.size()), perguntas);
