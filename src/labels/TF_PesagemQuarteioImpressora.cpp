@@ -1,27 +1,44 @@
 #include "labels/TF_PesagemQuarteioImpressora.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QVBoxLayout>
+#include "common/Registro.h"
 
-TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget* parent) : TF_Single_Form5(parent)
+#include "ui_TF_PesagemQuarteioImpressora.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QSettings>
+
+TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget* parent)
+    : TF_Single_Form5(parent), ui(new Ui::TF_PesagemQuarteioImpressora)
 {
-    setWindowTitle(QStringLiteral("Impressora"));
-    auto* grupo = new QGroupBox(QStringLiteral("Porta Impressora"), corpo());
-    cmbPortaImpressora = new QComboBox(grupo);
-    cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
-    cmbPortaImpressora->setEditable(true);
-    cmbPortaImpressora->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
-                                  QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("COM1"),
-                                  QStringLiteral("COM2"), QStringLiteral("COM3")});
-    (new QVBoxLayout(grupo))->addWidget(cmbPortaImpressora);
-    (new QVBoxLayout(corpo()))->addWidget(grupo);
+    montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemQuarteioImpressora"));
+    setWindowTitle(tr("Impressora"));
+    cmbPortaImpressora = ui->cmbPortaImpressora;
     resize(320, 160);
+    selecionaPrimeira();
+    const QSettings portas(arquivoPortas(), QSettings::IniFormat);
+    definirPorta(portas.value(chavePorta(), porta()).toString());
 }
+
+TF_PesagemQuarteioImpressora::~TF_PesagemQuarteioImpressora() { delete ui; }
+
+QString TF_PesagemQuarteioImpressora::arquivoPortas() { return QDir::current().filePath(QStringLiteral("PORT.INI")); }
+
+QString TF_PesagemQuarteioImpressora::chavePorta() const { return objectName() + QStringLiteral("/PORT"); }
 
 QString TF_PesagemQuarteioImpressora::porta() const { return cmbPortaImpressora->currentText(); }
 
 void TF_PesagemQuarteioImpressora::definirPorta(const QString& porta) { cmbPortaImpressora->setCurrentText(porta); }
 
 void TF_PesagemQuarteioImpressora::selecionaPrimeira() { cmbPortaImpressora->setCurrentIndex(0); }
+
+void TF_PesagemQuarteioImpressora::done(int resultado)
+{
+    QSettings portas(arquivoPortas(), QSettings::IniFormat);
+    portas.setValue(chavePorta(), porta());
+    portas.sync();
+    if (portas.status() != QSettings::NoError)
+        qCWarning(lcLabels).noquote() << QStringLiteral("A porta da impressora não foi gravada em %1.").arg(arquivoPortas());
+    TF_Single_Form5::done(resultado);
+}

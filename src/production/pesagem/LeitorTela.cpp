@@ -1,11 +1,16 @@
 #include "production/pesagem/LeitorTela.h"
 
 #include "common/Interacao.h"
+#include "common/Registro.h"
+#include "production/CaixaLetras.h"
+#include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-LeitorTela::LeitorTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) {}
+#include <QSignalBlocker>
+
+LeitorTela::LeitorTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) { FixarMaiusculas(ui().Edit6); }
 
 void LeitorTela::AbrirLeitor()
 {
@@ -23,13 +28,86 @@ void LeitorTela::LeitorDescartaNulos() { leitorSerial.descartaNulos(); }
 
 void LeitorTela::LeitorLimpaBuffer() { leitorSerial.limpaBuffer(); }
 
-void LeitorTela::DataPacketLeitorPacket(const QString&) {}
+void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
+{
+    EstadoPesagem& e = estado();
+    const int m = modo();
+    e.CodBarra = codigo.trimmed();
+    if (ui().Edit6->text().trimmed() != e.CodBarra)
+        ui().Edit6->setText(e.CodBarra);
+    e.Nova_Pesagem = !ui().Panel9->isVisibleTo(&tela());
+    if (!e.CodBarra.isEmpty()) {
+        LeitorDescartaNulos();
+        EncaminhaEtiqueta(e.CodBarra);
+        if (!ui().CheckBox2->isChecked()) {
+            if (m == feLeitor)
+                ui().Edit6->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            else
+                ui().Edit2->setFocus(Qt::OtherFocusReason);
+        }
+        LeitorLimpaBuffer();
+        if (!ui().CheckBox2->isChecked() && m == feLeitor) {
+            ui().Edit6->setEnabled(true);
+            ui().Edit6->clear();
+        }
+        e.CodBarra.clear();
+    }
+    if (ui().CheckBox2->isChecked() && m == feLeitor && ui().CheckBox2->isVisibleTo(&tela()))
+        ui().CheckBox2->setChecked(false);
+    if (m == feBalanca || m == feLeitorBalanca) {
+        e.Pesando = !e.v_erro;
+        e.v_validar_nova_pesagem = true;
+    }
+}
+
+void LeitorTela::EncaminhaEtiqueta(const QString& codigo)
+{
+    qCDebug(lcProduction).noquote() << QStringLiteral("Código lido: %1").arg(codigo);
+    codigosEncaminhados.append(codigo);
+}
 
 void LeitorTela::LerCodigoBarraAcumulado(const QString& codigo) { DataPacketLeitorPacket(codigo); }
 
-void LeitorTela::Edit6Exit() {}
+void LeitorTela::Edit6Exit()
+{
+    EstadoPesagem& e = estado();
+    const int m = modo();
+    const QString texto = ui().Edit6->text();
+    ui().Edit6->setEnabled(texto.trimmed().isEmpty());
+    if (ui().CheckBox2->isChecked() && (m == feLeitor || m == feLeitorBalanca) && e.parametroPeriferico.TipoLeitor == u"L") {
+        e.leitor_usb = false;
+        e.erroUSB = false;
+    }
+    if (!texto.trimmed().isEmpty())
+        DataPacketLeitorPacket(texto);
+    if (e.erroUSB) {
+        ui().Edit6->clear();
+        e.CodBarra.clear();
+        ui().Edit6->setEnabled(true);
+    }
+    if (e.leitor_usb || e.erroUSB) {
+        {
+            const QSignalBlocker bloqueio(ui().CheckBox2);
+            ui().CheckBox2->setChecked(true);
+        }
+        CheckBox2Click();
+    }
+}
 
-void LeitorTela::CheckBox2Click() {}
+void LeitorTela::CheckBox2Click()
+{
+    QLineEdit* campo = ui().Edit6;
+    if (ui().CheckBox2->isChecked()) {
+        campo->setEnabled(true);
+        aparencia::corFundo(campo, true);
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->selectAll();
+    } else if (campo->isEnabled()) {
+        campo->clear();
+        campo->setEnabled(false);
+        aparencia::corFundo(campo, false);
+    }
+}
 
 void LeitorTela::AlternaEntradaManual() { ui().CheckBox2->setChecked(!ui().CheckBox2->isChecked()); }
 
@@ -45,4 +123,9 @@ void LeitorTela::EntradaCodigoBarras()
         DataPacketLeitorPacket(codigo);
 }
 
-void LeitorTela::B_ConfLeitorClick() {}
+void LeitorTela::B_ConfLeitorClick()
+{
+    if (estado().parametroPeriferico.TipoLeitor != u"S")
+        return;
+    leitorSerial.configurar(&tela());
+}

@@ -6,6 +6,8 @@
 #include "devices/LeitorSerial.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QStringList>
+
 class LeitorTela : public ParteTela {
 public:
     explicit LeitorTela(TF_PesagemDesossaDetalhe& tela);
@@ -20,6 +22,10 @@ public:
     void LeitorLimpaBuffer();
 
     void DataPacketLeitorPacket(const QString& codigo);
+    // Hands a code read on to the raw-material label reading. Until that
+    // reading joins the screen, the code is only kept in codigosEncaminhados.
+    void EncaminhaEtiqueta(const QString& codigo);
+    QStringList codigosEncaminhados;
     void LerCodigoBarraAcumulado(const QString& codigo);
     void Edit6Exit();
     void CheckBox2Click();
