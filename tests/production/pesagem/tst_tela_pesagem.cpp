@@ -49,12 +49,12 @@ QStringList dlgs(const InteracaoTeste& interacao)
     return t;
 }
 
-// The messages other than the missing demo reader (no device is on COM2 here).
+// The messages other than the missing demo devices (nothing is on COM1 or COM2 here).
 QStringList mensagens(const InteracaoTeste& interacao)
 {
     QStringList t;
     for (const QString& texto : dlgs(interacao))
-        if (!texto.startsWith("Leitor Serial parametrizado"))
+        if (!texto.startsWith("Leitor Serial parametrizado") && !texto.startsWith("Porta de Comunicação parametrizada"))
             t << texto;
     return t;
 }
@@ -436,7 +436,7 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrirProduto(a, "1001");
-        QWidget* inicio = a.w("NumEdit1");
+        QWidget* inicio = a.w("Edit1"); // a field that sends the focus nowhere when left
         QWidget* especie = a.w("DBLookupComboBox1");
         QWidget* tipificacao = a.w("DBLookupComboBox2");
         QWidget* qualidade = a.w("DBLookupComboBox3");
@@ -469,7 +469,7 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrirProduto(a, "1001");
-        QWidget* inicio = a.w("NumEdit1");
+        QWidget* inicio = a.w("Edit1"); // a field that sends the focus nowhere when left
         inicio->setFocus();
         QTest::keyClick(inicio, Qt::Key_F2, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), a.w("Edit4"));
