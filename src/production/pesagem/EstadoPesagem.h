@@ -40,6 +40,7 @@ struct EstadoPesagem {
     QString Mensagem;                   // log text of a questioned weighing (up to 250 characters)
     bool Cancelou = false;              // the last weighing prompt was cancelled
     bool v_erro = false;                // the last check failed
+    bool bloqueadaOrdemEncerrada = false; // F1 found the order closed and locked the screen
     QString vUltimoCodigoBarraConfirmado;
 
     // Settings read when the screen opens.

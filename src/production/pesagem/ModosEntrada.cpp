@@ -228,6 +228,7 @@ void ModosEntrada::SpeedButton10Click()
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
         HabilitaControles(tela().corpo(), false);
         tela().B_Sair->setEnabled(true);
+        estado().bloqueadaOrdemEncerrada = true;
         return;
     }
     if (ui().SpeedButton10->text() == CaptionAbrir && modoComBalanca(m)) {

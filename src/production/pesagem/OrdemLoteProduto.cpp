@@ -147,6 +147,9 @@ void OrdemLoteProduto::PreencheLoteDaOrdem()
 
 void OrdemLoteProduto::produtoEditavel(bool editavel)
 {
+    // A screen locked on a closed order stays locked: the product's own rules
+    // (run after the lock when the screen opens) never open it again.
+    editavel = editavel && !estado().bloqueadaOrdemEncerrada;
     ui().Edit3->setReadOnly(!editavel);
     aparencia::corFundo(ui().Edit3, editavel);
     ui().SpeedButton1->setEnabled(editavel);

@@ -54,7 +54,8 @@ bool TeclasFuncao::FormKeyDown(QWidget* controle, int tecla, Qt::KeyboardModifie
     if (ordemEncerrada())
         return true;
     executar(acao);
-    if (tecla == Qt::Key_F3)
+    // A field's own search is plain F3; Ctrl+F3 only moves to the product.
+    if (acao == AcaoTecla::Especie)
         pesquisaDoCampo(controle);
     return true;
 }

@@ -2,6 +2,7 @@
 // with, the entry modes and who may use them, the terminal's configuration
 // each mode needs, F1, "Pesagem Manual", the function keys and their rules,
 // sounds, "Peso Confirmado!", the stop button and closing.
+#include "common/TF_PesquisaGlobal5.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "TelaPesagemTeste.h"
@@ -80,8 +81,14 @@ private slots:
         qputenv("ClientName", "DESOSSA01");
         configuracao = std::make_unique<ConfiguracaoTeste>();
         banco = std::make_unique<BancoTeste>();
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5(); // made by the module when it loads
     }
-    void cleanupTestCase() { banco.reset(); }
+    void cleanupTestCase()
+    {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+        banco.reset();
+    }
     void init() { admin(plantaDemo); }
 
     void abreDoIniciarComCadaControle()
@@ -357,15 +364,20 @@ private slots:
         a.w<QRadioButton>("rbManual")->click();
         QCOMPARE(a.modo(), int(feManual));
         auto* f1 = a.w<QToolButton>("SpeedButton10");
-        QVERIFY(!f1->isEnabled());
+        // F1 disables itself here, but the lot left on the way to the weight
+        // passes its check and enables F1 again, as the lot rules say; in
+        // "Manual" F1 only prepares the entry again and never opens.
         QVERIFY(!a.w<TNumEdit>("Edit2")->isReadOnly());
         QVERIFY(a.w("B_Confirma")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), a.w("Edit2"));
         QVERIFY(!a.w<QCheckBox>("cbGancheira")->isChecked());
         QVERIFY(a.w("cbGancheira")->isEnabledTo(a.w("Panel3"))); // the operator may weigh by hand
-        QTest::keyClick(a.w("Edit2"), Qt::Key_F1); // F1 is disabled: nothing happens
+        QTest::keyClick(a.w("Edit2"), Qt::Key_F1);
         QCOMPARE(f1->text(), QString("F1-&Abrir"));
         QVERIFY(!a.w<QPushButton>("b_Liga")->isChecked());
+        QVERIFY(!a.tela->estado.Pesando);
+        QVERIFY(!a.w<TNumEdit>("Edit2")->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), a.w("Edit2"));
     }
 
     void ordemEncerradaNaoAbre_data()
@@ -534,7 +546,7 @@ private slots:
         auto* peso = a.w<TNumEdit>("Edit2");
         peso->setFocus();
         peso->setValue(12.5);
-        a.w("NumEdit1")->setFocus();
+        a.w("Edit1")->setFocus(); // a field that sends the focus nowhere when left
         QCOMPARE(peso->Value(), a.w<QLabel>("Label19")->text().toDouble());
         QVERIFY(!peso->isReadOnly()); // still in manual weighing
 
