@@ -1,5 +1,6 @@
 // The weighing list window on the demo plant: what it shows for each kind
 // of line, and what its buttons do.
+#include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "common/ModeloConsulta.h"
@@ -23,14 +24,6 @@
 
 namespace {
 
-template <class T>
-T* filho(QWidget& janela, const char* nome)
-{
-    T* w = janela.findChild<T*>(QLatin1String(nome));
-    if (!w)
-        qFatal("sem %s", nome);
-    return w;
-}
 
 // Makes the first order row that satisfies the condition the current one; its row or -1.
 int irParaOrdem(TF_PesagemDesossa& janela, const std::function<bool(ListaPesagemDesossa&)>& condicao)

@@ -4,6 +4,7 @@
 // shown and active, its widgets by object name. The serial port names lead
 // nowhere (a test that wants a device puts one there), and the module's
 // settings live in a file of the test.
+#include "Filho.h"
 #include "common/ConfiguracaoModulo.h"
 #include "production/GradeOrdens.h"
 #include "production/TF_PesagemDesossa.h"
@@ -85,10 +86,7 @@ public:
     template <class T = QWidget>
     T* w(const char* nome) const
     {
-        T* controle = tela->findChild<T*>(QLatin1String(nome));
-        if (!controle)
-            qFatal("a tela não tem %s", nome);
-        return controle;
+        return filho<T>(*tela, nome);
     }
     int modo() const { return tela->cxRadioGroup1->checkedId(); }
 

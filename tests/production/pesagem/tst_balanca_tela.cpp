@@ -4,6 +4,7 @@
 // layouts), the check against the last recorded weight after a label read,
 // a scale that goes away and comes back, and codes reaching the label reading
 // from the serial reader, the keyboard reader and Ctrl+Shift+E.
+#include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "common/TNumEdit.h"
@@ -80,10 +81,7 @@ public:
     template <class T = QWidget>
     T* w(const char* nome) const
     {
-        T* controle = tela->findChild<T*>(QLatin1String(nome));
-        if (!controle)
-            qFatal("a tela não tem %s", nome);
-        return controle;
+        return filho<T>(*tela, nome);
     }
     QString bruto() const { return w<QLabel>("Label8")->text(); }
     // Writes a scale message to the device and waits until the screen has read it.

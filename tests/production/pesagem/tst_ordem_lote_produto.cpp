@@ -1,6 +1,7 @@
 // The order, lot and product fields of the weighing screen on the demo
 // plant: the screen's order list, the product check with its refusals, the
 // order switched by the product, the lot check and the raw-material lookup.
+#include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "common/TF_PesquisaGlobal5.h"
@@ -22,14 +23,6 @@
 
 namespace {
 
-template <class T>
-T* filho(QWidget& janela, const char* nome)
-{
-    T* w = janela.findChild<T*>(QLatin1String(nome));
-    if (!w)
-        qFatal("sem %s", nome);
-    return w;
-}
 
 // Today's first production table of the beef line (started), and the second (not started).
 qint64 tabelaDoDia(int prioridade)
