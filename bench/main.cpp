@@ -1,14 +1,17 @@
-// The weighing list at volume: the search of a day, the list window and the
-// stop control's active-order query timed on the demo plant, on a plant with a
+// The weighing list and screen at volume: the search of a day, the list
+// window, the stop control's active-order query and "I&niciar" until the
+// weighing screen is shown, timed on the demo plant, on a plant with a
 // year of history and on that plant with a heavy day, the plants taking turns
 // sample by sample; medians of the warm rounds. Before any figure counts, the
 // large plant must list today exactly as the demo plant does, and the heavy
 // day must add to each order exactly what its generator wrote: a fast wrong
-// query fails. Exits 1 when a target or a check is missed, 2 when the run
+// query fails. Then the scale's messages until their weight is on the
+// screen, one at a time, median and p99. Exits 1 when a target or a check is missed, 2 when the run
 // itself failed.
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
+#include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "common/Erro.h"
 #include "shell/Modulo.h"
@@ -31,6 +34,17 @@ double mediana(QList<double> v)
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
     return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// The value below which p of the samples lie (nearest rank).
+template <class T>
+T percentil(QList<T> v, double p)
+{
+    if (v.isEmpty())
+        return T{};
+    std::sort(v.begin(), v.end());
+    const qsizetype i = std::clamp<qsizetype>(qsizetype(std::ceil(p * double(v.size()))) - 1, 0, v.size() - 1);
+    return v[i];
 }
 
 struct Medida {
@@ -134,6 +148,7 @@ int main(int argc, char** argv)
         PlantaMedida grande(QStringLiteral("large"), opcoes.positionalArguments()[1]);
         PlantaMedida pesada(QStringLiteral("heavy"), opcoes.positionalArguments()[2]);
         PlantaMedida* plantas[nPlantas] = {&demo, &grande, &pesada};
+        MedidaTela tela;
         for (PlantaMedida* p : plantas) {
             p->prepararBusca();
             p->medirBusca();
@@ -145,6 +160,7 @@ int main(int argc, char** argv)
             {"  order query alone", 0, 5, [](PlantaMedida& p) { return p.medirConsultaOrdens(); }, {}},
             {"Ex_F_PesagemDesossa -> list shown", 300, 1, [](PlantaMedida& p) { return p.medirListaExibida(); }, {}},
             {"Stop control: active order", 50, 5, [](PlantaMedida& p) { return p.medirOrdemAtiva(); }, {}},
+            {"I&niciar -> weighing screen shown", 500, 1, [&tela](PlantaMedida& p) { return tela.medirAbertura(p); }, {}},
         };
         // The plants take turns sample by sample, so a busy machine weighs on all alike.
         for (int rodada = 0; rodada < aquecimento + repeticoes; ++rodada)
@@ -190,6 +206,18 @@ int main(int argc, char** argv)
                         m.meta, razaoMaxima, passou ? "PASS" : "FAIL");
         }
 
+        // Each message's body goes in a turn before its stop byte, so the
+        // time counts from the byte that completes it.
+        constexpr int mensagens = 1000;
+        const MedidaTela::Leituras leituras = tela.medirLeituras(demo, mensagens);
+        const int voltasMax = percentil(leituras.voltas, 1.0);
+        const bool leituraPassou = voltasMax <= 1;
+        if (!leituraPassou)
+            resultado = 1;
+        std::printf("\nScale message -> weight on the screen, %d messages on the demo plant: median %.3f ms, p99 %.3f ms, "
+                    "event-loop turns after the stop byte: at most %d (target 1)  %s\n",
+                    mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
+
         for (PlantaMedida* p : {&grande, &pesada}) {
             const QStringList plano = p->planoConsultaOrdens();
             std::printf("\nOrder query on the %s plant, EXPLAIN (ANALYZE, BUFFERS):\n", qPrintable(p->titulo()));
@@ -201,7 +229,7 @@ int main(int argc, char** argv)
         resultado = 2;
     }
     if (!interacao.registros.isEmpty() || !interacao.erros.isEmpty()) {
-        std::fprintf(stderr, "bench: the list raised messages, the figures do not stand:\n");
+        std::fprintf(stderr, "bench: the list or the screen raised messages, the figures do not stand:\n");
         for (const QString& t : interacao.textos() + interacao.erros)
             std::fprintf(stderr, "  %s\n", qPrintable(t));
         resultado = 2;
