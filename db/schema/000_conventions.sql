@@ -26,8 +26,11 @@ GRANT SELECT ON public.dual TO zenta_user;
 
 -- SYSDATE: the server's date and time to the second, shifted by the
 -- session's clock offset (tests move the server's clock with it).
+-- STABLE, as Oracle's SYSDATE is one value within a statement: the planner
+-- then estimates "data_movimento >= trunc(sysdate)" as today's few rows
+-- instead of a third of the table, and bounds an index scan with it once.
 CREATE FUNCTION zenta.sysdate() RETURNS timestamp(0)
-LANGUAGE sql VOLATILE AS $$
+LANGUAGE sql STABLE AS $$
   SELECT (date_trunc('second', clock_timestamp())::timestamp
           + coalesce(nullif(current_setting('zenta.deslocamento_relogio', true), '')::interval, interval '0'))::timestamp(0)
 $$;

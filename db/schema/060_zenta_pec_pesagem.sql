@@ -34,6 +34,8 @@ CREATE TABLE zenta_pec.pesagem_desossa (
 -- tens of thousands of them); numbers run per order.
 CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
   INCLUDE (peso, id_local_producao);
+-- The container suggestion looks for today's weighings of a product.
+CREATE INDEX pesagem_desossa_produto_data ON zenta_pec.pesagem_desossa (sequencial_produto, data_movimento);
 -- The stop control looks for the terminal's latest weighings.
 CREATE INDEX pesagem_desossa_terminal ON zenta_pec.pesagem_desossa (nome_terminal, data_movimento DESC);
 CREATE SEQUENCE zenta_pec.sq_pesagem_desossa;
