@@ -36,6 +36,40 @@ QStringList secoes(const QString& mascara)
     return partes;
 }
 
+// The number's absolute value with the decimals given, rounded half away
+// from zero on its 15 significant digits (what a double holds for certain),
+// so 2.675 gives 2.68 although its binary value lies just below.
+QString decimaisArredondados(double valor, int casas)
+{
+    const QString cientifico = QString::number(std::fabs(valor), 'e', 14); // d.dddddddddddddde+XX
+    QString algarismos = cientifico.left(1) + cientifico.mid(2, 14);
+    int inteiros = cientifico.mid(cientifico.indexOf(u'e') + 1).toInt() + 1; // digits before the point
+    const int manter = inteiros + casas;
+    if (manter < 0) {
+        algarismos.clear();
+        inteiros = 0;
+    } else if (manter < algarismos.size()) {
+        const bool sobe = algarismos[manter] >= u'5';
+        algarismos.truncate(manter);
+        int i = manter - 1;
+        for (; sobe && i >= 0 && algarismos[i] == u'9'; --i)
+            algarismos[i] = u'0';
+        if (sobe && i < 0) {
+            algarismos.prepend(u'1');
+            ++inteiros;
+        } else if (sobe) {
+            algarismos[i] = QChar(algarismos[i].unicode() + 1);
+        }
+    }
+    if (inteiros < 0) {
+        algarismos.prepend(QString(-inteiros, u'0'));
+        inteiros = 0;
+    }
+    algarismos = algarismos.leftJustified(inteiros + casas, u'0');
+    const QString parteInteira = inteiros > 0 ? algarismos.left(inteiros) : QStringLiteral("0");
+    return casas > 0 ? parteInteira + u'.' + algarismos.mid(inteiros, casas) : parteInteira;
+}
+
 // What one section asks of the number.
 struct Forma {
     int digitosInteiros = 0;   // placeholders before the decimal point
@@ -83,7 +117,7 @@ Forma forma(const QString& secao)
 // minimum, fraction rounded to the maximum and cut back to the minimum.
 void digitos(double valor, const Forma& f, QString& inteiro, QString& fracao)
 {
-    const QString fixo = QString::number(std::fabs(valor), 'f', f.maximoDecimais);
+    const QString fixo = decimaisArredondados(valor, f.maximoDecimais);
     inteiro = fixo.section(u'.', 0, 0);
     fracao = fixo.section(u'.', 1);
     if (inteiro == u"0")
