@@ -4,11 +4,13 @@
 // sample by sample; medians of the warm rounds. Before any figure counts, the
 // large plant must list today exactly as the demo plant does, and the heavy
 // day must add to each order exactly what its generator wrote: a fast wrong
-// query fails. Exits 1 when a target or a check is missed, 2 when the run
-// itself failed.
+// query fails. Then the recording statement, weighing by weighing, on the
+// large plant (MedidaGravacao). Exits 1 when a target or a check is missed,
+// 2 when the run itself failed.
 //
-//   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
+//   bench-lista-pesagem [--repeticoes N] [--plano] [--gravacoes N] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
+#include "MedidaGravacao.h"
 #include "PlantaMedida.h"
 #include "common/Erro.h"
 #include "shell/Modulo.h"
@@ -118,6 +120,8 @@ int main(int argc, char** argv)
     QCommandLineParser opcoes;
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured rounds (default 21)."), QStringLiteral("n"), QStringLiteral("21")});
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
+    opcoes.addOption({QStringLiteral("gravacoes"), QStringLiteral("Weighings recorded by the recording measure (default 1000)."),
+                      QStringLiteral("n"), QStringLiteral("1000")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
@@ -126,6 +130,7 @@ int main(int argc, char** argv)
     if (opcoes.positionalArguments().size() != nPlantas)
         opcoes.showHelp(2);
     const int repeticoes = std::max(1, opcoes.value(QStringLiteral("repeticoes")).toInt());
+    const int gravacoes = std::max(2, opcoes.value(QStringLiteral("gravacoes")).toInt());
 
     InteracaoTeste interacao;   // any message or error the list raises is recorded, never shown
     int resultado = 0;
@@ -189,6 +194,9 @@ int main(int argc, char** argv)
             std::printf("%-36s %9.2f %9.2f %9.2f %7.2f %7.2f  < %3.0f ms, <= %.0fx  %s\n", m.nome, t[0], t[1], t[2], r1, r2,
                         m.meta, razaoMaxima, passou ? "PASS" : "FAIL");
         }
+
+        if (!medirGravacao(grande, gravacoes))
+            resultado = 1;
 
         for (PlantaMedida* p : {&grande, &pesada}) {
             const QStringList plano = p->planoConsultaOrdens();
