@@ -8,9 +8,6 @@
 #include "shell/RotinasBanco.h"
 
 #include <QElapsedTimer>
-#include <QList>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -18,18 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr double metaP99 = 5.0;   // ms per weighing on the large plant
-constexpr int metaIdasEVoltas = 1;
-
-double percentil(QList<double> v, double p)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const qsizetype i = qBound<qsizetype>(0, qsizetype(std::ceil(p / 100.0 * v.size())) - 1, v.size() - 1);
-    return v[i];
-}
 
 double valor(const QString& sql)
 {
@@ -116,7 +101,7 @@ int idasEVoltas(const std::function<void()>& chamada)
 
 } // namespace
 
-bool medirGravacao(PlantaMedida& planta, int pesagens)
+Gravacoes medirGravacao(PlantaMedida& planta, int n)
 {
     planta.ativar();
     Gravacao g;
@@ -124,16 +109,15 @@ bool medirGravacao(PlantaMedida& planta, int pesagens)
         "SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o JOIN zenta_pcp.tabela_pcp t USING (id_tabela_pcp)"
         " WHERE t.id_linha_producao = 1 AND t.prioridade = 1 AND o.sequencial_produto = 1"
         "   AND t.data_programacao = current_date"));
-    const qint64 antes = qint64(valor(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa")));
-
-    QList<double> simples, quarteio;
-    int idasSimples = 0, idasQuarteio = 0;
+    const QString contagem = QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa");
+    Gravacoes r;
+    r.pesagensAntes = qint64(valor(contagem));
     {
         db::Transaction unidade; // never committed: rolled back when it ends
         g.numero = gravacao::ProximoNumeroPesagem(g.ordem) - 1;
-        const QList<double> ids = caixas(pesagens + 1);
+        const QList<double> ids = caixas(n + 1);
         constexpr int aquecimento = 20;
-        for (int i = 0; i < aquecimento + pesagens; ++i) {
+        for (int i = 0; i < aquecimento + n; ++i) {
             const bool quarteia = i % 2 == 1;
             const ParametrosGravacao p = g.peca(ids[i / 2], quarteia);
             QElapsedTimer t;
@@ -141,31 +125,12 @@ bool medirGravacao(PlantaMedida& planta, int pesagens)
             gravacao::PrincipalGrava(p);
             const double ms = t.nsecsElapsed() / 1e6;
             if (i >= aquecimento)
-                (quarteia ? quarteio : simples) << ms;
+                (quarteia ? r.quarteio : r.simples).ms << ms;
         }
-        const ParametrosGravacao umaSimples = g.peca(ids.last(), false), umaQuarteio = g.peca(0, true);
-        idasSimples = idasEVoltas([&] { gravacao::PrincipalGrava(umaSimples); });
-        idasQuarteio = idasEVoltas([&] { gravacao::PrincipalGrava(umaQuarteio); });
+        const ParametrosGravacao simples = g.peca(ids.last(), false), quarteio = g.peca(0, true);
+        r.simples.idasEVoltas = idasEVoltas([&] { gravacao::PrincipalGrava(simples); });
+        r.quarteio.idasEVoltas = idasEVoltas([&] { gravacao::PrincipalGrava(quarteio); });
     }
-    const qint64 depois = qint64(valor(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa")));
-
-    std::printf("\nRecording statement on the %s plant (%lld weighings), %d weighings in one unit rolled back (ms)\n",
-                qPrintable(planta.titulo()), antes, int(simples.size() + quarteio.size()));
-    std::printf("%-36s %9s %9s %9s  %-24s %s\n", "", "median", "p99", "trips", "target", "result");
-    bool passou = depois == antes;
-    const struct {
-        const char* nome;
-        const QList<double>& tempos;
-        int idas;
-    } linhas[] = {{"  piece, box consumed", simples, idasSimples}, {"  piece that quarters (new box)", quarteio, idasQuarteio}};
-    for (const auto& l : linhas) {
-        const double p99 = percentil(l.tempos, 99);
-        const bool ok = p99 <= metaP99 && l.idas == metaIdasEVoltas;
-        passou = passou && ok;
-        std::printf("%-36s %9.3f %9.3f %9d  p99 <= %.0f ms, %d trip  %s\n", l.nome, percentil(l.tempos, 50), p99, l.idas,
-                    metaP99, metaIdasEVoltas, ok ? "PASS" : "FAIL");
-    }
-    if (depois != antes)
-        std::printf("  FAIL: the plant kept %lld weighings of the measure\n", depois - antes);
-    return passou;
+    r.pesagensDepois = qint64(valor(contagem));
+    return r;
 }

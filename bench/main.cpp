@@ -1,16 +1,19 @@
-// The weighing list at volume: the search of a day, the list window and the
-// stop control's active-order query timed on the demo plant, on a plant with a
+// The weighing list and screen at volume: the search of a day, the list
+// window, the stop control's active-order query and "I&niciar" until the
+// weighing screen is shown, timed on the demo plant, on a plant with a
 // year of history and on that plant with a heavy day, the plants taking turns
 // sample by sample; medians of the warm rounds. Before any figure counts, the
 // large plant must list today exactly as the demo plant does, and the heavy
 // day must add to each order exactly what its generator wrote: a fast wrong
-// query fails. Then the recording statement, weighing by weighing, on the
-// large plant (MedidaGravacao). Exits 1 when a target or a check is missed,
-// 2 when the run itself failed.
+// query fails. Then the scale's messages until their weight is on the
+// screen, one at a time, median and p99, and the recording statement per
+// weighing on the large plant with its round trips. Exits 1 when a target or
+// a check is missed, 2 when the run itself failed.
 //
-//   bench-lista-pesagem [--repeticoes N] [--plano] [--gravacoes N] <demo database> <large database> <heavy-day database>
+//   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
 #include "MedidaGravacao.h"
+#include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "common/Erro.h"
 #include "shell/Modulo.h"
@@ -33,6 +36,17 @@ double mediana(QList<double> v)
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
     return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// The value below which p of the samples lie (nearest rank).
+template <class T>
+T percentil(QList<T> v, double p)
+{
+    if (v.isEmpty())
+        return T{};
+    std::sort(v.begin(), v.end());
+    const qsizetype i = std::clamp<qsizetype>(qsizetype(std::ceil(p * double(v.size()))) - 1, 0, v.size() - 1);
+    return v[i];
 }
 
 struct Medida {
@@ -120,8 +134,6 @@ int main(int argc, char** argv)
     QCommandLineParser opcoes;
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured rounds (default 21)."), QStringLiteral("n"), QStringLiteral("21")});
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
-    opcoes.addOption({QStringLiteral("gravacoes"), QStringLiteral("Weighings recorded by the recording measure (default 1000)."),
-                      QStringLiteral("n"), QStringLiteral("1000")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
@@ -130,7 +142,6 @@ int main(int argc, char** argv)
     if (opcoes.positionalArguments().size() != nPlantas)
         opcoes.showHelp(2);
     const int repeticoes = std::max(1, opcoes.value(QStringLiteral("repeticoes")).toInt());
-    const int gravacoes = std::max(2, opcoes.value(QStringLiteral("gravacoes")).toInt());
 
     InteracaoTeste interacao;   // any message or error the list raises is recorded, never shown
     int resultado = 0;
@@ -139,6 +150,7 @@ int main(int argc, char** argv)
         PlantaMedida grande(QStringLiteral("large"), opcoes.positionalArguments()[1]);
         PlantaMedida pesada(QStringLiteral("heavy"), opcoes.positionalArguments()[2]);
         PlantaMedida* plantas[nPlantas] = {&demo, &grande, &pesada};
+        MedidaTela tela;
         for (PlantaMedida* p : plantas) {
             p->prepararBusca();
             p->medirBusca();
@@ -150,6 +162,7 @@ int main(int argc, char** argv)
             {"  order query alone", 0, 5, [](PlantaMedida& p) { return p.medirConsultaOrdens(); }, {}},
             {"Ex_F_PesagemDesossa -> list shown", 300, 1, [](PlantaMedida& p) { return p.medirListaExibida(); }, {}},
             {"Stop control: active order", 50, 5, [](PlantaMedida& p) { return p.medirOrdemAtiva(); }, {}},
+            {"I&niciar -> weighing screen shown", 500, 1, [&tela](PlantaMedida& p) { return tela.medirAbertura(p); }, {}},
         };
         // The plants take turns sample by sample, so a busy machine weighs on all alike.
         for (int rodada = 0; rodada < aquecimento + repeticoes; ++rodada)
@@ -195,8 +208,35 @@ int main(int argc, char** argv)
                         m.meta, razaoMaxima, passou ? "PASS" : "FAIL");
         }
 
-        if (!medirGravacao(grande, gravacoes))
+        // Each message's body goes in a turn before its stop byte, so the
+        // time counts from the byte that completes it.
+        constexpr int mensagens = 1000;
+        const MedidaTela::Leituras leituras = tela.medirLeituras(demo, mensagens);
+        const int voltasMax = percentil(leituras.voltas, 1.0);
+        const bool leituraPassou = voltasMax <= 1;
+        if (!leituraPassou)
             resultado = 1;
+        std::printf("\nScale message -> weight on the screen, %d messages on the demo plant: median %.3f ms, p99 %.3f ms, "
+                    "event-loop turns after the stop byte: at most %d (target 1)  %s\n",
+                    mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
+
+        // Plain pieces and pieces that quarter, in turns, in one unit rolled back.
+        constexpr int gravacoes = 1000;
+        const Gravacoes g = medirGravacao(grande, gravacoes);
+        std::printf("\nRecording statement per weighing, %d weighings on the large plant in one unit rolled back (ms)\n",
+                    gravacoes);
+        for (const Gravacoes::Caso* c : {&g.simples, &g.quarteio}) {
+            const double p99 = percentil(c->ms, 0.99);
+            const bool passou = p99 <= 5 && c->idasEVoltas == 1;
+            if (!passou)
+                resultado = 1;
+            std::printf("  %-30s median %.3f, p99 %.3f, round trips %d (target p99 <= 5 ms, 1 round trip)  %s\n",
+                        c->nome, mediana(c->ms), p99, c->idasEVoltas, passou ? "PASS" : "FAIL");
+        }
+        if (g.pesagensDepois != g.pesagensAntes) {
+            std::printf("  FAIL: the plant kept %lld weighings of the measure\n", g.pesagensDepois - g.pesagensAntes);
+            resultado = 1;
+        }
 
         for (PlantaMedida* p : {&grande, &pesada}) {
             const QStringList plano = p->planoConsultaOrdens();
@@ -209,7 +249,7 @@ int main(int argc, char** argv)
         resultado = 2;
     }
     if (!interacao.registros.isEmpty() || !interacao.erros.isEmpty()) {
-        std::fprintf(stderr, "bench: the list raised messages, the figures do not stand:\n");
+        std::fprintf(stderr, "bench: the list or the screen raised messages, the figures do not stand:\n");
         for (const QString& t : interacao.textos() + interacao.erros)
             std::fprintf(stderr, "  %s\n", qPrintable(t));
         resultado = 2;

@@ -3,9 +3,11 @@
 // drives it through its three entry points, as the ERP does.
 #include "ClusterAddress.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -61,12 +63,16 @@ bool prepararSessao(PGconn* conn, const QString& idioma, const QString& empresa,
 }
 
 // Saves the module's first visible window as a PNG, then closes whatever the
-// module opens until it returns.
-void fotografarAoAbrir(const QString& arquivo, int* resultado)
+// module opens until it returns. Before the picture, the buttons named in
+// `cliques` are pressed in turn in the innermost window (each may open the
+// next window), and `esperaMs` passes after the last press.
+void fotografarAoAbrir(const QString& arquivo, const QStringList& cliques, int esperaMs, int* resultado)
 {
     auto* timer = new QTimer(qApp);
     auto tentativas = std::make_shared<int>(0);
     auto fotografada = std::make_shared<bool>(false);
+    auto pendentes = std::make_shared<QStringList>(cliques);
+    auto ultimoClique = std::make_shared<QElapsedTimer>();
     QObject::connect(timer, &QTimer::timeout, [=] {
         // The innermost modal window first: a window under it cannot close yet.
         QWidgetList janelas = QApplication::topLevelWidgets();
@@ -75,8 +81,28 @@ void fotografarAoAbrir(const QString& arquivo, int* resultado)
         for (QWidget* w : janelas) {
             if (!w->isVisible() || !w->isWindow())
                 continue;
+            if (!pendentes->isEmpty()) {
+                auto* botao = w->findChild<QAbstractButton*>(pendentes->first());
+                if (!botao || !botao->isEnabled()) {
+                    if (++*tentativas > 300) {
+                        std::fprintf(stderr, "desossa-host: botão %s não encontrado\n", qPrintable(pendentes->first()));
+                        pendentes->clear();
+                    }
+                    return;
+                }
+                pendentes->removeFirst();
+                ultimoClique->start();
+                // Pressed outside this handler: a window it runs modally has its
+                // own loop, where this timer fires only once its handler has returned.
+                QTimer::singleShot(0, botao, &QAbstractButton::click);
+                return;
+            }
+            if (ultimoClique->isValid() && ultimoClique->elapsed() < esperaMs)
+                return;
             if (!*fotografada) {
                 QApplication::processEvents();
+                std::printf("desossa-host: fotografada a janela \"%s\"\n", qPrintable(w->windowTitle()));
+                std::fflush(stdout);
                 *resultado = w->grab().save(arquivo, "PNG") ? 0 : 4;
                 *fotografada = true;
             }
@@ -119,9 +145,14 @@ int main(int argc, char** argv)
     const QCommandLineOption naoModal(QStringLiteral("non-modal"), QStringLiteral("Abre a lista sem modo"));
     const QCommandLineOption foto(QStringLiteral("screenshot"), QStringLiteral("Salva a primeira janela em PNG"),
                                   QStringLiteral("arquivo"));
+    const QCommandLineOption clique(QStringLiteral("click"),
+                                    QStringLiteral("Com --screenshot: pressiona antes o botão deste nome (repetível)"),
+                                    QStringLiteral("objeto"));
+    const QCommandLineOption espera(QStringLiteral("wait"), QStringLiteral("Com --screenshot: ms após o último clique"),
+                                    QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption modulo(QStringLiteral("module"), QStringLiteral("Caminho do módulo"),
                                     QStringLiteral("arquivo"), QStringLiteral(DESOSSA_MODULE_PATH));
-    parser.addOptions({db, idioma, empresa, naoModal, foto, modulo});
+    parser.addOptions({db, idioma, empresa, naoModal, foto, clique, espera, modulo});
     parser.process(app);
 
     const QString conninfo = parser.isSet(db) ? parser.value(db) : cluster::conninfoDemo();
@@ -156,7 +187,7 @@ int main(int argc, char** argv)
     int resultado = 0;
     const bool modal = !parser.isSet(naoModal);
     if (parser.isSet(foto))
-        fotografarAoAbrir(parser.value(foto), &resultado);
+        fotografarAoAbrir(parser.value(foto), parser.values(clique), parser.value(espera).toInt(), &resultado);
     dbSync(nullptr, conn, nullptr);
     exPesagem(nullptr, modal ? 1 : 0);
     if (!modal)

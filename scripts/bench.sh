@@ -59,6 +59,10 @@ prepare() {
 prepare desossa_bench_demo desossa_tpl
 prepare desossa_bench desossa_tpl bench/planta_grande.sql
 prepare desossa_bench_pesado desossa_bench bench/dia_pesado.sql
+# The realised sums are index-only scans, which need the visibility map as a
+# plant's autovacuum keeps it; a vacuum that ran beside a busy moment of the
+# cluster may have left pages unmarked, so every run vacuums (cheap when done).
+for db in desossa_bench_demo desossa_bench desossa_bench_pesado; do psql_on "$db" -c "VACUUM"; done
 
 # shellcheck disable=SC2086
 QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench desossa_bench_pesado

@@ -79,20 +79,31 @@ QString localProducaoUsuario()
         " ORDER BY LU.ID_LOCAL_PRODUCAO");
 }
 
-QString regraSituacaoTabelaPcp(const QString& situacao, const QString& historico)
+QString regraSituacaoTabelaPcp()
 {
-    return QStringLiteral("CASE WHEN %1 = 'Iniciada' AND %2 NOT IN ('A', 'E') THEN 'Programada' ELSE %1 END")
-        .arg(situacao, historico);
+    return QStringLiteral("CASE WHEN SIT.D_SITUACAO_TABELA_PCP = 'Iniciada' AND SIT.SITUACAO_HISTORICO NOT IN ('A', 'E')\n"
+                          "            THEN 'Programada' ELSE SIT.D_SITUACAO_TABELA_PCP END");
 }
 
-QString regraSituacaoOp(const QString& situacao, const QString& historico)
+QString regraSituacaoOp()
 {
     return QStringLiteral(
-               "CASE WHEN %1 = 'Programada' AND %2 NOT IN ('A', 'E', 'S') THEN 'Programada'\n"
-               "            WHEN %2 IN ('A', 'E') THEN 'Ativa'\n"
-               "            WHEN %2 NOT IN ('A', 'E') THEN 'Desativada'\n"
-               "            ELSE %1 END")
-        .arg(situacao, historico);
+        "CASE WHEN SIT.D_SITUACAO_TABELA_PCP = 'Programada' AND SIT.SITUACAO_HISTORICO NOT IN ('A', 'E', 'S') THEN 'Programada'\n"
+        "            WHEN SIT.SITUACAO_HISTORICO IN ('A', 'E') THEN 'Ativa'\n"
+        "            WHEN SIT.SITUACAO_HISTORICO NOT IN ('A', 'E') THEN 'Desativada'\n"
+        "            ELSE SIT.D_SITUACAO_TABELA_PCP END");
+}
+
+QString filtrosProcessoTerminal()
+{
+    return QStringLiteral(
+        "   AND (LIN.TIPO_PROCESSO <> 'T' OR T.OPERACAO = 'R')\n"
+        "   AND (:ID_PROCESSO = 0 OR COALESCE(ORDP.ID_PROCESSO, 0) = :ID_PROCESSO)\n"
+        "   AND (:CONTROLA_PRODUCAO_TERMINAL <> 1\n"
+        "        OR EXISTS (SELECT 1 FROM ZENTA_PCP.ORDEM_PRODUCAO_TERMINAL OPT\n"
+        "                     JOIN ZENTA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA\n"
+        "                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO\n"
+        "                      AND PB.ESTACAO = :TERMINAL))\n");
 }
 
 namespace {
@@ -105,8 +116,6 @@ const char* situacaoDaTabela =
 
 QString ordens()
 {
-    const QString d = QStringLiteral("SIT.D_SITUACAO_TABELA_PCP");
-    const QString h = QStringLiteral("SIT.SITUACAO_HISTORICO");
     return QStringLiteral(
                "SELECT /*PRG #4814*/ OPS.*\n"
                "  FROM (\n"
@@ -120,9 +129,9 @@ QString ordens()
                "       PROC.DESCRICAO AS DESCRICAO_PROCEDENCIA,\n"
                "       T.ID_TABELA_PCP, T.ID_FAMILIA, FAM.DESCRICAO AS DESC_FAMILIA, T.DESCRICAO AS DESCRICAO_TABELA_PCP,\n"
                "       T.ORIGEM, T.PRIORIDADE, T.OPERACAO, T.LOTE_ABATE_ETIQUETA,\n"
-               "       %1 AS D_SITUACAO_TABELA_PCP, %2 AS SITUACAO_HISTORICO,\n"
-               "       %3 AS SITUACAO_TABELA_PCP,\n"
-               "       %4 AS SITUACAO_OP,\n"
+               "       SIT.D_SITUACAO_TABELA_PCP, SIT.SITUACAO_HISTORICO,\n"
+               "       %1 AS SITUACAO_TABELA_PCP,\n"
+               "       %2 AS SITUACAO_OP,\n"
                "       (SELECT COUNT(*) FROM ZENTA_PCP.ITEM_TABELA_PCP ITP\n"
                "         WHERE ITP.ID_TABELA_PCP = T.ID_TABELA_PCP AND ITP.ID_ORDEM_VENDA IS NOT NULL) AS OP_EXPORTACAO,\n"
                "       PROD.CODIGO_PRODUTO, PROD.DESCRICAO AS DESCRICAO_PRODUTO, PROD.FORMA_MOVIMENTACAO,\n"
@@ -139,7 +148,7 @@ QString ordens()
                "  LEFT JOIN ZENTA_PCP.FAMILIA FAM ON FAM.ID_FAMILIA = T.ID_FAMILIA\n"
                "  LEFT JOIN ZENTA_VEN.PRODUTO PROD ON PROD.SEQUENCIAL_PRODUTO = ORDP.SEQUENCIAL_PRODUTO\n"
                "  LEFT JOIN ZENTA_PCP.PARAMETRO_LOTE LOTE ON LOTE.ID_PARAMETRO_LOTE = ORDP.ID_PARAMETRO_LOTE\n"
-               "%5"
+               "%3"
                "  -- weighings of other production locations do not count\n"
                "  CROSS JOIN LATERAL (SELECT COALESCE(SUM(COALESCE(PD.PESO, 0)), 0) AS PESO, COUNT(*) AS PESAGENS\n"
                "                        FROM ZENTA_PEC.PESAGEM_DESOSSA PD\n"
@@ -147,33 +156,25 @@ QString ordens()
                "                         AND COALESCE(PD.ID_LOCAL_PRODUCAO, :ID_LOCAL_PRODUCAO) = :ID_LOCAL_PRODUCAO) PESD\n"
                " WHERE T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO\n"
                "   AND T.DATA_PROGRAMACAO = :DATA_DESOSSA\n"
-               "   AND (LIN.TIPO_PROCESSO <> 'T' OR T.OPERACAO = 'R')\n"
-               "   AND (:ID_PROCESSO = 0 OR COALESCE(ORDP.ID_PROCESSO, 0) = :ID_PROCESSO)\n"
                "   AND COALESCE(ZENTA_PCP.PKG_LINHA_PRODUCAO__VISUALIZAOPTURNO(T.ID_TABELA_PCP, T.ID_LINHA_PRODUCAO, 'M'), 1) = 1\n"
-               "   AND (:CONTROLA_PRODUCAO_TERMINAL <> 1\n"
-               "        OR EXISTS (SELECT 1 FROM ZENTA_PCP.ORDEM_PRODUCAO_TERMINAL OPT\n"
-               "                     JOIN ZENTA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA\n"
-               "                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO\n"
-               "                      AND PB.ESTACAO = :TERMINAL))\n"
+               "%4"
                "       ) OPS\n"
                " WHERE (:FILTRA_SITUACAO <> 1 OR OPS.SITUACAO_OP IN (:PROGRAMADA, :ATIVA, :DESATIVADA))\n"
                " ORDER BY OPS.PRIORIDADE, OPS.ID_TABELA_PCP,\n"
                "          CASE WHEN OPS.CODIGO_PRODUTO ~ '^[0-9]+$' THEN OPS.CODIGO_PRODUTO::numeric END,\n"
                "          OPS.CODIGO_PRODUTO, OPS.ID_ORDEM_PRODUCAO")
-        .arg(d, h, regraSituacaoTabelaPcp(d, h), regraSituacaoOp(d, h), QString::fromLatin1(situacaoDaTabela));
+        .arg(regraSituacaoTabelaPcp(), regraSituacaoOp(), QString::fromLatin1(situacaoDaTabela), filtrosProcessoTerminal());
 }
 
 QString juncaoSituacaoTabelaPcp() { return QString::fromLatin1(situacaoDaTabela); }
 
 QString situacaoTabelaPcp()
 {
-    const QString d = QStringLiteral("SIT.D_SITUACAO_TABELA_PCP");
-    const QString h = QStringLiteral("SIT.SITUACAO_HISTORICO");
     return QStringLiteral("SELECT %1 AS SITUACAO_TABELA_PCP\n"
                           "  FROM ZENTA_PCP.TABELA_PCP T\n"
                           "%2"
                           " WHERE T.ID_TABELA_PCP = :ID_TABELA_PCP")
-        .arg(regraSituacaoTabelaPcp(d, h), QString::fromLatin1(situacaoDaTabela));
+        .arg(regraSituacaoTabelaPcp(), QString::fromLatin1(situacaoDaTabela));
 }
 
 } // namespace consultas

@@ -22,8 +22,11 @@ QString situacaoTabelaPcp();
 // Joined after the production table T: SIT.D_SITUACAO_TABELA_PCP and
 // SIT.SITUACAO_HISTORICO, the table's situation and history code as the rules read them.
 QString juncaoSituacaoTabelaPcp();
-// The list's situation rules over D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO.
-QString regraSituacaoTabelaPcp(const QString& situacao, const QString& historico);
-QString regraSituacaoOp(const QString& situacao, const QString& historico);
+// The list's situation rules over those two columns.
+QString regraSituacaoTabelaPcp();
+QString regraSituacaoOp();
+// The orders of table T (ORDP, line LIN) this terminal and production step
+// may weigh (binds ID_PROCESSO, CONTROLA_PRODUCAO_TERMINAL, TERMINAL).
+QString filtrosProcessoTerminal();
 
 } // namespace consultas

@@ -1,6 +1,7 @@
 // The built module loaded by the stand-in host, as the ERP loads it.
 #include "BancoTeste.h"
 #include "db/Query.h"
+#include "tools/comum/PtySimulado.h"
 
 #include <QImage>
 #include <QProcess>
@@ -14,9 +15,10 @@ struct Execucao {
     QString saida;
 };
 
-Execucao rodarHost(const QStringList& argumentos)
+Execucao rodarHost(const QStringList& argumentos, const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(DESOSSA_HOST_PATH), argumentos);
     if (!p.waitForFinished(60000)) {
@@ -45,6 +47,31 @@ private slots:
         QImage imagem(foto);
         QVERIFY(!imagem.isNull());
         QVERIFY(imagem.width() > 300 && imagem.height() > 200);
+    }
+
+    // As a person would try the demo: "I&niciar" on the list's order and F1;
+    // the picture is then the weighing screen's.
+    void pressionaBotoesAntesDaFoto()
+    {
+        // The demo terminal's serial scale and reader, silent.
+        PtySimulado balanca, leitor;
+        QString erro;
+        QVERIFY2(balanca.criar(pasta.filePath("com1"), &erro) && leitor.criar(pasta.filePath("com2"), &erro), qPrintable(erro));
+        QFile ini(pasta.filePath("desossa.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Portas]\nCOM1=%1\nCOM2=%2\n").arg(pasta.filePath("com1"), pasta.filePath("com2")).toUtf8());
+        ini.close();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("DESOSSA_CONFIG", ini.fileName());
+        ambiente.insert("ClientName", "DESOSSA01");
+
+        const QString foto = pasta.filePath("tela.png");
+        const Execucao r = rodarHost({"--db", banco->conninfo(), "--screenshot", foto, "--click", "btnIniciar",
+                                      "--click", "SpeedButton10", "--wait", "300"},
+                                     ambiente);
+        QVERIFY2(r.codigo == 0, qPrintable(r.saida));
+        QVERIFY2(r.saida.contains(QStringLiteral("fotografada a janela \"Detalhes Entrada Produção\"")), qPrintable(r.saida));
+        QVERIFY(!QImage(foto).isNull());
     }
 
     void naoModalTambemFecha()

@@ -15,8 +15,6 @@ const QString colunasProduto = QStringLiteral(
 // The started production tables of a line and day: the orders of table T.
 QString ordensIniciadasDe(const QString& colunas, const QString& filtros, const QString& juncoes)
 {
-    const QString d = QStringLiteral("SIT.D_SITUACAO_TABELA_PCP");
-    const QString h = QStringLiteral("SIT.SITUACAO_HISTORICO");
     return QStringLiteral(
                "SELECT OPS.* FROM (\n"
                "SELECT %1,\n"
@@ -32,7 +30,7 @@ QString ordensIniciadasDe(const QString& colunas, const QString& filtros, const 
                "       ) OPS\n"
                " WHERE OPS.SITUACAO_TABELA_PCP = 'Iniciada'\n"
                " ORDER BY OPS.ID_ORDEM_PRODUCAO")
-        .arg(colunas, regraSituacaoTabelaPcp(d, h), juncoes, juncaoSituacaoTabelaPcp(), filtros);
+        .arg(colunas, regraSituacaoTabelaPcp(), juncoes, juncaoSituacaoTabelaPcp(), filtros);
 }
 
 // One candidate set: the product columns of the products P that satisfy the condition.
@@ -59,14 +57,7 @@ QString ordensIniciadas()
             "       SIT.D_SITUACAO_TABELA_PCP, SIT.SITUACAO_HISTORICO,\n"
             "       PROD.CODIGO_PRODUTO, ORDP.ID_RECEPCAO_PRODUTO, ORDP.CODIGO_UNIDADE_MEDIDA, PROD.FORMA_MOVIMENTACAO,\n"
             "       ORDP.IGNORA_LEITURA_ETIQUETA, ORDP.ID_RECEPCAO_ITEM_RASTREADO"),
-        QStringLiteral(
-            "   AND (LIN.TIPO_PROCESSO <> 'T' OR T.OPERACAO = 'R')\n"
-            "   AND (:ID_PROCESSO = 0 OR COALESCE(ORDP.ID_PROCESSO, 0) = :ID_PROCESSO)\n"
-            "   AND (:CONTROLA_PRODUCAO_TERMINAL <> 1\n"
-            "        OR EXISTS (SELECT 1 FROM ZENTA_PCP.ORDEM_PRODUCAO_TERMINAL OPT\n"
-            "                     JOIN ZENTA_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = OPT.ID_PARAMETRO_BALANCA\n"
-            "                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO\n"
-            "                      AND PB.ESTACAO = :TERMINAL))\n"),
+        filtrosProcessoTerminal(),
         QStringLiteral("  JOIN ZENTA_PCP.LINHA_PRODUCAO LIN ON LIN.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO\n"));
 }
 

@@ -36,7 +36,10 @@ QString ImpressoraTela::portaImpressora() const
     return F_PesagemQuarteioImpressora ? F_PesagemQuarteioImpressora->porta() : QString();
 }
 
-double ImpressoraTela::LayoutDestinoDaOrdem() { return 0; }
+double ImpressoraTela::LayoutDestinoDaOrdem()
+{
+    return tela().destino.layoutDoDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
+}
 
 void ImpressoraTela::PreparaListaGraficos() {}
 

@@ -28,13 +28,14 @@
 //   OrdemLoteProduto     the screen's order list, product and lot checks and
 //                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
 //   ImpressoraTela       the printer-port chooser and the graphics packages
+//   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
+//                        and the destination checks (ConsultasRequisitosDestino)
 //   ConfirmacaoPesagem   F5: the weighing confirmation, its checks and GravaLog
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   GravacaoPesagem      the weighing record and its recording statement (from ConfirmacaoPesagem)
 //   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
-//   RequisitosDestino    destination requirement checks (from LeituraEtiqueta, FpLayout)
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 //   EstornoPesagem       reversals of weighings and labels (F10, Alt+F10)
@@ -47,6 +48,7 @@
 #include "production/pesagem/LeitorTela.h"
 #include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/OrdemLoteProduto.h"
+#include "production/pesagem/RequisitosDestino.h"
 #include "production/pesagem/TarasTotais.h"
 #include "production/pesagem/TCF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TeclasFuncao.h"
@@ -78,6 +80,7 @@ public:
     TarasTotais taras;
     OrdemLoteProduto ordem;
     ImpressoraTela impressora;
+    RequisitosDestino destino;
     ConfirmacaoPesagem confirmacao;
 
     // What the weighing prompt reaches.

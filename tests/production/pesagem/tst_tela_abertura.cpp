@@ -108,6 +108,17 @@ private slots:
         QVERIFY(interacao.erros.isEmpty());
     }
 
+    // The screen keeps the label layout of the order's destinations from its show.
+    void guardaOLayoutDoDestinoDaOrdem()
+    {
+        admin("UPDATE zenta_pec.destino_abate SET layout_etiqueta = 2");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrirProduto(a, "1001");
+        admin("UPDATE zenta_pec.destino_abate SET layout_etiqueta = NULL");
+        QCOMPARE(a.tela->estado.FpLayout, 2.0);
+    }
+
     void modoAoAbrir_data()
     {
         QTest::addColumn<int>("versao");

@@ -1,0 +1,168 @@
+#include "MedidaTela.h"
+
+#include "Filho.h"
+#include "InteracaoTeste.h"
+#include "PlantaMedida.h"
+#include "PtySimulado.h"
+#include "common/ConfiguracaoModulo.h"
+#include "common/FormatoNumerico.h"
+#include "production/TF_PesagemDesossa.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/Modulo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// Notes the first paint of the window or of anything inside it.
+class ObservaPintura : public QObject {
+public:
+    explicit ObservaPintura(QWidget& janela) : janela_(janela) { qApp->installEventFilter(this); }
+    ~ObservaPintura() override { qApp->removeEventFilter(this); }
+    bool pintou = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            for (QObject* o = objeto; o && !pintou; o = o->parent())
+                pintou = o == &janela_;
+        return false;
+    }
+
+private:
+    QWidget& janela_;
+};
+
+void esperar(const std::function<bool()>& pronto, const char* oQue)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pronto()) {
+        if (t.elapsed() > 30000)
+            throw std::runtime_error(std::string(oQue) + " did not happen within 30 s");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The demo scale's generic message: STX, stability, "012,345", ETX.
+QByteArray mensagem(double kg, bool estavel)
+{
+    return "\x02" + QByteArray(estavel ? "E" : "I") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
+}
+
+// Opens the plant's list (not modal), presses "I&niciar" on its first order
+// and runs the screen's time through `naTela` in place of the modal loop;
+// the clock it is given started at the press.
+void iniciar(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDetalhe&, const QElapsedTimer&)>& naTela)
+{
+    planta.ativar();
+    modulo::Ex_F_PesagemDesossa(false);
+    std::unique_ptr<TF_PesagemDesossa> lista(F_PesagemDesossa.data());
+    if (!lista)
+        throw std::runtime_error("Ex_F_PesagemDesossa opened no window");
+    esperar([&] { return lista->isVisible() && lista->lista().Q_PesagemDesossa.active(); }, "the list");
+    if (lista->lista().Q_PesagemDesossa.recordCount() == 0)
+        throw std::runtime_error("the list shows no orders");
+    auto& interacao = static_cast<InteracaoTeste&>(Interacao::atual());
+    bool abriu = false;
+    QString nomeTela;
+    QElapsedTimer desdeClique;
+    interacao.aoExibirModal = [&](QDialog& janela) {
+        auto* tela = qobject_cast<TF_PesagemDesossaDetalhe*>(&janela);
+        if (!tela)
+            return int(QDialog::Rejected);
+        abriu = true;
+        nomeTela = tela->objectName();
+        naTela(*tela, desdeClique);
+        return int(QDialog::Rejected);
+    };
+    auto* iniciar = filho<QAbstractButton>(*lista, "btnIniciar");
+    desdeClique.start();
+    iniciar->click();
+    interacao.aoExibirModal = nullptr;
+    // The screen's own modal run is how it opens, not a message of it.
+    interacao.registros.removeIf([&](const InteracaoTeste::Registro& r) {
+        return abriu && r.tipo == InteracaoTeste::Tipo::Modal && r.janela == nomeTela;
+    });
+    if (!abriu)
+        throw std::runtime_error("I&niciar opened no screen");
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+MedidaTela::MedidaTela() : balanca_(new PtySimulado), leitor_(new PtySimulado)
+{
+    QString erro;
+    const QString com1 = pasta_.filePath(QStringLiteral("com1")), com2 = pasta_.filePath(QStringLiteral("com2"));
+    if (!balanca_->criar(com1, &erro) || !leitor_->criar(com2, &erro))
+        throw std::runtime_error(erro.toStdString());
+    qputenv("DESOSSA_CONFIG", pasta_.filePath(QStringLiteral("desossa.ini")).toLocal8Bit());
+    ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM1"), com1);
+    ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM2"), com2);
+}
+
+MedidaTela::~MedidaTela()
+{
+    delete balanca_;
+    delete leitor_;
+}
+
+double MedidaTela::medirAbertura(PlantaMedida& planta)
+{
+    double tempo = 0;
+    iniciar(planta, [&](TF_PesagemDesossaDetalhe& tela, const QElapsedTimer& desdeClique) {
+        ObservaPintura pintura(tela);
+        tela.show();
+        esperar([&] { return pintura.pintou; }, "the screen's first paint");
+        tempo = ms(desdeClique);
+    });
+    return tempo;
+}
+
+MedidaTela::Leituras MedidaTela::medirLeituras(PlantaMedida& planta, int n)
+{
+    Leituras r;
+    iniciar(planta, [&](TF_PesagemDesossaDetalhe& tela, const QElapsedTimer&) {
+        ObservaPintura pintura(tela);
+        tela.show();
+        esperar([&] { return pintura.pintou; }, "the screen's first paint");
+        // Automatic weighing off and unstable weights: nothing is offered or confirmed.
+        filho<QCheckBox>(tela, "CheckBox1")->setChecked(false);
+        filho<QAbstractButton>(tela, "SpeedButton10")->click();
+        if (!tela.estado.Pesando)
+            throw std::runtime_error("F1 did not open the weighing");
+        const QLabel* bruto = filho<QLabel>(tela, "Label8");
+        QElapsedTimer t;
+        for (int i = 0; i < n; ++i) {
+            const double kg = 10.0 + (i % 500) * 0.01 + (i % 2) * 5;
+            const QString esperado = formatoNumerico::formatar(kg, 3, false);
+            const QByteArray m = mensagem(kg, false);
+            balanca_->escrever(m.left(m.size() - 1));
+            QCoreApplication::processEvents();   // the message's body is in before its stop byte
+            balanca_->escrever(m.right(1));
+            t.start();
+            int voltas = 0;
+            while (bruto->text() != esperado) {
+                if (t.elapsed() > 5000)
+                    throw std::runtime_error(QStringLiteral("the weight %1 never reached the screen (it shows %2)")
+                                                 .arg(esperado, bruto->text()).toStdString());
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                ++voltas;
+            }
+            r.ms << ms(t);
+            r.voltas << voltas;
+        }
+    });
+    return r;
+}
