@@ -11,8 +11,8 @@ struct Gravacoes {
         QList<double> ms;      // one call each
         int idasEVoltas = 0;   // statements sent to the server for one weighing
     };
-    Caso simples{"piece, box consumed"};
-    Caso quarteio{"piece that quarters (new box)"};
+    Caso simples{"piece, box consumed", {}};
+    Caso quarteio{"piece that quarters (new box)", {}};
     qint64 pesagensAntes = 0;  // the plant's weighings before and after: the same
     qint64 pesagensDepois = 0;
 };
