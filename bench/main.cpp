@@ -6,11 +6,13 @@
 // large plant must list today exactly as the demo plant does, and the heavy
 // day must add to each order exactly what its generator wrote: a fast wrong
 // query fails. Then the scale's messages until their weight is on the
-// screen, one at a time, median and p99. Exits 1 when a target or a check is missed, 2 when the run
-// itself failed.
+// screen, one at a time, median and p99, and the recording statement per
+// weighing on the large plant with its round trips. Exits 1 when a target or
+// a check is missed, 2 when the run itself failed.
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
+#include "MedidaGravacao.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "common/Erro.h"
@@ -217,6 +219,24 @@ int main(int argc, char** argv)
         std::printf("\nScale message -> weight on the screen, %d messages on the demo plant: median %.3f ms, p99 %.3f ms, "
                     "event-loop turns after the stop byte: at most %d (target 1)  %s\n",
                     mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
+
+        // Plain pieces and pieces that quarter, in turns, in one unit rolled back.
+        constexpr int gravacoes = 1000;
+        const Gravacoes g = medirGravacao(grande, gravacoes);
+        std::printf("\nRecording statement per weighing, %d weighings on the large plant in one unit rolled back (ms)\n",
+                    gravacoes);
+        for (const Gravacoes::Caso* c : {&g.simples, &g.quarteio}) {
+            const double p99 = percentil(c->ms, 0.99);
+            const bool passou = p99 <= 5 && c->idasEVoltas == 1;
+            if (!passou)
+                resultado = 1;
+            std::printf("  %-30s median %.3f, p99 %.3f, round trips %d (target p99 <= 5 ms, 1 round trip)  %s\n",
+                        c->nome, mediana(c->ms), p99, c->idasEVoltas, passou ? "PASS" : "FAIL");
+        }
+        if (g.pesagensDepois != g.pesagensAntes) {
+            std::printf("  FAIL: the plant kept %lld weighings of the measure\n", g.pesagensDepois - g.pesagensAntes);
+            resultado = 1;
+        }
 
         for (PlantaMedida* p : {&grande, &pesada}) {
             const QStringList plano = p->planoConsultaOrdens();

@@ -189,6 +189,9 @@ BEGIN
   UPDATE zenta_pcp.ordem_producao SET data = data + dias, data_abate = data_abate + dias;
   UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + dias;
   UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + dias;
+  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + dias, data_validade = data_validade + dias,
+         data_abate = data_abate + dias, data_impressa = data_impressa + dias, data_etiqueta = data_etiqueta + dias,
+         data_cancelamento = data_cancelamento + dias;
   UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + dias,
          data_hora_final = data_hora_final + dias;
   UPDATE zenta.demo_base SET data = current_date;

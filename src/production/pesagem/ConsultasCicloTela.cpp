@@ -28,7 +28,7 @@ QString parametrosVendas()
 QString parametrosNumeroEtiqueta()
 {
     return QStringLiteral(
-        "SELECT N.*, E.SIF\n"
+        "SELECT /*PRG#7794*/ N.*, E.SIF\n"
         "  FROM ZENTA_FIS.EMPRESA E\n"
         "  LEFT JOIN ZENTA_PCP.PARAMETRO_NUMERO_ETIQUETA N ON N.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
         " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");

@@ -55,14 +55,6 @@ QString ultimoRecipiente()
         " LIMIT 1");
 }
 
-QString maiorNumero()
-{
-    return QStringLiteral(
-        "SELECT /*PRG #5107*/ MAX(NUMERO) AS NUMERO\n"
-        "  FROM ZENTA_PEC.PESAGEM_DESOSSA\n"
-        " WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO");
-}
-
 QString pesagens()
 {
     return QStringLiteral(

@@ -19,8 +19,6 @@ QString recipientes();
 // The container and rods of the newest weighing of the product on the line
 // today or later (binds CODIGO_PRODUTO, ID_LINHA_PRODUCAO).
 QString ultimoRecipiente();
-// The highest number of an order's weighings (binds ID_ORDEM_PRODUCAO).
-QString maiorNumero();
 // Q_Principal: the order's weighings, newest number first (binds
 // ID_ORDEM_PRODUCAO, ID_LOCAL_PRODUCAO; location 0: every location).
 QString pesagens();

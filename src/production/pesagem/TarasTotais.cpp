@@ -9,6 +9,7 @@
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/ConsultasTarasTotais.h"
+#include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -365,11 +366,7 @@ void TarasTotais::edtVarasExit() { setTaraRecipiente(); }
 
 double TarasTotais::AtualizaNumeroCarcaca()
 {
-    db::Query q;
-    q.setSql(consultas::taras::maiorNumero());
-    q.paramByName(ID_ORDEM_PRODUCAO).setFloat(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
-    q.open();
-    estado().numero_carcaca = (q.eof() ? 0 : q.field(0).asFloat()) + 1;
+    estado().numero_carcaca = gravacao::ProximoNumeroPesagem(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
     return estado().numero_carcaca;
 }
 
