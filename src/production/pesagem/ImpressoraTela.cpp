@@ -2,7 +2,10 @@
 
 #include "common/Interacao.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/pesagem/ConsultasImpressoraTela.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/RotinasBanco.h"
 
 #include <QDir>
 #include <QSettings>
@@ -41,7 +44,42 @@ double ImpressoraTela::LayoutDestinoDaOrdem()
     return tela().destino.layoutDoDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
 }
 
-void ImpressoraTela::PreparaListaGraficos() {}
+namespace {
+constexpr int listaGraficos = 33;
+}
+
+QList<double> ImpressoraTela::layoutsDaOrdem()
+{
+    QList<double> layouts;
+    auto acrescenta = [&layouts](const db::Value& layout) {
+        if (!layout.isNull() && !layouts.contains(layout.asFloat()))
+            layouts << layout.asFloat();
+    };
+    if (estado().FpLayout != 0)
+        acrescenta(db::Value(estado().FpLayout));
+    db::Query q;
+    q.setSql(consultas::impressora::etiquetasMaterial());
+    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setValue(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    q.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setValue(lista().linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    q.open();
+    for (int i = 0; i < q.recordCount(); ++i) {
+        q.moveTo(i);
+        acrescenta(q.fieldByName(QStringLiteral("ID_LAYOUT_EXP")));
+    }
+    acrescenta(lista().linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
+    return layouts;
+}
+
+void ImpressoraTela::PreparaListaGraficos()
+{
+    LimpaClausulaIn(listaGraficos);
+    for (double layout : layoutsDaOrdem())
+        InsereClausulaIn(listaGraficos, layout);
+    Q_Graficos.close();
+    Q_Graficos.setSql(consultas::impressora::pacotesDosLayouts());
+    Q_Graficos.paramByName(QStringLiteral("CHAVE")).setInteger(listaGraficos);
+    Q_Graficos.open();
+}
 
 void ImpressoraTela::b_ImpressoraClick()
 {

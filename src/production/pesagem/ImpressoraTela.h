@@ -2,8 +2,10 @@
 // The label printer of the weighing screen: the printer-port chooser it
 // creates, presets from ".\PORTIMPRESSORA.INI" and shows from "&Impressora",
 // and the graphics packages of the layouts the order uses ("&Carregar GRF").
+#include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QList>
 #include <QPointer>
 
 class TF_PesagemQuarteioImpressora;
@@ -24,8 +26,13 @@ public:
     QString portaImpressora() const;
     // The label layout of the order's slaughter destination.
     double LayoutDestinoDaOrdem();
-    // The layouts whose graphics are listed, kept in the IN-clause list 33.
+    // The layouts the order's labels use: the destination's (FpLayout), those
+    // of the materials already weighed in the order, and the line's.
+    QList<double> layoutsDaOrdem();
+    // Those layouts in the IN-clause list 33, and Q_Graficos opened over them.
     void PreparaListaGraficos();
+    // The graphics packages linked to the layouts of list 33.
+    db::Query Q_Graficos;
     void b_ImpressoraClick();
     void B_CarregarGRFClick();
 };

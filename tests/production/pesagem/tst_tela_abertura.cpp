@@ -108,15 +108,49 @@ private slots:
         QVERIFY(interacao.erros.isEmpty());
     }
 
-    // The screen keeps the label layout of the order's destinations from its show.
-    void guardaOLayoutDoDestinoDaOrdem()
+    // The screen keeps the label layout of the order's destinations from its
+    // show, and lists the layouts its labels use (the destination's, the
+    // materials' of the boxes weighed in the order, the line's) with the
+    // graphics packages linked to them.
+    void guardaOsLayoutsDaOrdem()
     {
-        admin("UPDATE zenta_pec.destino_abate SET layout_etiqueta = 2");
+        admin("INSERT INTO zenta_ven.layout_exp (id_layout_exp, descricao) VALUES (3, 'Destino'), (4, 'Outro');"
+              "UPDATE zenta_pec.destino_abate SET layout_etiqueta = 3;"
+              "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 2 WHERE id_linha_producao = 1;"
+              "INSERT INTO zenta_pcp.pacote_grf VALUES (1, 'Logotipos'), (2, 'Carimbo SIF'), (3, 'Outros');"
+              "INSERT INTO zenta_ven.layout_exp_grf VALUES (1, 1), (3, 2), (4, 3);");
+        auto desfaz = qScopeGuard([this] {
+            admin("DELETE FROM zenta_ven.layout_exp_grf; DELETE FROM zenta_pcp.pacote_grf;"
+                  "UPDATE zenta_pec.destino_abate SET layout_etiqueta = NULL;"
+                  "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 1 WHERE id_linha_producao = 1;"
+                  "DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001;"
+                  "DELETE FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = 990001;"
+                  "DELETE FROM zenta_ven.layout_exp WHERE id_layout_exp IN (3, 4);");
+        });
         InteracaoTeste interacao;
         AberturaTela a;
-        abrirProduto(a, "1001");
-        admin("UPDATE zenta_pec.destino_abate SET layout_etiqueta = NULL");
-        QCOMPARE(a.tela->estado.FpLayout, 2.0);
+        QVERIFY(a.irParaProduto("1001"));
+        // a box of the product (material layout 1) consumed by a weighing of the order
+        admin(QStringLiteral("INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso)"
+                             " SELECT 990001, '990001', sequencial_produto, 10 FROM zenta_ven.produto WHERE codigo_produto = '1001';"
+                             "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                             " data_movimento, id_lote_entrada) VALUES (990001, 9999, 10, %1, zenta.sysdate(), 990001);")
+                  .arg(a.lista.lista().ordem("ID_ORDEM_PRODUCAO").asFloat()));
+        a.abrir();
+        TF_PesagemDesossaDetalhe& t = *a.tela;
+        QCOMPARE(t.estado.FpLayout, 3.0);
+        db::Query lista33;
+        lista33.setSql("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM zenta.clausula_in WHERE chave = 33");
+        lista33.open();
+        QCOMPARE(lista33.field(0).asString(), QString("1,2,3"));
+        QStringList pacotes;
+        for (int i = 0; i < t.impressora.Q_Graficos.recordCount(); ++i) {
+            t.impressora.Q_Graficos.moveTo(i);
+            pacotes << t.impressora.Q_Graficos.fieldByName("DESCRICAO").asString();
+        }
+        QCOMPARE(pacotes, (QStringList{"Logotipos", "Carimbo SIF"}));
+        QCOMPARE(mensagens(interacao), QStringList());
+        QVERIFY(interacao.erros.isEmpty());
     }
 
     void modoAoAbrir_data()

@@ -1,0 +1,31 @@
+#include "production/pesagem/ConsultasImpressoraTela.h"
+
+namespace consultas::impressora {
+
+QString etiquetasMaterial()
+{
+    return QStringLiteral(
+        "SELECT DISTINCT M.ID_LAYOUT_EXP\n"
+        "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
+        "  JOIN ZENTA_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA\n"
+        "  JOIN ZENTA_PCP.ORDEM_PRODUCAO O ON O.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO\n"
+        "  JOIN ZENTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = O.ID_TABELA_PCP\n"
+        "  JOIN ZENTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
+        "  JOIN ZENTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+        " WHERE PD.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO\n"
+        "   AND T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO\n"
+        "   AND M.ID_LAYOUT_EXP IS NOT NULL\n"
+        " ORDER BY M.ID_LAYOUT_EXP");
+}
+
+QString pacotesDosLayouts()
+{
+    return QStringLiteral(
+        "SELECT DISTINCT P.ID_PACOTE_GRF, P.DESCRICAO\n"
+        "  FROM ZENTA_VEN.LAYOUT_EXP_GRF LG\n"
+        "  JOIN ZENTA_PCP.PACOTE_GRF P ON P.ID_PACOTE_GRF = LG.ID_PACOTE_GRF\n"
+        " WHERE LG.ID_LAYOUT_EXP IN (SELECT C.NUMERO FROM ZENTA.CLAUSULA_IN C WHERE C.CHAVE = :CHAVE)\n"
+        " ORDER BY P.ID_PACOTE_GRF");
+}
+
+} // namespace consultas::impressora
