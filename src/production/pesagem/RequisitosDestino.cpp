@@ -1,6 +1,7 @@
 #include "production/pesagem/RequisitosDestino.h"
 
 #include "production/pesagem/ConsultasRequisitosDestino.h"
+#include "production/pesagem/GravacaoPesagem.h"
 
 RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
 {
@@ -19,3 +20,22 @@ double RequisitosDestino::layoutDoDestino(const db::Value& idOrdemProducao)
     abreVerificaDestino(idOrdemProducao);
     return Q_VerificaDestino.fieldByName(QStringLiteral("LAYOUT")).asFloat();
 }
+
+// The checks themselves come with the destination requirements; until then
+// every box passes and every piece is recorded.
+bool RequisitosDestino::ValidarExigenciasDestino(const QString&) { return true; }
+
+bool RequisitosDestino::ValidarExigenciasDestinoEtiqueta(const QString&, qint64, const QString&, qint64) { return true; }
+
+void RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
+{
+    gravacao::PrincipalGrava(parametros);
+}
+
+bool RequisitosDestino::DestinoExigeDataAbate() { return true; }
+
+bool RequisitosDestino::ConferirDataAbateCaixa() { return true; }
+
+bool RequisitosDestino::ConferirProcedencia() { return false; }
+
+bool RequisitosDestino::ProcedenciaPermitida(double, double) { return true; }
