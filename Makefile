@@ -6,12 +6,16 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps configure build db demo test test-sanitize bench clean-db stop-db screenshots clean
+.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean
 
 all: build
 
 deps:
 	@scripts/ensure-packages.sh
+
+# Test tools from npm's registry (the ZPL renderer of the label tests).
+tools:
+	@scripts/ensure-tools.sh
 
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -28,11 +32,11 @@ db: deps
 demo: build db
 	@scripts/demo.sh $(DEMO_ARGS)
 
-test: build
+test: build tools
 	@scripts/run-tests.sh
 
 ASAN_DIR ?= build-asan
-test-sanitize: deps
+test-sanitize: deps tools
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DDESOSSA_SANITIZE=ON
 	cmake --build $(ASAN_DIR)
 	BUILD_DIR=$(abspath $(ASAN_DIR)) scripts/run-tests.sh

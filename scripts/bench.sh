@@ -64,5 +64,10 @@ prepare desossa_bench_pesado desossa_bench bench/dia_pesado.sql
 # cluster may have left pages unmarked, so every run vacuums (cheap when done).
 for db in desossa_bench_demo desossa_bench desossa_bench_pesado; do psql_on "$db" -c "VACUUM"; done
 
+status=0
 # shellcheck disable=SC2086
-QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench desossa_bench_pesado
+QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench desossa_bench_pesado || status=$?
+
+# One demo label composed and sent to a captured port, on the demo plant.
+QT_QPA_PLATFORM=offscreen "$build/bench/bench-etiqueta" desossa_bench_demo || { s=$?; (( status )) || status=$s; }
+exit "$status"

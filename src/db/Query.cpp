@@ -160,6 +160,11 @@ bool Query::eof() const { return !result_ || row_ >= PQntuples(result_); }
 int Query::recordCount() const { return result_ ? PQntuples(result_) : 0; }
 int Query::fieldCount() const { return result_ ? PQnfields(result_) : 0; }
 
+unsigned Query::fieldTypeOid(int column) const
+{
+    return column >= 0 && column < int(columnTypes_.size()) ? columnTypes_[column] : 0;
+}
+
 bool Query::hasField(const QString& name) const { return columns_.contains(name.toLower()); }
 
 QStringList Query::fieldNames() const

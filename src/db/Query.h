@@ -78,6 +78,8 @@ public:
     bool hasField(const QString& name) const;
     QStringList fieldNames() const;
     int fieldCount() const;
+    // The PostgreSQL type oid of a result column (0 without a result).
+    unsigned fieldTypeOid(int column) const;
     Value fieldByName(const QString& name) const;
     Value field(int column) const;
     Value valueAt(int row, int column) const;

@@ -1,0 +1,112 @@
+#include "labels/ComposicaoLayout.h"
+
+#include "db/Query.h"
+#include "labels/ParametrosEtiqueta.h"
+#include "shell/RotinasTexto.h"
+
+#include <QHash>
+
+namespace {
+
+void abrirCampos(db::Query& campos, double idLayout, FormaCampo forma)
+{
+    const bool completa = forma == FormaCampo::Completa;
+    campos.setSql(QStringLiteral("SELECT %1R.ORDEM AS ORDEM_REGISTRO, C.ID_LAYOUT_EXP_CAMPO, C.ID_LAYOUT_EXP_REGISTRO,\n"
+                                 "       C.ORDEM, C.TIPO, C.FORMATO, C.TAMANHO, C.CONTEUDO, C.NOME,%2 R.FIXO\n"
+                                 "  FROM ZENTA_VEN.LAYOUT_EXP_REGISTRO R\n"
+                                 "  JOIN ZENTA_VEN.LAYOUT_EXP_CAMPO C ON C.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO\n"
+                                 " WHERE R.ID_LAYOUT_EXP = :ID_LAYOUT_EXP\n"
+                                 " ORDER BY R.ORDEM, C.ORDEM")
+                      .arg(completa ? QStringLiteral("/*PRG #8214*/ ") : QString(),
+                           completa ? QStringLiteral(" C.ELIMINA_ESPACO_VAZIO,") : QString()));
+    campos.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setFloat(idLayout);
+    campos.open();
+}
+
+QStringList nomesColunas(const db::Query& q) { return NomesColunasUnicos(q.fieldNames()); }
+
+} // namespace
+
+QString SqlComposto(const ListaCamposLayout& lista, const QString& sqlDados)
+{
+    // A line end before the closing bracket: the data query may end in a comment.
+    const QString origem = QStringLiteral("(") + sqlDados + QStringLiteral("\n) LAYOUT_DADOS");
+    if (lista.select.isEmpty())
+        return QStringLiteral("SELECT NULL LINHA FROM ") + origem;
+    return lista.select + QStringLiteral("   FROM ") + origem;
+}
+
+QStringList NomesColunasUnicos(const QStringList& nomes)
+{
+    QHash<QString, int> vistos;
+    QStringList unicos;
+    for (const QString& nome : nomes) {
+        const int anteriores = vistos[nome.toUpper()]++;
+        unicos << (anteriores ? nome + u'_' + QString::number(anteriores) : nome);
+    }
+    return unicos;
+}
+
+QString GrupoColuna(const QString& nome) { return nome.section(u'_', 0, 0).toUpper(); }
+
+QStringList LinhasDoResultado(const db::Query& composto)
+{
+    const QStringList nomes = nomesColunas(composto);
+    QStringList linhas;
+    for (int row = 0; row < composto.recordCount(); ++row) {
+        QString linha;
+        QString grupo = nomes.isEmpty() ? QString() : GrupoColuna(nomes.first());
+        for (int c = 0; c < nomes.size(); ++c) {
+            const QString grupoColuna = GrupoColuna(nomes[c]);
+            if (grupoColuna != grupo) {
+                linhas << linha.trimmed();
+                linha.clear();
+                grupo = grupoColuna;
+            }
+            linha += composto.valueAt(row, c).asString();
+        }
+        linhas << linha.trimmed();
+    }
+    return linhas;
+}
+
+QString TextoUnicodeDoResultado(const db::Query& composto)
+{
+    const QStringList nomes = nomesColunas(composto);
+    QString texto;
+    for (int row = 0; row < composto.recordCount(); ++row)
+        for (int c = 0; c < nomes.size(); ++c) {
+            const QString valor = composto.valueAt(row, c).asString();
+            texto += nomes[c].contains(QStringLiteral("UNICODE"), Qt::CaseInsensitive) ? HexParaTexto(valor) : valor;
+        }
+    return texto;
+}
+
+TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
+                              FormaCampo forma, const QString& databaseName)
+{
+    db::Query dados(databaseName);
+    dados.setSql(sqlDados);
+    VincularParametros(dados, parametros);
+    dados.open();
+
+    db::Query campos(databaseName);
+    abrirCampos(campos, idLayout, forma);
+    ListaCamposLayout lista;
+    for (; !campos.eof(); campos.next())
+        MontarCampoLayout(campos, dados, forma, lista);
+
+    db::Query composto(databaseName);
+    composto.setSql(SqlComposto(lista, sqlDados));
+    VincularParametros(composto, parametros);
+    composto.open();
+
+    TextoLayout texto;
+    texto.unicode = lista.unicode;
+    texto.linhasDados = composto.recordCount();
+    if (texto.unicode)
+        texto.texto = TextoUnicodeDoResultado(composto);
+    else
+        texto.linhas = LinhasDoResultado(composto);
+    return texto;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The text of a field layout: its data query, the expressions of its fields
+// over it, and the rows of the composed query turned into label lines (or,
+// with a unicode field, into one text).
+#include "labels/CampoLayout.h"
+
+#include <QString>
+#include <QStringList>
+
+class TParametrosEtiquetaList;
+
+struct TextoLayout {
+    bool unicode = false;  // one text in texto; otherwise the lines in linhas
+    QStringList linhas;
+    QString texto;
+    int linhasDados = 0;   // rows of the composed query (none: the caller decides)
+};
+
+// Opens the data query with the parameters the list holds, reads the fields
+// of the layout, builds the expression list in the given form, runs the
+// composed query with the same parameters and composes its rows.
+TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
+                              FormaCampo forma, const QString& databaseName = QStringLiteral("Data_Base"));
+
+// The composed query of an expression list over a data query.
+QString SqlComposto(const ListaCamposLayout& lista, const QString& sqlDados);
+
+// Result column names made unique as the label text reads them: the second
+// and later columns of a name A become A_1, A_2, ... (names compared ignoring case).
+QStringList NomesColunasUnicos(const QStringList& nomes);
+// A column's group: its name up to the first underscore.
+QString GrupoColuna(const QString& nome);
+
+// The rows of the composed query as lines: a line per group of columns, each
+// trimmed; a NULL appends nothing.
+QStringList LinhasDoResultado(const db::Query& composto);
+// The rows of the composed query as one text: every value in order, a column
+// whose name holds UNICODE decoded from hexadecimal UTF-16.
+QString TextoUnicodeDoResultado(const db::Query& composto);

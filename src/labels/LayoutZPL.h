@@ -1,0 +1,22 @@
+#pragma once
+// Template layouts: the complete ZPL of a label, one text per printer
+// resolution, with placeholders "<<COLUMN>>" and "<<UNICODE COLUMN>>" filled
+// from each row of the layout's data query; every row is one label.
+#include <QString>
+
+class TParametrosEtiquetaList;
+namespace db { class Query; }
+
+// Prints one label per row of the layout's data query to the port (see
+// SaidaImpressora) and records the layout's use per row. sqlOverride replaces
+// the layout's SQL, resolucaoOverride ('1' 203, '2' 300, '3' 600 dpi) the
+// terminal's resolution, when not empty. Every failure raises Erro with the
+// text the operator reads; database and port errors keep their own.
+bool ImprimirLayoutZPL(const TParametrosEtiquetaList& parametros, const QString& porta, const QString& sqlOverride,
+                       const QString& resolucaoOverride, double idLayout);
+
+// The printer resolution of the current company's terminal; '1' without a row.
+QString ResolucaoImpressoraTerminal();
+
+// The template with the placeholders of the current row of dados filled in.
+QString PreencherTemplate(const QString& modelo, const db::Query& dados);

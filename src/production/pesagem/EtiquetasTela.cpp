@@ -1,0 +1,118 @@
+#include "production/pesagem/EtiquetasTela.h"
+
+#include "common/Erro.h"
+#include "common/Interacao.h"
+#include "common/Registro.h"
+#include "labels/ComposicaoLayout.h"
+#include "labels/ParametrosEtiqueta.h"
+#include "labels/SaidaImpressora.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/pesagem/EstadoPesagem.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/RotinasBanco.h"
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QFile>
+
+namespace {
+
+// The port opened once for the lines of one label (device or file through
+// the port map), each line followed by CR LF; closed quietly when an error
+// leaves before Fechar().
+class PortaLinhas {
+public:
+    explicit PortaLinhas(const QString& porta) : porta_(porta), arquivo_(SaidaImpressora::caminhoDispositivo(porta))
+    {
+        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            falhar(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta_));
+    }
+    void EscreverLinha(const QString& linha)
+    {
+        const QByteArray dados = linha.toLatin1() + "\r\n";
+        if (arquivo_.write(dados) != dados.size())
+            falhar(QStringLiteral("Problemas ao enviar dados para a impressora !"));
+    }
+    void Fechar()
+    {
+        arquivo_.close();
+        if (arquivo_.error() != QFileDevice::NoError)
+            falhar(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    }
+
+private:
+    [[noreturn]] void falhar(const QString& mensagem)
+    {
+        qCWarning(lcLabels) << "port" << porta_ << arquivo_.errorString();
+        throw Erro(mensagem);
+    }
+    QString porta_;
+    QFile arquivo_;
+};
+
+// A date of the print as its parameter: null when there is none.
+db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(data) : db::Value(); }
+
+} // namespace
+
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta)
+{
+    PortaLinhas saida(porta);
+    try {
+        const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
+                                       QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
+                                .asString();
+        for (const QString& linha : ComporTextoLayout(idLayout, sql, parametros, FormaCampo::Curta).linhas)
+            saida.EscreverLinha(linha);
+    } catch (const std::exception& erro) {
+        qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);
+        throw Erro(TextoExcecao(erro));
+    }
+    saida.Fechar();
+}
+
+void EtiquetasTela::recusar(const QString& mensagem)
+{
+    Interacao::Pedido pedido;
+    pedido.texto = mensagem;
+    pedido.fonte = 15;
+    Interacao::atual().mensagem(pedido);
+    EstadoPesagem& e = estado();
+    e.v_erro = true;
+    const bool leitorTeclado = ui().CheckBox2->isChecked() && (modo() == feLeitor || modo() == feLeitorBalanca)
+                               && e.parametroPeriferico.TipoLeitor == u"L";
+    if (leitorTeclado)
+        e.erroUSB = true;
+}
+
+void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
+{
+    ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora());
+}
+
+void EtiquetasTela::ImprimirEtiquetaLinha()
+{
+    const ListaPesagemDesossa& l = lista();
+    const db::Value layout = l.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
+    if (layout.isNull())
+        return recusar(QStringLiteral("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
+    if (l.linha(QStringLiteral("ETIQUETA_ATIVA")).asInteger() == 0)
+        return recusar(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+                           .arg(l.linha(QStringLiteral("DESCRICAO_ETIQUETA")).asString()));
+    TParametrosEtiquetaList parametros;
+    parametros.Add(QStringLiteral("ID_ORDEM_PRODUCAO"), l.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
+    imprimir(layout, parametros);
+}
+
+void EtiquetasTela::ImprimirEtiquetaDestino(const DestinoEtiqueta& destino)
+{
+    if (destino.layout.isNull())
+        return recusar(QStringLiteral("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"));
+    if (destino.ativo.asInteger() == 0)
+        return recusar(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(destino.layout.asString()));
+    TParametrosEtiquetaList parametros;
+    parametros.Add(QStringLiteral("LOTE"), destino.loteEtiqueta, destino.loteEtiqueta.type());
+    parametros.Add(QStringLiteral("DIA"), destino.dia, destino.dia.type());
+    parametros.Add(QStringLiteral("DATA_PRODUCAO"), dataParametro(destino.dataProducao), db::ValueType::Date);
+    parametros.Add(QStringLiteral("DATA_ABATE"), dataParametro(destino.dataAbate), db::ValueType::Date);
+    imprimir(destino.layout, parametros);
+}

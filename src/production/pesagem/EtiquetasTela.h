@@ -1,0 +1,46 @@
+#pragma once
+// The weighing screen's two direct label prints, called by the weighing
+// confirmation: the production line's label and the slaughter destination's
+// label. Both compose a field layout in the short form and write its lines
+// straight to the port of the screen's printer-port chooser.
+#include "db/Value.h"
+#include "production/pesagem/ParteTela.h"
+
+#include <QDate>
+#include <QString>
+
+class TParametrosEtiquetaList;
+
+// The destination's layout and the carcass the destination label is about.
+// The screen's destination query and its current carcass record belong to
+// the destination requirement checks, which fill this record for the print.
+struct DestinoEtiqueta {
+    db::Value layout;        // `layout` of the order's slaughter destination; null when none is set
+    db::Value ativo;         // the destination's `ativo`
+    db::Value loteEtiqueta;  // LOTE_ETIQUETA of the current carcass (slaughter sequence), bound with its own type
+    db::Value dia;           // DIA of the current carcass, bound with its own type
+    QDate dataProducao;      // the production date chosen in the weighing list
+    QDate dataAbate;         // the slaughter date of the current weighing session
+};
+
+class EtiquetasTela : public ParteTela {
+public:
+    using ParteTela::ParteTela;
+
+    // The line's label: layout ID_LAYOUT_ETQ_ENTRADA_DESOSSA of the list's
+    // line record, parameter ID_ORDEM_PRODUCAO the current order.
+    void ImprimirEtiquetaLinha();
+    // The destination's label: parameters LOTE, DIA, DATA_PRODUCAO, DATA_ABATE.
+    void ImprimirEtiquetaDestino(const DestinoEtiqueta& destino);
+
+private:
+    // A refused print: the message (TF_Mensagem, font 15, first button only)
+    // and the screen's error flags.
+    void recusar(const QString& mensagem);
+    void imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros);
+};
+
+// The lines of a field layout in the short form, written to the port one by
+// one, each followed by a line end. An error while composing closes the port
+// and is raised again as a plain error with its message.
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta);

@@ -1,0 +1,110 @@
+// The demo plant's labels as a printer shows them: the template layout at
+// 203 and 300 dpi and the field layout printed by the weighing screen reach a
+// port that is a file; their bytes are rendered to PNG and the Code 128
+// barcode read from the picture must be the box number. A renderer that is
+// not installed fails the test: a label nobody looked at is not tested.
+#include "BancoTeste.h"
+#include "EtiquetaRenderizada.h"
+#include "labels/LayoutZPL.h"
+#include "labels/ParametrosEtiqueta.h"
+#include "production/pesagem/EtiquetasTela.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace etiqueta_renderizada;
+
+class TstEtiquetaRenderizada : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BancoTeste> banco;
+    QTemporaryDir pasta;
+    // The pictures stay in the build folder, for a person to look at.
+    const QString saida = QStringLiteral(DESOSSA_BUILD_DIR "/etiquetas");
+
+    QByteArray imprimirPorta(const std::function<void(const QString&)>& imprimir, const QString& nome)
+    {
+        const QString porta = pasta.filePath(nome);
+        imprimir(porta);
+        QFile f(porta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void conferir(const QByteArray& zpl, const QString& nome, double largura, double altura, int dpmm,
+                  const QString& numeroCaixa)
+    {
+        QVERIFY2(zpl.startsWith("^XA"), zpl.constData());
+        const QString png = saida + u'/' + nome + QStringLiteral(".png");
+        const QString erro = renderizar(zpl, png, largura, altura, dpmm);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(QImage(png).size(), QSize(qRound(largura * dpmm), qRound(altura * dpmm)));
+        QCOMPARE(lerCode128(png), numeroCaixa);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString indisponivel = rendererIndisponivel();
+        if (!indisponivel.isEmpty())
+            QFAIL(qPrintable(indisponivel));
+        QVERIFY(QDir().mkpath(saida));
+        qputenv("ClientName", "DESOSSA01");
+        qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        banco = std::make_unique<BancoTeste>();
+    }
+    void cleanupTestCase() { banco.reset(); }
+
+    // The box label of the demo plant's template layout, as the label
+    // generator binds it.
+    void modeloDaCaixa_data()
+    {
+        QTest::addColumn<QString>("resolucao");
+        QTest::addColumn<int>("dpmm");
+        QTest::newRow("203 dpi") << "1" << 8;
+        QTest::newRow("300 dpi") << "2" << 12;
+    }
+    void modeloDaCaixa()
+    {
+        QFETCH(QString, resolucao);
+        QFETCH(int, dpmm);
+        const QString numeroCaixa = QStringLiteral("000100004217");
+        TParametrosEtiquetaList p;
+        p.Add("NUMERO_CAIXA", numeroCaixa, db::ValueType::Text);
+        p.Add("SEQUENCIAL_PRODUTO", 1.0, db::ValueType::Float);
+        p.Add("CODIGO_EMPRESA", 1.0, db::ValueType::Float);
+        p.Add("NUMERO_LOTE", 20260307.0, db::ValueType::Float);
+        p.Add("PESO_LIQUIDO", 18.456, db::ValueType::Float);
+        p.Add("TARA_CAIXA", 0.85, db::ValueType::Float);
+        p.Add("DATA_PRODUCAO", QDateTime(QDate(2026, 3, 7), QTime(8, 0)), db::ValueType::DateTime);
+        p.Add("DATA_VALIDADE", QDateTime(QDate(2026, 6, 5), QTime(0, 0)), db::ValueType::DateTime);
+        const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, resolucao, 1); },
+                                             "caixa-" + resolucao);
+        const QString texto = QString::fromUtf8(zpl);
+        QVERIFY2(texto.contains("PICANHA BOVINA RESFRIADA") && texto.contains("Peso líquido 18,456 kg")
+                     && texto.contains("Tara 0,850 kg") && texto.contains("Validade 05/06/2026")
+                     && texto.contains("S.I.F.") && !texto.contains("<<"),
+                 zpl.constData());
+        conferir(zpl, "caixa-" + resolucao, 100, 80, dpmm, numeroCaixa);
+    }
+
+    // The beef line's label that the weighing screen prints after a weighing:
+    // the field layout of the line, the order's latest weighing.
+    void linhaDaTela()
+    {
+        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                     " sequencial_produto, id_parametro_lote, data_movimento, tara_carretilha)"
+                     " SELECT 990001, 42, 17.25, o.id_ordem_producao, o.sequencial_produto, o.id_parametro_lote,"
+                     "        localtimestamp(0), 1.5"
+                     "   FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao ="
+                     "        (SELECT min(id_ordem_producao) FROM zenta_pcp.ordem_producao)");
+        const double ordem = contar("SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001");
+        QCOMPARE(contar("SELECT id_layout_etq_entrada_desossa FROM zenta_pcp.linha_producao WHERE id_linha_producao = 1"), 2);
+        TParametrosEtiquetaList p;
+        p.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(2, p, porta); }, "linha");
+        QVERIFY2(zpl.contains("Peso l\xedquido 17,250 kg   Tara 1,500 kg^FS\r\n") && zpl.endsWith("^XZ\r\n"),
+                 zpl.constData());
+        conferir(zpl, "linha", 100, 50, 8, QStringLiteral("%1").arg(qint64(ordem), 6, 10, QLatin1Char('0')) + "000042");
+    }
+};
+
+QTEST_MAIN(TstEtiquetaRenderizada)
+#include "tst_etiqueta_renderizada.moc"
