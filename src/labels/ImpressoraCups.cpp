@@ -119,8 +119,9 @@ bool aguardarTrabalho(http_t* http, int trabalho, QString* motivo)
         const bool parado = e.estado >= IPP_JSTATE_STOPPED || e.estado == IPP_JSTATE_HELD
                             || e.razoes.contains(QLatin1String("printer-stopped"));
         if (parado || prazo.hasExpired()) {
-            *motivo = (parado ? QStringLiteral("the job did not print (%1)") : QStringLiteral("the printer did not take the job in %2 ms (%1)"))
-                          .arg((e.razoes + e.mensagem).trimmed()).arg(espera);
+            const QString estado = (e.razoes + e.mensagem).trimmed();
+            *motivo = parado ? QStringLiteral("the job did not print (%1)").arg(estado)
+                             : QStringLiteral("the printer did not take the job in %1 ms (%2)").arg(espera).arg(estado);
             return false;
         }
         QThread::msleep(passo);
