@@ -11,6 +11,8 @@
 #   stop    stop them
 #   env     print the CUPS_SERVER setting clients use, e.g.  eval "$(scripts/cups.sh env)"
 #   listener-stop QUEUE   the printer behind QUEUE goes away (tests)
+# With DESOSSA_CUPS_OWNER=<pid> (a test program), everything stops by itself
+# when that process ends, even when it crashed before stopping it.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 dir=${DESOSSA_CUPS_DIR:-$repo/var/cups}
@@ -110,6 +112,11 @@ start() {
       -o printer-error-policy=abort-job 2>&1 | grep -v -i 'deprecated' >&2 || true
   done
   lpadmin_ -d "${queues[0]}"
+  if [[ -n "${DESOSSA_CUPS_OWNER:-}" ]] && ! alive watcher; then
+    (while kill -0 "$DESOSSA_CUPS_OWNER" 2>/dev/null; do sleep 1; done; rm -f "$dir/watcher.pid"; stop) \
+      </dev/null >/dev/null 2>&1 &
+    echo $! > "$dir/watcher.pid"
+  fi
   echo "Private CUPS at $(socket); captured labels land in $dir/captura/<queue>.bin"
 }
 
@@ -124,6 +131,7 @@ stop_pid() {
 }
 
 stop() {
+  stop_pid watcher
   stop_pid cupsd
   for q in "${queues[@]}"; do stop_pid "listener-$q"; done
 }

@@ -19,6 +19,7 @@ public:
     {
         pasta_.setAutoRemove(true);
         qputenv("DESOSSA_CUPS_DIR", QFile::encodeName(pasta_.path()));
+        qputenv("DESOSSA_CUPS_OWNER", QByteArray::number(QCoreApplication::applicationPid()));
         qputenv("CUPS_SERVER", QFile::encodeName(pasta_.filePath(QStringLiteral("run/cups.sock"))));
         QDir().mkpath(pasta_.filePath(QStringLiteral("home")));
         qputenv("HOME", QFile::encodeName(pasta_.filePath(QStringLiteral("home"))));
