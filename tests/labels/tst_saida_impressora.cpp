@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -249,6 +250,8 @@ private slots:
         QTest::newRow("removed pty, file") << "pty removido" << "arquivo" << abrirPorta;
         QTest::newRow("unwritable path, text") << "sem pasta" << "texto" << abrirConexao;
         QTest::newRow("unwritable path, file") << "sem pasta" << "arquivo" << abrirPorta;
+        QTest::newRow("pipe nobody reads, text") << "fifo" << "texto" << abrirConexao;
+        QTest::newRow("pipe nobody reads, file") << "fifo" << "arquivo" << abrirPorta;
         QTest::newRow("pty nobody reads, text") << "pty cheio" << "texto" << abrirConexao;
         QTest::newRow("pty nobody reads, file") << "pty cheio" << "arquivo" << kEnviar;
     }
@@ -261,9 +264,16 @@ private slots:
         QString erro;
         QVERIFY2(pty.criar(caminho(QStringLiteral("com4")), &erro), qPrintable(erro));
         const QString porta = QStringLiteral("COM4");
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/COM4"),
-                                   caso == QLatin1String("sem pasta") ? caminho(QStringLiteral("sem/pasta/com4"))
-                                                                       : caminho(QStringLiteral("com4")));
+        QString dispositivo = caminho(QStringLiteral("com4"));
+        if (caso == QLatin1String("sem pasta"))
+            dispositivo = caminho(QStringLiteral("sem/pasta/com4"));
+        if (caso == QLatin1String("fifo")) {
+            // Opening it for writing would wait for a reader forever.
+            dispositivo = caminho(QStringLiteral("fila"));
+            QFile::remove(dispositivo);
+            QCOMPARE(::mkfifo(QFile::encodeName(dispositivo).constData(), 0600), 0);
+        }
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/COM4"), dispositivo);
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 300);
         QByteArray conteudo = "^XA^FDabc^FS^XZ";
         if (caso == QLatin1String("pty removido"))
