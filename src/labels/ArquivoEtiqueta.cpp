@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Registro.h"
 #include "labels/CodigoAnsi.h"
+#include "labels/MensagensImpressora.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,6 @@ void ArquivoEtiqueta::Gravar(const QStringList& linhas)
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(dados) != dados.size()
         || !arquivo.flush()) {
         qCWarning(lcLabels).noquote() << caminho_ << arquivo.errorString();
-        throw Erro(QStringLiteral("Problemas ao gravar o arquivo de impressão \"%1\"!").arg(caminho_));
+        throw Erro(MensagensImpressora::gravarArquivo(caminho_));
     }
 }

@@ -6,6 +6,7 @@
 #include "common/Registro.h"
 #include "labels/CodigoAnsi.h"
 #include "labels/ImpressoraCups.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/SaidaPorta.h"
 
 #include <QFile>
@@ -18,8 +19,6 @@ namespace {
 const QByteArray fimLinha = QByteArrayLiteral("\r\n");
 
 bool portaSpooler(const QString& porta) { return porta.compare(QLatin1String("GENERIC"), Qt::CaseInsensitive) == 0; }
-
-QString textoArquivo(const QString& arquivo) { return QLatin1Char('"') + arquivo + QLatin1Char('"'); }
 
 } // namespace
 
@@ -41,14 +40,14 @@ void EnviarTextoPorta(const QString& texto, const QString& porta)
         return;
     auto falha = [&porta](const QString& motivo) {
         qCWarning(lcLabels).noquote() << "port" << porta << motivo;
-        return Erro(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+        return Erro(MensagensImpressora::abrirConexao(porta));
     };
     if (portaSpooler(porta)) {
         if (!EnviarSpoolRaw(QStringLiteral("Generic"), texto))
             throw falha(QStringLiteral("the spooler did not print the label"));
         return;
     }
-    const auto saida = porta == QLatin1String("TSPRN") ? SaidaPorta::impressoraAtual() : SaidaPorta::dispositivo(porta);
+    const auto saida = SaidaPorta::daPorta(porta);
     QString motivo;
     if (!saida->abrir(&motivo) || !saida->escrever(texto.toUtf8() + fimLinha, &motivo) || !saida->concluir(&motivo)
         || !saida->fechar(&motivo))
@@ -69,7 +68,7 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mens
     };
 
     if (arquivo.isEmpty()) {
-        mostrar(QStringLiteral("Problemas ao acessar o arquivo de impressão %1!").arg(textoArquivo(arquivo)));
+        mostrar(MensagensImpressora::acessarArquivo(arquivo));
         return false;
     }
     if (!QFileInfo(arquivo).isFile())
@@ -81,8 +80,7 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mens
     if (entrada.open(QIODevice::ReadOnly))
         lido = entrada.readAll();
     if (entrada.error() != QFileDevice::NoError)
-        mostrar(QStringLiteral("Problemas ao ler o arquivo de impressão %1!").arg(textoArquivo(arquivo)),
-                entrada.errorString());
+        mostrar(MensagensImpressora::lerArquivo(arquivo), entrada.errorString());
     entrada.close();
     QString texto = CodigoAnsi::decodificar(lido);
     texto.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -90,25 +88,24 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mens
         return !erro;
 
     if (porta.isEmpty()) {
-        mostrar(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+        mostrar(MensagensImpressora::abrirConexao(porta));
         return false;
     }
     if (portaSpooler(porta)) {
         if (!EnviarSpoolRaw(porta, texto))
-            mostrar(QStringLiteral("Problemas ao enviar dados para a impressora !"));
+            mostrar(MensagensImpressora::enviarDados());
         return !erro;
     }
-    const bool impressoraAtual = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
-    const auto saida = impressoraAtual ? SaidaPorta::impressoraAtual() : SaidaPorta::dispositivo(porta);
+    const auto saida = SaidaPorta::daPorta(porta, true);
     QString motivo;
     if (!saida->abrir(&motivo)) {
-        mostrar(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta), motivo);
+        mostrar(MensagensImpressora::abrirPorta(porta), motivo);
         return false;
     }
     if (!saida->escrever(CodigoAnsi::codificar(texto) + fimLinha, &motivo) || !saida->concluir(&motivo))
-        mostrar(QStringLiteral("Problemas ao enviar dados para a impressora !"), motivo);
+        mostrar(MensagensImpressora::enviarDados(), motivo);
     if (!saida->fechar(&motivo))
-        mostrar(QStringLiteral("Problemas ao fechar a conexão com a impressora !"), motivo);
+        mostrar(MensagensImpressora::fecharConexao(), motivo);
     return !erro;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Registro.h"
 #include "labels/CodigoAnsi.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/SaidaPorta.h"
 
 class SaidaLinhas::Destino {
@@ -22,10 +23,10 @@ Erro falha(const QString& texto, const QString& motivo)
 
 SaidaLinhas::SaidaLinhas(const QString& porta) : porta_(porta), destino_(std::make_unique<Destino>())
 {
-    destino_->saida = porta == QLatin1String("TSPRN") ? SaidaPorta::impressoraAtual() : SaidaPorta::dispositivo(porta);
+    destino_->saida = SaidaPorta::daPorta(porta);
     QString motivo;
     if (!destino_->saida->abrir(&motivo))
-        throw falha(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta), motivo);
+        throw falha(MensagensImpressora::abrirConexao(porta), motivo);
 }
 
 SaidaLinhas::~SaidaLinhas()
@@ -40,7 +41,7 @@ void SaidaLinhas::EscreverLinha(const QString& linha)
 {
     QString motivo;
     if (!destino_->saida || !destino_->saida->escrever(CodigoAnsi::codificar(linha) + "\r\n", &motivo))
-        throw falha(QStringLiteral("Problemas ao enviar dados para a impressora !"), motivo);
+        throw falha(MensagensImpressora::enviarDados(), motivo);
 }
 
 void SaidaLinhas::Fechar()
@@ -50,7 +51,7 @@ void SaidaLinhas::Fechar()
     const auto saida = std::move(destino_->saida);
     QString motivo;
     if (!saida->concluir(&motivo))
-        throw falha(QStringLiteral("Problemas ao enviar dados para a impressora !"), motivo);
+        throw falha(MensagensImpressora::enviarDados(), motivo);
     if (!saida->fechar(&motivo))
-        throw falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"), motivo);
+        throw falha(MensagensImpressora::fecharConexao(), motivo);
 }

@@ -49,12 +49,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<SaidaPorta> SaidaPorta::impressoraAtual()
+std::unique_ptr<SaidaPorta> SaidaPorta::daPorta(const QString& porta, bool prnImpressora)
 {
-    return std::make_unique<SaidaImpressoraAtual>();
-}
-
-std::unique_ptr<SaidaPorta> SaidaPorta::dispositivo(const QString& porta)
-{
+    if (porta == QLatin1String("TSPRN") || (prnImpressora && porta == QLatin1String("PRN")))
+        return std::make_unique<SaidaImpressoraAtual>();
     return std::make_unique<SaidaDispositivo>(SaidaImpressora::caminhoDispositivo(porta));
 }

@@ -15,7 +15,8 @@ public:
     virtual bool concluir(QString* motivo) = 0;
     virtual bool fechar(QString* motivo) = 0;
 
-    static std::unique_ptr<SaidaPorta> impressoraAtual();
-    // The device or file of a port name, through the module's port map.
-    static std::unique_ptr<SaidaPorta> dispositivo(const QString& porta);
+    // The output of a port name: "TSPRN" (exact; "PRN" too when prnImpressora)
+    // is the current printer, any other name the device or file the module's
+    // port map gives for it.
+    static std::unique_ptr<SaidaPorta> daPorta(const QString& porta, bool prnImpressora = false);
 };
