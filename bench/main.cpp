@@ -12,6 +12,7 @@
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
+#include "MedidaEtiqueta.h"
 #include "MedidaGravacao.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv)
             for (const QString& l : opcoes.isSet(QStringLiteral("plano")) ? plano : resumoDoPlano(plano))
                 std::printf("  %s\n", qPrintable(l));
         }
+        resultado = std::max(resultado, MedirEnvioEtiqueta(500));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(TextoExcecao(e)));
         resultado = 2;

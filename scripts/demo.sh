@@ -7,6 +7,9 @@
 # the module's port map) and a network scale on 127.0.0.1:40123. While the
 # demo runs, weights and codes can be typed into them:
 #   echo "15.2 E" > <demo folder>/balanca      echo "7891234567895" > <demo folder>/leitor
+# Labels go to the private CUPS of scripts/cups.sh (queues Zebra_ZT230, the
+# default, and Generic_Text_Only, whose printers capture what they receive
+# under var/cups/captura/) or, for the port "LPT1", to var/cups/captura/LPT1.prn.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -25,14 +28,26 @@ pids=()
 stop_devices() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [[ -n "${cups_iniciado:-}" ]]; then "$repo/scripts/cups.sh" stop || true; fi
   rm -rf "$demo"
 }
 trap stop_devices EXIT
+
+# The printers: the private print server and its capturing queues.
+if "$repo/scripts/cups.sh" start; then
+  eval "$("$repo/scripts/cups.sh" env)"
+  cups_iniciado=1
+else
+  echo "The private CUPS did not start: the spooler ports (GENERIC, TSPRN, PRN) print nowhere."
+fi
 
 # The module's settings for the demo: the user's own (when set) plus the port map.
 config="$demo/desossa.ini"
 if [[ -n "${DESOSSA_CONFIG:-}" && -f "$DESOSSA_CONFIG" ]]; then cp "$DESOSSA_CONFIG" "$config"; fi
 printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
+mkdir -p "$repo/var/cups/captura"
+printf '\n[impressao]\nportas\\LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
+echo "Printed labels land in $repo/var/cups/captura/: <queue>.bin for the ports GENERIC, TSPRN and PRN, LPT1.prn for LPT1."
 export DESOSSA_CONFIG="$config"
 
 tools="$build/tools"

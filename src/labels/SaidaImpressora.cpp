@@ -2,30 +2,111 @@
 
 #include "common/ConfiguracaoModulo.h"
 #include "common/Erro.h"
+#include "common/Interacao.h"
 #include "common/Registro.h"
+#include "labels/CodigoAnsi.h"
+#include "labels/ImpressoraCups.h"
+#include "labels/MensagensImpressora.h"
+#include "labels/SaidaPorta.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace SaidaImpressora {
+
+namespace {
+
+const QByteArray fimLinha = QByteArrayLiteral("\r\n");
+
+bool portaSpooler(const QString& porta) { return porta.compare(QLatin1String("GENERIC"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
 
 QString caminhoDispositivo(const QString& porta)
 {
     return ConfiguracaoModulo::valor(QStringLiteral("impressao/portas/") + porta.toUpper(), porta).toString();
 }
 
+bool EnviarSpoolRaw(const QString& filtro, const QString& texto)
+{
+    const QString fila = ImpressoraCups::selecionar(filtro);
+    QString motivo;
+    return ImpressoraCups::imprimir(fila, texto.toUtf8(), ImpressoraCups::Formato::Raw, &motivo);
+}
+
 void EnviarTextoPorta(const QString& texto, const QString& porta)
 {
     if (texto.trimmed().isEmpty())
         return;
-    const QByteArray dados = texto.toUtf8() + "\r\n";
-    QFile saida(caminhoDispositivo(porta));
-    const bool ok = saida.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
-                    && saida.write(dados) == dados.size() && saida.flush();
-    saida.close();
-    if (!ok || saida.error() != QFileDevice::NoError) {
-        qCWarning(lcLabels) << "port" << porta << saida.errorString();
-        throw Erro(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    auto falha = [&porta](const QString& motivo) {
+        qCWarning(lcLabels).noquote() << "port" << porta << motivo;
+        return Erro(MensagensImpressora::abrirConexao(porta));
+    };
+    if (portaSpooler(porta)) {
+        if (!EnviarSpoolRaw(QStringLiteral("Generic"), texto))
+            throw falha(QStringLiteral("the spooler did not print the label"));
+        return;
     }
+    const auto saida = SaidaPorta::daPorta(porta);
+    QString motivo;
+    if (!saida->abrir(&motivo) || !saida->escrever(texto.toUtf8() + fimLinha, &motivo) || !saida->concluir(&motivo)
+        || !saida->fechar(&motivo))
+        throw falha(motivo);
+}
+
+bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mensageiro& mensagem)
+{
+    bool erro = false;
+    auto mostrar = [&](const QString& texto, const QString& motivo = {}) {
+        if (!motivo.isEmpty())
+            qCWarning(lcLabels).noquote() << texto << motivo;
+        erro = true;
+        if (mensagem)
+            mensagem(texto);
+        else
+            ExibeMensagemPadrao(texto, 20, true);
+    };
+
+    if (arquivo.isEmpty()) {
+        mostrar(MensagensImpressora::acessarArquivo(arquivo));
+        return false;
+    }
+    if (!QFileInfo(arquivo).isFile())
+        return false;
+
+    // The lines joined with no separator: the file's line ends are dropped.
+    QByteArray lido;
+    QFile entrada(arquivo);
+    if (entrada.open(QIODevice::ReadOnly))
+        lido = entrada.readAll();
+    if (entrada.error() != QFileDevice::NoError)
+        mostrar(MensagensImpressora::lerArquivo(arquivo), entrada.errorString());
+    entrada.close();
+    QString texto = CodigoAnsi::decodificar(lido);
+    texto.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (texto.isEmpty())
+        return !erro;
+
+    if (porta.isEmpty()) {
+        mostrar(MensagensImpressora::abrirConexao(porta));
+        return false;
+    }
+    if (portaSpooler(porta)) {
+        if (!EnviarSpoolRaw(porta, texto))
+            mostrar(MensagensImpressora::enviarDados());
+        return !erro;
+    }
+    const auto saida = SaidaPorta::daPorta(porta, true);
+    QString motivo;
+    if (!saida->abrir(&motivo)) {
+        mostrar(MensagensImpressora::abrirPorta(porta), motivo);
+        return false;
+    }
+    if (!saida->escrever(CodigoAnsi::codificar(texto) + fimLinha, &motivo) || !saida->concluir(&motivo))
+        mostrar(MensagensImpressora::enviarDados(), motivo);
+    if (!saida->fechar(&motivo))
+        mostrar(MensagensImpressora::fecharConexao(), motivo);
+    return !erro;
 }
 
 } // namespace SaidaImpressora
