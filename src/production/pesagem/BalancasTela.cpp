@@ -34,7 +34,6 @@ const QString SemLeitura = QStringLiteral("-----");
 
 QString peso(double valor) { return formatoNumerico::formatar(valor, 3, false); }
 
-bool modoComLeitor(int m) { return m == feLeitor || m == feLeitorBalanca; }
 
 qint64 centesimos(double valor) { return std::llround(valor * 100.0); }
 
@@ -468,7 +467,7 @@ void BalancasTela::OferecePeso()
     ui().B_Confirma->setEnabled(true);
     if (ui().CheckBox1->isChecked())
         ui().B_Confirma->click();
-    else if (ui().CheckBox2->isChecked() && modoComLeitor(modo()) && e.parametroPeriferico.TipoLeitor == u"L")
+    else if (leitorTecladoAtivo())
         e.leitor_usb = true;
     {
         const QSignalBlocker bloqueio(ui().CheckBox2);

@@ -13,6 +13,8 @@
 // The entry modes of cxRadioGroup1, in their order on the screen; recorded
 // in the weighings as 'B', 'M', 'L' and 'A'.
 enum FormaEntrada { feBalanca = 0, feManual = 1, feLeitor = 2, feLeitorBalanca = 3 };
+// The modes that read labels: "Leitor" and "Leitor e Balança".
+inline bool modoComLeitor(int modo) { return modo == feLeitor || modo == feLeitorBalanca; }
 
 // The operator's rights (Q_Funcionario); 1 means granted.
 struct TFuncionario {

@@ -5,7 +5,7 @@
 #include "common/Registro.h"
 #include "labels/ComposicaoLayout.h"
 #include "labels/ParametrosEtiqueta.h"
-#include "labels/SaidaImpressora.h"
+#include "labels/SaidaLinhas.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -16,39 +16,6 @@
 
 namespace {
 
-// The port opened once for the lines of one label (device or file through
-// the port map), each line followed by CR LF; closed quietly when an error
-// leaves before Fechar().
-class PortaLinhas {
-public:
-    explicit PortaLinhas(const QString& porta) : porta_(porta), arquivo_(SaidaImpressora::caminhoDispositivo(porta))
-    {
-        if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            falhar(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta_));
-    }
-    void EscreverLinha(const QString& linha)
-    {
-        const QByteArray dados = linha.toLatin1() + "\r\n";
-        if (arquivo_.write(dados) != dados.size())
-            falhar(QStringLiteral("Problemas ao enviar dados para a impressora !"));
-    }
-    void Fechar()
-    {
-        arquivo_.close();
-        if (arquivo_.error() != QFileDevice::NoError)
-            falhar(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
-    }
-
-private:
-    [[noreturn]] void falhar(const QString& mensagem)
-    {
-        qCWarning(lcLabels) << "port" << porta_ << arquivo_.errorString();
-        throw Erro(mensagem);
-    }
-    QString porta_;
-    QFile arquivo_;
-};
-
 // A date of the print as its parameter: null when there is none.
 db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(data) : db::Value(); }
 
@@ -56,7 +23,7 @@ db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(d
 
 void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta)
 {
-    PortaLinhas saida(porta);
+    SaidaLinhas saida(porta);
     try {
         const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
                                        QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
@@ -76,12 +43,8 @@ void EtiquetasTela::recusar(const QString& mensagem)
     pedido.texto = mensagem;
     pedido.fonte = 15;
     Interacao::atual().mensagem(pedido);
-    EstadoPesagem& e = estado();
-    e.v_erro = true;
-    const bool leitorTeclado = ui().CheckBox2->isChecked() && (modo() == feLeitor || modo() == feLeitorBalanca)
-                               && e.parametroPeriferico.TipoLeitor == u"L";
-    if (leitorTeclado)
-        e.erroUSB = true;
+    estado().v_erro = true;
+    rearmaLeitor();
 }
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)

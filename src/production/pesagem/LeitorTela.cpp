@@ -71,10 +71,9 @@ void LeitorTela::LerCodigoBarraAcumulado(const QString& codigo) { DataPacketLeit
 void LeitorTela::Edit6Exit()
 {
     EstadoPesagem& e = estado();
-    const int m = modo();
     const QString texto = ui().Edit6->text();
     ui().Edit6->setEnabled(texto.trimmed().isEmpty());
-    if (ui().CheckBox2->isChecked() && (m == feLeitor || m == feLeitorBalanca) && e.parametroPeriferico.TipoLeitor == u"L") {
+    if (leitorTecladoAtivo()) {
         e.leitor_usb = false;
         e.erroUSB = false;
     }

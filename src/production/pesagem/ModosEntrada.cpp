@@ -14,7 +14,6 @@
 
 namespace {
 bool modoComBalanca(int m) { return m == feBalanca || m == feLeitorBalanca; }
-bool modoComLeitor(int m) { return m == feLeitor || m == feLeitorBalanca; }
 } // namespace
 
 int ModosEntrada::FormaEntradaInicial(const QString& formaEntradaPadrao, bool temDataAbate, bool modoManualPermitido)

@@ -1,6 +1,7 @@
 #include "production/pesagem/ParteTela.h"
 
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QButtonGroup>
 
@@ -8,3 +9,14 @@ Ui::TCF_PesagemDesossaDetalhe& ParteTela::ui() const { return tela_.ui(); }
 EstadoPesagem& ParteTela::estado() const { return tela_.estado; }
 ListaPesagemDesossa& ParteTela::lista() const { return tela_.lista(); }
 int ParteTela::modo() const { return tela_.cxRadioGroup1->checkedId(); }
+
+bool ParteTela::leitorTecladoAtivo() const
+{
+    return ui().CheckBox2->isChecked() && modoComLeitor(modo()) && estado().parametroPeriferico.TipoLeitor == u"L";
+}
+
+void ParteTela::rearmaLeitor()
+{
+    if (leitorTecladoAtivo())
+        estado().erroUSB = true;
+}

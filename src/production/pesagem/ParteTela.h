@@ -22,6 +22,11 @@ protected:
     ListaPesagemDesossa& lista() const;
     // The entry mode chosen in cxRadioGroup1 (FormaEntrada).
     int modo() const;
+    // The keyboard reader takes the labels: "F12 - Manual " (CheckBox2)
+    // checked in a reader mode with the reader type 'L'.
+    bool leitorTecladoAtivo() const;
+    // Reader re-arm: with the keyboard reader taking the labels, erroUSB.
+    void rearmaLeitor();
 
 private:
     TF_PesagemDesossaDetalhe& tela_;

@@ -28,6 +28,7 @@
 //   OrdemLoteProduto     the screen's order list, product and lot checks and
 //                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
 //   ImpressoraTela       the printer-port chooser and the graphics packages
+//   EtiquetasTela        the line's and the destination's labels printed after a weighing
 //   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
 //                        and the destination checks (ConsultasRequisitosDestino)
 //   ConfirmacaoPesagem   F5: the weighing confirmation, its checks and GravaLog
@@ -44,6 +45,7 @@
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
 #include "production/pesagem/EstadoPesagem.h"
+#include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
 #include "production/pesagem/ModosEntrada.h"
@@ -81,6 +83,7 @@ public:
     OrdemLoteProduto ordem;
     ImpressoraTela impressora;
     RequisitosDestino destino;
+    EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
 
     // What the weighing prompt reaches.

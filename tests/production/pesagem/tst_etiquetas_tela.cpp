@@ -99,7 +99,7 @@ private slots:
         a.tela->estado.v_erro = false;
         a.tela->estado.erroUSB = false;
 
-        EtiquetasTela(*a.tela).ImprimirEtiquetaLinha();
+        a.tela->etiquetas.ImprimirEtiquetaLinha();
         QCOMPARE(interacao.registros.size(), 1);
         const auto& r = interacao.registros.first();
         QCOMPARE(int(r.tipo), int(InteracaoTeste::Tipo::Mensagem));
@@ -121,7 +121,7 @@ private slots:
         const double ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
         pesagemDaOrdem(ordem);
         interacao.registros.clear();
-        EtiquetasTela(*a.tela).ImprimirEtiquetaLinha();
+        a.tela->etiquetas.ImprimirEtiquetaLinha();
         QVERIFY(interacao.registros.isEmpty());
         QVERIFY(!a.tela->estado.v_erro);
         const QStringList linhas = linhasPorta();
@@ -180,7 +180,7 @@ private slots:
         d.dataProducao = QDate(2026, 3, 7);
         d.dataAbate = QDate(2026, 3, 6);
 
-        EtiquetasTela(*a.tela).ImprimirEtiquetaDestino(d);
+        a.tela->etiquetas.ImprimirEtiquetaDestino(d);
         QCOMPARE(interacao.registros.size(), mensagem.isEmpty() ? 0 : 1);
         if (!mensagem.isEmpty()) {
             QCOMPARE(interacao.registros.first().texto, mensagem);
@@ -202,7 +202,7 @@ private slots:
         AberturaTela a;
         abrir(a);
         try {
-            EtiquetasTela(*a.tela).ImprimirEtiquetaLinha();
+            a.tela->etiquetas.ImprimirEtiquetaLinha();
             QFAIL("sem erro");
         } catch (const Erro& e) {
             QVERIFY2(e.mensagem().contains("tabela_que_nao_existe"), qPrintable(e.mensagem()));
