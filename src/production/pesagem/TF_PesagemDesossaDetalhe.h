@@ -28,6 +28,8 @@
 //   OrdemLoteProduto     the screen's order list, product and lot checks and
 //                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
 //   ImpressoraTela       the printer-port chooser and the graphics packages
+//   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
+//                        and the stock record of the box read (Q_LoteEntrada)
 //   EtiquetasTela        the line's and the destination's labels printed after a weighing
 //   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
 //                        and the destination checks (ConsultasRequisitosDestino)
@@ -36,7 +38,6 @@
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   GravacaoPesagem      the weighing record and its recording statement (from ConfirmacaoPesagem)
-//   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 //   EstornoPesagem       reversals of weighings and labels (F10, Alt+F10)
@@ -48,6 +49,7 @@
 #include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
+#include "production/pesagem/LeituraEtiqueta.h"
 #include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/OrdemLoteProduto.h"
 #include "production/pesagem/RequisitosDestino.h"
@@ -82,6 +84,7 @@ public:
     TarasTotais taras;
     OrdemLoteProduto ordem;
     ImpressoraTela impressora;
+    LeituraEtiqueta leitura;
     RequisitosDestino destino;
     EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
