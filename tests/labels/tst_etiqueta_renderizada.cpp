@@ -4,10 +4,13 @@
 // barcode read from the picture must be the box number. A renderer that is
 // not installed fails the test: a label nobody looked at is not tested.
 #include "BancoTeste.h"
+#include "CupsTeste.h"
 #include "EtiquetaRenderizada.h"
 #include "labels/LayoutZPL.h"
 #include "labels/ParametrosEtiqueta.h"
+#include "common/ConfiguracaoModulo.h"
 #include "production/pesagem/EtiquetasTela.h"
+#include "tools/comum/PtySimulado.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +42,21 @@ class TstEtiquetaRenderizada : public QObject {
         QCOMPARE(lerCode128(png), numeroCaixa);
     }
 
+    // The box label's parameters as the label generator binds them.
+    static TParametrosEtiquetaList parametrosCaixa(const QString& numeroCaixa)
+    {
+        TParametrosEtiquetaList p;
+        p.Add("NUMERO_CAIXA", numeroCaixa, db::ValueType::Text);
+        p.Add("SEQUENCIAL_PRODUTO", 1.0, db::ValueType::Float);
+        p.Add("CODIGO_EMPRESA", 1.0, db::ValueType::Float);
+        p.Add("NUMERO_LOTE", 20260307.0, db::ValueType::Float);
+        p.Add("PESO_LIQUIDO", 18.456, db::ValueType::Float);
+        p.Add("TARA_CAIXA", 0.85, db::ValueType::Float);
+        p.Add("DATA_PRODUCAO", QDateTime(QDate(2026, 3, 7), QTime(8, 0)), db::ValueType::DateTime);
+        p.Add("DATA_VALIDADE", QDateTime(QDate(2026, 6, 5), QTime(0, 0)), db::ValueType::DateTime);
+        return p;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -66,15 +84,7 @@ private slots:
         QFETCH(QString, resolucao);
         QFETCH(int, dpmm);
         const QString numeroCaixa = QStringLiteral("000100004217");
-        TParametrosEtiquetaList p;
-        p.Add("NUMERO_CAIXA", numeroCaixa, db::ValueType::Text);
-        p.Add("SEQUENCIAL_PRODUTO", 1.0, db::ValueType::Float);
-        p.Add("CODIGO_EMPRESA", 1.0, db::ValueType::Float);
-        p.Add("NUMERO_LOTE", 20260307.0, db::ValueType::Float);
-        p.Add("PESO_LIQUIDO", 18.456, db::ValueType::Float);
-        p.Add("TARA_CAIXA", 0.85, db::ValueType::Float);
-        p.Add("DATA_PRODUCAO", QDateTime(QDate(2026, 3, 7), QTime(8, 0)), db::ValueType::DateTime);
-        p.Add("DATA_VALIDADE", QDateTime(QDate(2026, 6, 5), QTime(0, 0)), db::ValueType::DateTime);
+        const TParametrosEtiquetaList p = parametrosCaixa(numeroCaixa);
         const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, resolucao, 1); },
                                              "caixa-" + resolucao);
         const QString texto = QString::fromUtf8(zpl);
@@ -83,6 +93,32 @@ private slots:
                      && texto.contains("S.I.F.") && !texto.contains("<<"),
                  zpl.constData());
         conferir(zpl, "caixa-" + resolucao, 100, 80, dpmm, numeroCaixa);
+    }
+
+    // The same label reaches a CUPS raw queue and a serial device (a pty
+    // behind the port map's LPT1) byte for byte as it reaches a file: the
+    // device gets the line end after it, the spooler the label alone.
+    void mesmosBytesNaFilaENoDispositivo()
+    {
+        CupsTeste cups;
+        QVERIFY(cups.iniciado());
+        PtySimulado impressora;
+        QString erro;
+        QVERIFY2(impressora.criar(pasta.filePath("lpt1"), &erro), qPrintable(erro));
+        ConfiguracaoModulo::gravar("impressao/portas/LPT1", pasta.filePath("lpt1"));
+        const TParametrosEtiquetaList p = parametrosCaixa(QStringLiteral("000100004218"));
+        const QByteArray arquivo = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, "1", 1); },
+                                                 "caixa-referencia");
+        QVERIFY(arquivo.endsWith("^XZ\r\n"));
+
+        ImprimirLayoutZPL(p, "GENERIC", {}, "1", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(cups.capturado(CupsTeste::filaGenerica), arquivo.chopped(2), 30000);
+
+        QByteArray serial;
+        ImprimirLayoutZPL(p, "LPT1", {}, "1", 1);
+        QTRY_VERIFY_WITH_TIMEOUT((serial += impressora.ler()).size() >= arquivo.size(), 10000);
+        QCOMPARE(serial, arquivo);
+        conferir(cups.capturado(CupsTeste::filaGenerica), "caixa-cups", 100, 80, 8, QStringLiteral("000100004218"));
     }
 
     // The beef line's label that the weighing screen prints after a weighing:
