@@ -71,7 +71,7 @@ int MedirEnvioEtiqueta(int amostras)
     const QByteArray esperado = texto.toUtf8() + "\r\n";
 
     const QString arquivo = pasta.filePath(QStringLiteral("lpt1.prn"));
-    ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/LPT1"), arquivo);
+    ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), arquivo);
     qint64 enviados = 0;
     const Resultado porta = medir(
         amostras, [&] { SaidaImpressora::EnviarTextoPorta(texto, QStringLiteral("LPT1")); ++enviados; },
@@ -84,7 +84,7 @@ int MedirEnvioEtiqueta(int amostras)
     QString erro;
     Resultado terminal {0, 0, false};
     if (pty.criar(pasta.filePath(QStringLiteral("com3")), &erro)) {
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/COM3"), pasta.filePath(QStringLiteral("com3")));
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM3"), pasta.filePath(QStringLiteral("com3")));
         terminal = medir(amostras, [&] { SaidaImpressora::EnviarTextoPorta(texto, QStringLiteral("COM3")); },
                          [&] { return pty.ler() == esperado; });
     }

@@ -46,7 +46,7 @@ config="$demo/desossa.ini"
 if [[ -n "${DESOSSA_CONFIG:-}" && -f "$DESOSSA_CONFIG" ]]; then cp "$DESOSSA_CONFIG" "$config"; fi
 printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
 mkdir -p "$repo/var/cups/captura"
-printf '\n[impressao]\nportas\\LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
+printf 'LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
 echo "Printed labels land in $repo/var/cups/captura/: <queue>.bin for the ports GENERIC, TSPRN and PRN, LPT1.prn for LPT1."
 export DESOSSA_CONFIG="$config"
 

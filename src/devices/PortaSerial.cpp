@@ -20,10 +20,12 @@ QString CaminhoDispositivoSerial(const QString& nomePorta)
     for (const QString& chave : mapa.childKeys())
         if (chave.compare(nome, Qt::CaseInsensitive) == 0)
             return mapa.value(chave).toString().trimmed();
-    static const QRegularExpression com(QStringLiteral("^COM([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = com.match(nome);
-    if (m.hasMatch() && m.captured(1).toInt() > 0)
-        return QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
+    static const QRegularExpression porta(QStringLiteral("^(COM|LPT)([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = porta.match(nome);
+    if (m.hasMatch() && m.captured(2).toInt() > 0)
+        return QStringLiteral("/dev/%1%2")
+            .arg(m.captured(1).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ttyS") : QStringLiteral("lp"))
+            .arg(m.captured(2).toInt() - 1);
     return nome;
 }
 

@@ -17,8 +17,9 @@ public:
     using Erro::Erro;
 };
 
-// The device behind a plant port name: the module setting "Portas/<NOME>"
-// when there is one; "COMn" is /dev/ttyS<n-1>; a path is used as it is.
+// The device behind a plant port name, for scales, readers and printers
+// alike: the module setting "Portas/<NOME>" when there is one; "COMn" is
+// /dev/ttyS<n-1> and "LPTn" /dev/lp<n-1>; anything else is used as it is.
 QString CaminhoDispositivoSerial(const QString& nomePorta);
 
 class PortaSerial : public QObject {

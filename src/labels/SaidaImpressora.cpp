@@ -1,9 +1,9 @@
 #include "labels/SaidaImpressora.h"
 
-#include "common/ConfiguracaoModulo.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "devices/PortaSerial.h"
 #include "labels/CodigoAnsi.h"
 #include "labels/ImpressoraCups.h"
 #include "labels/MensagensImpressora.h"
@@ -24,7 +24,7 @@ bool portaSpooler(const QString& porta) { return porta.compare(QLatin1String("GE
 
 QString caminhoDispositivo(const QString& porta)
 {
-    return ConfiguracaoModulo::valor(QStringLiteral("impressao/portas/") + porta.toUpper(), porta).toString();
+    return CaminhoDispositivoSerial(porta);
 }
 
 bool EnviarSpoolRaw(const QString& filtro, const QString& texto)

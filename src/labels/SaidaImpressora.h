@@ -40,7 +40,7 @@ using Mensageiro = std::function<void(const QString& texto)>;
 bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mensageiro& mensagem = {});
 
 // The device path a port name opens: the port map's entry for it
-// ("impressao/portas/<NAME>" in the module's settings) or the name itself.
+// (the module's port map, as for the scales and readers) or the name itself.
 QString caminhoDispositivo(const QString& porta);
 
 } // namespace SaidaImpressora

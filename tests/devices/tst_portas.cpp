@@ -423,6 +423,9 @@ void TestePortas::mapaDePortas()
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("COM15")), QStringLiteral("/dev/ttyUSB3"));
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("com15")), QStringLiteral("/dev/ttyUSB3"));
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("COM31")), QStringLiteral("/dev/ttyS30"));
+    // a label printer's parallel port, and the printer-output names that are no device
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("LPT2")), QStringLiteral("/dev/lp1"));
+    QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("PRN")), QStringLiteral("PRN"));
     QCOMPARE(CaminhoDispositivoSerial(QStringLiteral("/dev/pts/7")), QStringLiteral("/dev/pts/7"));
     QCOMPARE(CaminhoDispositivoSerial(QString()), QString());
 }

@@ -105,7 +105,7 @@ private slots:
         PtySimulado impressora;
         QString erro;
         QVERIFY2(impressora.criar(pasta.filePath("lpt1"), &erro), qPrintable(erro));
-        ConfiguracaoModulo::gravar("impressao/portas/LPT1", pasta.filePath("lpt1"));
+        ConfiguracaoModulo::gravar("Portas/LPT1", pasta.filePath("lpt1"));
         const TParametrosEtiquetaList p = parametrosCaixa(QStringLiteral("000100004218"));
         const QByteArray arquivo = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, "1", 1); },
                                                  "caixa-referencia");

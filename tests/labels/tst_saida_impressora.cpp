@@ -87,7 +87,7 @@ private slots:
         QVERIFY2(cups->iniciado(), "the private CUPS server did not start");
         // Generous on a loaded machine; the printer that is gone fails on its own.
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaSpooler"), 30000);
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/LPT1"), caminho(QStringLiteral("lpt1.prn")));
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), caminho(QStringLiteral("lpt1.prn")));
     }
     void cleanupTestCase() { cups.reset(); }
 
@@ -232,7 +232,7 @@ private slots:
             QVERIFY(::tcsetattr(escravo, TCSANOW, &tio) == 0);
             ::close(escravo);
         }
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/COM3"), caminho(QStringLiteral("com3")));
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM3"), caminho(QStringLiteral("com3")));
         QVERIFY(enviar(remetente, conteudo, QStringLiteral("COM3")));
         QByteArray recebido;
         QTRY_COMPARE((recebido += pty.ler()), esperado);
@@ -273,7 +273,7 @@ private slots:
             QFile::remove(dispositivo);
             QCOMPARE(::mkfifo(QFile::encodeName(dispositivo).constData(), 0600), 0);
         }
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/portas/COM4"), dispositivo);
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM4"), dispositivo);
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 300);
         QByteArray conteudo = "^XA^FDabc^FS^XZ";
         if (caso == QLatin1String("pty removido"))
