@@ -172,6 +172,23 @@ class TstGravacaoPesagem : public QObject {
         q.open();
         return q.field(0).asString();
     }
+    // A weighing as the confirmation writes it, in one unit: its log row, the
+    // recording statement and the capote registration, then commit. The
+    // database's refusal, or empty.
+    QString gravarNaUnidade(const ParametrosGravacao& p)
+    {
+        try {
+            db::Transaction unidade;
+            gravacao::GravaLog(*p.ID_PESAGEM_DESOSSA, QStringLiteral("operador"), QStringLiteral("na unidade"), ordem);
+            gravacao::PrincipalGrava(p);
+            gravacao::PesagemCapote(*p.ID_PESAGEM_DESOSSA);
+            unidade.commit();
+        } catch (const db::DbError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
     void reconecta()
     {
         banco->database().open(banco->conninfo());
@@ -564,16 +581,7 @@ private slots:
         else if (falha == u"pesagem")
             p.NUMERO.reset(); // NUMERO is required
 
-        QString erro;
-        try {
-            db::Transaction unidade;
-            gravacao::GravaLog(*p.ID_PESAGEM_DESOSSA, QStringLiteral("operador"), QStringLiteral("na unidade"), ordem);
-            gravacao::PrincipalGrava(p);
-            gravacao::PesagemCapote(*p.ID_PESAGEM_DESOSSA);
-            unidade.commit();
-        } catch (const db::DbError& e) {
-            erro = e.message();
-        }
+        const QString erro = gravarNaUnidade(p);
         rotina.reset();
         if (falha == u"baixa")
             banco->admin(QStringLiteral("DROP TRIGGER teste_recusa_baixa ON zenta_pcp.lote_entrada;"
@@ -643,16 +651,7 @@ private slots:
             PQfinish(c);
         });
 
-        QString erro;
-        try {
-            db::Transaction unidade;
-            gravacao::GravaLog(*p.ID_PESAGEM_DESOSSA, QStringLiteral("operador"), QStringLiteral("na unidade"), ordem);
-            gravacao::PrincipalGrava(p);
-            gravacao::PesagemCapote(*p.ID_PESAGEM_DESOSSA);
-            unidade.commit();
-        } catch (const db::DbError& e) {
-            erro = e.message();
-        }
+        const QString erro = gravarNaUnidade(p);
         encerrador.join();
         PQfinish(trava);
         banco->admin(gerador);
