@@ -141,6 +141,7 @@ CREATE TABLE zenta_pcp.ordem_producao (
   quantidade             numeric(14,3),
   situacao               varchar(1) NOT NULL DEFAULT 'P',   -- 'P' open, 'A' closed
   placa                  varchar(10),
+  numero_certificado     varchar(30),                       -- the raw material's sanitary certificate
   codigo_unidade_medida  varchar(6),
   observacao             varchar(2000),
   id_local_producao      numeric(10) REFERENCES zenta_pcp.local_producao,

@@ -399,6 +399,10 @@ void TF_PesagemDesossa::btnPararClick()
 
 void TF_PesagemDesossa::B_ImprimeClick()
 {
-    TF_PesagemDesossaImpressao relatorio(this);
+    FiltroRelatorioPesagem filtro;
+    filtro.codigoEmpresa = lista_.ordem(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    filtro.idOrdemProducao = lista_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+    filtro.data = ui->AdrockDateTimeEdit1->date();
+    TF_PesagemDesossaImpressao relatorio(this, filtro);
     Interacao::atual().exibirModal(relatorio);
 }

@@ -1,7 +1,83 @@
 #include "production/TF_PesagemDesossaImpressao.h"
 
-TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(QWidget* parent) : TF_Single_Form5(parent)
+#include "common/Interacao.h"
+#include "common/Relatorio.h"
+
+#include "ui_TF_PesagemDesossaImpressao.h"
+
+#include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+
+TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(QWidget* parent, const FiltroRelatorioPesagem& filtro)
+    : TF_Print_Form5(parent), ui(new Ui::TF_PesagemDesossaImpressao), filtro_(filtro)
 {
+    montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaImpressao"));
-    setWindowTitle(tr("Relatório de Pesagens"));
+    B_Exportar->setVisible(true);
+    resize(420, 220);
+}
+
+TF_PesagemDesossaImpressao::~TF_PesagemDesossaImpressao() { delete ui; }
+
+std::unique_ptr<Relatorio> TF_PesagemDesossaImpressao::produzir()
+{
+    FiltroRelatorioPesagem filtro = filtro_;
+    filtro.quebraQualidade = ui->ckBoxQuebra->isChecked();
+    auto relatorio = ui->rbSintetico->isChecked() ? RelatorioPesagemSintetico(filtro) : RelatorioPesagemAnalitico(filtro);
+    if (!relatorio)
+        Interacao::atual().mensagemDlg(QStringLiteral("Não há nada a ser impresso!!!"), Interacao::Icone::Informacao,
+                                       QMessageBox::Ok);
+    return relatorio;
+}
+
+void TF_PesagemDesossaImpressao::B_VisualizaClick()
+{
+    if (const auto relatorio = produzir())
+        Preview(*relatorio);
+}
+
+void TF_PesagemDesossaImpressao::B_ImprimeClick()
+{
+    const auto relatorio = produzir();
+    if (!relatorio)
+        return;
+    QPrinter& printer = impressora();
+    QPrintDialog dialogo(&printer, this);
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile);
+    if (Interacao::atual().exibirModal(dialogo) != QDialog::Accepted)
+        return;
+    if (!relatorio->imprimir(printer))
+        Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível imprimir o relatório."), Interacao::Icone::Erro,
+                                       QMessageBox::Ok);
+}
+
+bool TF_PesagemDesossaImpressao::exportarPdf(const QString& arquivo)
+{
+    const auto relatorio = produzir();
+    if (!relatorio)
+        return false;
+    QPdfWriter pdf(arquivo);
+    pdf.setTitle(relatorio->titulo());
+    pdf.setCreator(QStringLiteral("Zenta - Entrada Produção Desossa"));
+    pdf.setResolution(300);
+    if (!relatorio->imprimir(pdf)) {
+        Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
+                                       Interacao::Icone::Erro, QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void TF_PesagemDesossaImpressao::B_ExportarClick()
+{
+    QFileDialog dialogo(this, QStringLiteral("Exportar o relatório"), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo.selectFile(QStringLiteral("pesagens-op-%1.pdf").arg(qint64(filtro_.idOrdemProducao)));
+    if (Interacao::atual().exibirModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    exportarPdf(dialogo.selectedFiles().first());
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The report window: "&Visualiza" (on screen), "&Imprime" (on the printer)
+// and the hidden "E&xportar" and "&Envia" before "&Sair". A report button
+// pressed while a report is being produced does nothing: a second click
+// never produces a second report.
+#include "common/TF_Single_Form5.h"
+
+#include <functional>
+
+namespace Ui { class TF_Print_Form5; }
+class QPrinter;
+class Relatorio;
+
+class TF_Print_Form5 : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_Print_Form5(QWidget* parent = nullptr);
+    ~TF_Print_Form5() override;
+
+    QToolButton* B_Visualiza;
+    QToolButton* B_Imprime;
+    QToolButton* B_Exportar;
+    QToolButton* B_Envia;
+
+    // A report is being produced now.
+    bool produzindo() const { return produzindo_; }
+
+    // The report in the preview window, modally.
+    static void Preview(const Relatorio& relatorio);
+
+protected:
+    virtual void B_VisualizaClick() {}
+    virtual void B_ImprimeClick() {}
+    virtual void B_ExportarClick() {}
+    // The printer of the window (the system's default unless set up).
+    QPrinter& impressora();
+    // The printer dialog; false when cancelled.
+    bool ConfiguraImpressora();
+
+private:
+    // The guard in front of a report button's handler.
+    std::function<void()> guardaRelatorio(std::function<void()> acao);
+
+    Ui::TF_Print_Form5* uiPrint;
+    std::unique_ptr<QPrinter> impressora_;
+    bool produzindo_ = false;
+};

@@ -1,0 +1,175 @@
+// The weighing report of one order, exported as PDF and read back with
+// pdftotext: its totals against sums the test computes in SQL, the rules of
+// the break by carcass quality, the page numbers of a long report, and the
+// report buttons' guard against a second click.
+#include "BancoTeste.h"
+#include "Filho.h"
+#include "InteracaoTeste.h"
+#include "common/MascaraNumero.h"
+#include "common/Relatorio.h"
+#include "common/TF_Preview.h"
+#include "db/Query.h"
+#include "production/TF_PesagemDesossaImpressao.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstRelatorioPesagem : public QObject {
+    Q_OBJECT
+    std::unique_ptr<BancoTeste> banco;
+    QTemporaryDir pasta;
+    FiltroRelatorioPesagem filtro;
+
+    QString valor(const QString& sql)
+    {
+        db::Query q;
+        q.setSql(sql);
+        q.open();
+        return q.field(0).asString();
+    }
+    double numero(const QString& sql) { return valor(sql).toDouble(); }
+    // The report as the window exports it, as text.
+    QString exportar(bool sintetico, bool quebra, int* paginas = nullptr)
+    {
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        filho<QRadioButton>(janela, sintetico ? "rbSintetico" : "rbAnalitico")->setChecked(true);
+        filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(quebra);
+        const QString pdf = pasta.filePath(QStringLiteral("relatorio-%1-%2.pdf").arg(sintetico).arg(quebra));
+        if (!janela.exportarPdf(pdf))
+            return {};
+        if (paginas)
+            *paginas = janela.produzir()->totalPaginas();
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        texto.waitForFinished(30000);
+        return QString::fromUtf8(texto.readAllStandardOutput());
+    }
+    QString ordem() const { return QString::number(qint64(filtro.idOrdemProducao)); }
+
+private slots:
+    void initTestCase()
+    {
+        banco = std::make_unique<BancoTeste>();
+        // A closed order with 80 weighings of one product: beef in two
+        // qualities and some without quality, a few of buffalo.
+        filtro.idOrdemProducao = numero("SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa"
+                                        " GROUP BY 1 HAVING count(*) >= 80 ORDER BY 1 LIMIT 1");
+        filtro.codigoEmpresa = numero("SELECT codigo_empresa FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = " + ordem());
+        filtro.data = QDate::fromString(valor("SELECT to_char(data, 'YYYY-MM-DD') FROM zenta_pcp.ordem_producao"
+                                              " WHERE id_ordem_producao = " + ordem()), Qt::ISODate);
+        banco->admin("UPDATE zenta_pec.pesagem_desossa SET id_especie_gado = CASE WHEN numero % 10 = 0 THEN 2 ELSE 1 END,"
+                     " id_qualidade_carcaca = CASE WHEN numero % 7 = 0 THEN NULL ELSE 1 + numero % 2 END,"
+                     " tara_gancheira = 0.5, tara_carretilha = 1.25, tara_balancim = NULL"
+                     " WHERE id_ordem_producao = " + ordem());
+        // a weight only a weighing without quality has
+        banco->admin("UPDATE zenta_pec.pesagem_desossa SET peso = 77.777 WHERE id_ordem_producao = " + ordem()
+                     + " AND numero = 7");
+    }
+    void cleanupTestCase() { banco.reset(); }
+
+    // The totals the report prints, against sums computed here.
+    void totaisConferemComOBanco()
+    {
+        const QString texto = exportar(false, true);
+        QVERIFY2(texto.contains("Resumo de Pesagem para Desossa - Analítico"), qPrintable(texto));
+        const QString daOrdem = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem();
+        const QString geral = "Total Geral +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + daOrdem)))
+                              + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem))) + " Kg";
+        QVERIFY2(texto.contains(QRegularExpression(geral)), qPrintable(geral + "\n" + texto));
+        const QString bovino = daOrdem + " AND id_especie_gado = 1";
+        const QString especie = "Total da Espécie: +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + bovino)))
+                                + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT sum(peso)" + bovino))) + " Kg";
+        QVERIFY2(texto.contains(QRegularExpression(especie)), qPrintable(especie));
+        // the product's average tare over its weighings (0.5 + 1.25)
+        QVERIFY(texto.contains("Tara Média 1.750 Kg"));
+        const QString primeira = bovino + " AND id_qualidade_carcaca = 1";
+        const QString subtotal = "Subtotal +Qualidade: PRIMEIRA +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + primeira)))
+                                 + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + primeira))) + " Kg";
+        QVERIFY2(texto.contains(QRegularExpression(subtotal)), qPrintable(subtotal));
+        // a weighing without quality counts in the totals, not in the lists
+        QVERIFY(!texto.contains("77.777"));
+    }
+
+    void semQuebra()
+    {
+        const QString analitico = exportar(false, false);
+        QVERIFY(!analitico.contains("Subtotal"));
+        // one detail line per species and product
+        QCOMPARE(analitico.count(QRegularExpression("^\\s*Produto:", QRegularExpression::MultilineOption)), 2);
+        const QString sintetico = exportar(true, false);
+        QVERIFY2(sintetico.contains("Resumo de Pesagem para Desossa - Sintético"), qPrintable(sintetico));
+        QVERIFY(!sintetico.contains("Qualidade:"));
+        QVERIFY(sintetico.contains("Total Produto:") && sintetico.contains("Total Espécie:") && sintetico.contains("Total Geral:"));
+        // with the break, one line per quality (none for the weighings without one: their group has no name)
+        QVERIFY(exportar(true, true).contains("Qualidade: SEGUNDA"));
+    }
+
+    void outraDataNaoImprimeNada()
+    {
+        InteracaoTeste interacao;
+        const QDate data = filtro.data;
+        filtro.data = data.addDays(1);
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        filtro.data = data;
+        QVERIFY(!janela.produzir());
+        QCOMPARE(interacao.textos(), QStringList{"Não há nada a ser impresso!!!"});
+    }
+
+    // A long report: the header on every page, "Página n de N" on each.
+    void paginasNumeradas()
+    {
+        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
+                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
+                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
+                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
+        int paginas = 0;
+        const QString texto = exportar(false, true, &paginas);
+        banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000");
+        QVERIFY(paginas > 1);
+        for (int p = 1; p <= paginas; ++p)
+            QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas)), qPrintable(QString::number(p)));
+        QCOMPARE(texto.count("Resumo de Pesagem para Desossa - Analítico"), paginas);
+    }
+
+    // "&Visualiza" pressed again while the report is produced does nothing;
+    // the preview shows its pages.
+    void visualizaDuasVezesUmRelatorio()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        int previews = 0;
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* preview = qobject_cast<TF_Preview*>(&d)) {
+                ++previews;
+                janela.B_Visualiza->click();   // the second click, while the first runs
+                preview->show();
+                filho<QWidget>(*preview, "NumEdit1")->setFocus();
+                QLabel* pagina = preview->findChild<QLabel*>("lblPagina");
+                for (int i = 0; i < 100 && pagina->pixmap().isNull(); ++i)
+                    QTest::qWait(20);
+                if (pagina->pixmap().isNull())
+                    return int(QDialog::Rejected);
+                preview->irPara(99);
+                const int ultima = preview->paginaAtual();
+                preview->irPara(1);
+                const QImage imagem = pagina->pixmap().toImage();
+                imagem.save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-pesagem.png"));
+                return ultima >= 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            }
+            return int(QDialog::Rejected);
+        };
+        janela.B_Visualiza->click();
+        QCOMPARE(previews, 1);
+        QVERIFY(!janela.produzindo());
+    }
+};
+
+QTEST_MAIN(TstRelatorioPesagem)
+#include "tst_relatorio_pesagem.moc"
