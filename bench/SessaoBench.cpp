@@ -3,6 +3,8 @@
 #include "host/ClusterAddress.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QtGlobal>
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +35,30 @@ int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
     }
     PQuntrace(conexao);
     std::fclose(rastro);
+    // A trace line is direction, length, message and its fields, tab-separated:
+    // a Sync ends a statement of the extended protocol, a Query is a plain one
+    // (BEGIN, COMMIT).
     int n = 0;
-    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n'))
-        n += linha.startsWith("F\t") && linha.endsWith("\tSync");
+    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
+        const QList<QByteArray> campos = linha.split('\t');
+        n += campos.size() >= 3 && campos[0] == "F" && (campos[2] == "Sync" || campos[2] == "Query");
+    }
     std::free(texto);
     return n;
 }
+
+namespace {
+
+QtMessageHandler tratadorAnterior = nullptr;
+
+void filtrarMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtWarningMsg && (texto.contains(QLatin1String("propagateSizeHints")) ||
+                                 texto.contains(QLatin1String("XDG_RUNTIME_DIR"))))
+        return;
+    tratadorAnterior(tipo, contexto, texto);
+}
+
+} // namespace
+
+void calarNotasOffscreen() { tratadorAnterior = qInstallMessageHandler(filtrarMensagens); }
