@@ -181,9 +181,11 @@ MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, con
     std::unique_ptr<PGconn, void (*)(PGconn*)> outra(PQconnectdb(conninfo.toUtf8().constData()), PQfinish);
     if (PQstatus(outra.get()) != CONNECTION_OK)
         throw std::runtime_error("no second session on the plant");
-    // The weighings another session sees committed.
-    auto gravadas = [&] {
-        PGresult* res = PQexec(outra.get(), "SELECT count(*) FROM zenta_pec.pesagem_desossa");
+    // The newest weighing another session sees committed: a new one has a
+    // higher key (one terminal draws them from the sequence), and the key's
+    // index answers at once where counting a plant's weighings would not.
+    auto ultimaGravada = [&] {
+        PGresult* res = PQexec(outra.get(), "SELECT coalesce(max(id_pesagem_desossa), 0) FROM zenta_pec.pesagem_desossa");
         const qint64 c = PQresultStatus(res) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(res, 0, 0)).toLongLong() : -1;
         PQclear(res);
         return c;
@@ -205,14 +207,14 @@ MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, con
         // One F5: true when the row and the label's bytes came, false when
         // nothing happened; what the screen said instead goes to recusas.
         auto confirmar = [&](int i, QElapsedTimer& t) {
-            const qint64 linhas = gravadas();
+            const qint64 linhas = ultimaGravada();
             const qint64 bytes = QFileInfo(porta).size();
             peso->setValue(12.0 + (i % 400) * 0.005);
             t.start();
             confirma->click();
             QElapsedTimer limite;
             limite.start();
-            while (gravadas() == linhas || QFileInfo(porta).size() == bytes) {
+            while (ultimaGravada() == linhas || QFileInfo(porta).size() == bytes) {
                 if (interacao.registros.size() > ditos || limite.elapsed() > 5000)
                     return false;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -222,24 +224,24 @@ MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, con
         QElapsedTimer t;
         constexpr int aquecimento = 3;
         for (int i = 0; i < aquecimento + n; ++i) {
-            const qint64 linhas = gravadas();
+            const qint64 linhas = ultimaGravada();
             if (!confirmar(i, t)) {
                 for (qsizetype k = ditos; k < interacao.registros.size(); ++k)
                     r.recusas << interacao.registros[k].texto;
-                if (r.recusas.isEmpty() && gravadas() == linhas)
+                if (r.recusas.isEmpty() && ultimaGravada() == linhas)
                     r.disponivel = i > 0;
                 if (r.disponivel && r.recusas.isEmpty())
-                    r.recusas << (gravadas() == linhas ? QStringLiteral("F5 recorded nothing within 5 s")
+                    r.recusas << (ultimaGravada() == linhas ? QStringLiteral("F5 recorded nothing within 5 s")
                                                        : QStringLiteral("F5 recorded, but no label reached the port"));
                 return;
             }
             if (i >= aquecimento)
                 r.ms << ms(t);
         }
-        const qint64 antes = gravadas();
+        const qint64 antes = ultimaGravada();
         peso->setValue(12.5);
         r.idasEVoltas = idasEVoltas(db::Database::byName(QStringLiteral("Data_Base")).handle(), [&] { confirma->click(); });
-        if (gravadas() == antes)
+        if (ultimaGravada() == antes)
             r.recusas << QStringLiteral("the confirmation whose round trips were counted recorded nothing");
     });
     return r;
