@@ -292,7 +292,10 @@ int main(int argc, char** argv)
 
         // Other work on the machine weighs on every figure: its load comes with them.
         QFile carga(QStringLiteral("/proc/loadavg"));
-        const QByteArray cargaAntes = carga.open(QIODevice::ReadOnly) ? carga.readLine().trimmed() : QByteArray("?");
+        // The load averages over 1, 5 and 15 minutes, the first three fields.
+        const QByteArray cargaAntes = carga.open(QIODevice::ReadOnly)
+                                          ? carga.readLine().split(' ').mid(0, 3).join(' ')
+                                          : QByteArray("?");
         std::printf("\nMany terminals: processes with a session each confirming at once on the large plant "
                     "(%d weighings a round after %d each to warm up; machine load %s, %d cores)\n", pesagens,
                     aquecimento, cargaAntes.constData(), QThread::idealThreadCount());
