@@ -19,6 +19,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
@@ -198,9 +199,15 @@ Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens,
                   QString::number(pesagens), banco});
         processos.push_back(std::move(p));
     }
+    // A terminal not ready within two minutes is stopped; it then counts as failed.
+    QElapsedTimer desdeInicio;
+    desdeInicio.start();
     for (auto& p : processos) {
-        while (!p->canReadLine() && p->state() != QProcess::NotRunning)
+        while (!p->canReadLine() && p->state() != QProcess::NotRunning) {
+            if (desdeInicio.elapsed() > 120000)
+                p->kill();
             p->waitForReadyRead(1000);
+        }
         const QByteArray linha = p->readLine().trimmed();
         if (linha.startsWith("pronto "))
             r.idasEVoltas = std::max(r.idasEVoltas, linha.mid(7).toInt());
