@@ -8,6 +8,7 @@
 #include "production/pesagem/GravacaoPesagem.h"
 #include "shell/RotinasBanco.h"
 
+#include <libpq-fe.h>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +67,8 @@ void TerminalPesagem::confirmar()
     unidade.commit();
     ++usadas_;
 }
+
+int TerminalPesagem::pidServidor() const { return PQbackendPID(base_->handle()); }
 
 int TerminalPesagem::idasEVoltasDeUma()
 {

@@ -24,6 +24,8 @@ public:
     void confirmar();
     // The round trips of one confirmation.
     int idasEVoltasDeUma();
+    // The server process that serves this terminal's session.
+    int pidServidor() const;
 
 private:
     std::unique_ptr<db::Database> base_;

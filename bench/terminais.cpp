@@ -31,6 +31,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -111,10 +112,24 @@ private:
 struct Relato {
     qint64 inicio = 0, fim = 0;   // ns of the steady clock, shared by the processes
     qint64 gravadas = 0;          // confirmations committed, warming up included
-    int idasEVoltas = 0;
+    double cpuMs = 0, servidorMs = 0;   // CPU of the terminal and of its server process while timed; -1 unknown
     QList<double> ms;
     QString erro;
 };
+
+// CPU time a process has used so far (ms), user and system; -1 when it cannot be read.
+double cpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command name's closing parenthesis; utime and stime are the 12th and 13th of them.
+    const QByteArray linha = f.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13)
+        return -1;
+    return double(campos[11].toLongLong() + campos[12].toLongLong()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
 
 // The terminal process: connects, warms up, says "pronto", waits for "vai" on
 // its input, confirms `pesagens` weighings and reports on its output.
@@ -134,6 +149,7 @@ int terminal(const QString& banco, const QString& nome, double ordem, int pesage
             return 2;
         QList<double> ms;
         ms.reserve(pesagens);
+        const double cpuAntes = cpuMs(QCoreApplication::applicationPid()), servidorAntes = cpuMs(t.pidServidor());
         const qint64 inicio = agoraNs();
         for (int i = 0; i < pesagens; ++i, ++gravadas) {
             const qint64 antes = agoraNs();
@@ -141,7 +157,10 @@ int terminal(const QString& banco, const QString& nome, double ordem, int pesage
             ms << double(agoraNs() - antes) / 1e6;
         }
         const qint64 fim = agoraNs();
-        saida << "inicio " << inicio << "\nfim " << fim << "\ngravadas " << gravadas << '\n';
+        const double cpu = cpuMs(QCoreApplication::applicationPid()) - cpuAntes;
+        const double servidor = servidorAntes < 0 ? -1 : cpuMs(t.pidServidor()) - servidorAntes;
+        saida << "inicio " << inicio << "\nfim " << fim << "\ngravadas " << gravadas << "\ncpu " << cpu
+              << "\nservidor " << servidor << '\n';
         for (const double v : ms)
             saida << "ms " << v << '\n';
         saida.flush();
@@ -168,6 +187,10 @@ Relato lerRelato(QProcess& p)
             r.gravadas = c[1].toLongLong();
         else if (c[0] == "ms")
             r.ms << c[1].toDouble();
+        else if (c[0] == "cpu")
+            r.cpuMs = c[1].toDouble();
+        else if (c[0] == "servidor")
+            r.servidorMs = c[1].toDouble();
     }
     r.erro = QString::fromUtf8(p.readAllStandardError()).trimmed();
     return r;
@@ -177,6 +200,9 @@ struct Rodada {
     int terminais = 0;
     bool ordemPropria = false;
     double porSegundo = 0, p50 = 0, p99 = 0;
+    // CPU of one confirmation, terminal and server (ms; negative when unknown),
+    // and the weighings per second the machine's cores would give with nothing else to do.
+    double cpuTerminal = 0, cpuServidor = 0, porSegundoCpu = 0;
     int idasEVoltas = 0;
     qint64 gravadas = 0, linhas = 0, capotes = 0, caixasConsumidas = 0;
     qint64 numerosRepetidos = 0, linhasRepetidas = 0;   // NUMEROs given more than once, and the rows beyond the first
@@ -237,6 +263,16 @@ Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens,
         }
     }
     r.porSegundo = fim > inicio ? double(medidas) / (double(fim - inicio) / 1e9) : 0;
+    for (const Relato& x : relatos) {
+        r.cpuTerminal += x.cpuMs;
+        r.cpuServidor = r.cpuServidor < 0 || x.servidorMs < 0 ? -1 : r.cpuServidor + x.servidorMs;
+    }
+    if (medidas > 0) {
+        r.cpuTerminal /= double(medidas);
+        r.cpuServidor = r.cpuServidor < 0 ? -1 : r.cpuServidor / double(medidas);
+        const double porConfirmacao = r.cpuTerminal + std::max(0.0, r.cpuServidor);
+        r.porSegundoCpu = porConfirmacao > 0 ? 1000.0 * QThread::idealThreadCount() / porConfirmacao : 0;
+    }
     r.p50 = percentil(ms, 0.5);
     r.p99 = percentil(ms, 0.99);
 
@@ -306,8 +342,8 @@ int main(int argc, char** argv)
         std::printf("\nMany terminals: processes with a session each confirming at once on the large plant "
                     "(%d weighings a round after %d each to warm up; machine load %s, %d cores)\n", pesagens,
                     aquecimento, cargaAntes.constData(), QThread::idealThreadCount());
-        std::printf("%-22s %4s %12s %9s %9s %7s %10s %22s  %s\n", "", "N", "weighings/s", "p50 ms", "p99 ms", "trips",
-                    "rows", "NUMERO given twice", "result");
+        std::printf("%-22s %4s %12s %9s %9s %7s %18s %10s %22s  %s\n", "", "N", "weighings/s", "p50 ms", "p99 ms", "trips",
+                    "CPU ms (idle /s)", "rows", "NUMERO given twice", "result");
         for (const bool propria : {false, true})
             for (const int n : terminaisMedidos) {
                 const Rodada r = rodar(planta, banco, propria ? proprias.mid(0, n) : QList<double>{compartilhada}, propria, n,
@@ -325,15 +361,20 @@ int main(int argc, char** argv)
                 const QString repetidos = QStringLiteral("%1 (%2 rows, %3%)")
                                               .arg(r.numerosRepetidos).arg(r.linhasRepetidas)
                                               .arg(r.gravadas ? 100.0 * double(r.linhasRepetidas) / double(r.gravadas) : 0, 0, 'f', 1);
-                std::printf("%-22s %4d %12.0f %9.2f %9.2f %7d %10lld %22s  %s\n",
+                const QString cpu = r.cpuServidor < 0 ? QStringLiteral("%1 + ?").arg(r.cpuTerminal, 0, 'f', 2)
+                                                      : QStringLiteral("%1 (%2)").arg(r.cpuTerminal + r.cpuServidor, 0, 'f', 2)
+                                                            .arg(r.porSegundoCpu, 0, 'f', 0);
+                std::printf("%-22s %4d %12.0f %9.2f %9.2f %7d %18s %10lld %22s  %s\n",
                             r.ordemPropria ? "one order each" : "one shared order", n, r.porSegundo, r.p50, r.p99,
-                            r.idasEVoltas, r.linhas, qPrintable(repetidos),
+                            r.idasEVoltas, qPrintable(cpu), r.linhas, qPrintable(repetidos),
                             !falhas.isEmpty() ? "FAIL" : !medeMeta ? "" : metaAtingida ? "PASS" : "FAIL");
                 for (const QString& f : falhas)
                     std::printf("  %s\n", qPrintable(f));
             }
         std::printf("Target: >= %.0f weighings/s at N = %d; every confirmation a row with its capote registration and "
-                    "its box consumed. NUMERO given twice: the order's highest + 1 read without a lock.\n\n",
+                    "its box consumed. CPU ms: terminal and server process per confirmation; idle /s: what the "
+                    "machine's cores would confirm with nothing else running. NUMERO given twice: the order's "
+                    "highest + 1 read without a lock.\n\n",
                     metaPorSegundo, terminaisMedidos[std::size(terminaisMedidos) - 1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench-terminais: %s\n", qPrintable(TextoExcecao(e)));
