@@ -1,6 +1,7 @@
 #include "MedidaGravacao.h"
 
 #include "PlantaMedida.h"
+#include "SessaoBench.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -8,10 +9,6 @@
 #include "shell/RotinasBanco.h"
 
 #include <QElapsedTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <libpq-fe.h>
 #include <stdexcept>
 
 namespace {
@@ -79,26 +76,6 @@ struct Gravacao {
     }
 };
 
-// The messages the client sends that each wait for the server's answer
-// (one Sync per statement) while the call runs.
-int idasEVoltas(const std::function<void()>& chamada)
-{
-    PGconn* conexao = db::Database::byName(QStringLiteral("Data_Base")).handle();
-    char* texto = nullptr;
-    size_t tamanho = 0;
-    FILE* rastro = open_memstream(&texto, &tamanho);
-    PQtrace(conexao, rastro);
-    PQsetTraceFlags(conexao, PQTRACE_SUPPRESS_TIMESTAMPS);
-    chamada();
-    PQuntrace(conexao);
-    std::fclose(rastro);
-    int n = 0;
-    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n'))
-        n += linha.startsWith("F\t") && linha.endsWith("\tSync");
-    std::free(texto);
-    return n;
-}
-
 } // namespace
 
 Gravacoes medirGravacao(PlantaMedida& planta, int n)
@@ -128,8 +105,9 @@ Gravacoes medirGravacao(PlantaMedida& planta, int n)
                 (quarteia ? r.quarteio : r.simples).ms << ms;
         }
         const ParametrosGravacao simples = g.peca(ids.last(), false), quarteio = g.peca(0, true);
-        r.simples.idasEVoltas = idasEVoltas([&] { gravacao::PrincipalGrava(simples); });
-        r.quarteio.idasEVoltas = idasEVoltas([&] { gravacao::PrincipalGrava(quarteio); });
+        PGconn* conexao = db::Database::byName(QStringLiteral("Data_Base")).handle();
+        r.simples.idasEVoltas = idasEVoltas(conexao, [&] { gravacao::PrincipalGrava(simples); });
+        r.quarteio.idasEVoltas = idasEVoltas(conexao, [&] { gravacao::PrincipalGrava(quarteio); });
     }
     r.pesagensDepois = qint64(valor(contagem));
     return r;

@@ -4,17 +4,25 @@
 #include "InteracaoTeste.h"
 #include "PlantaMedida.h"
 #include "PtySimulado.h"
+#include "SessaoBench.h"
 #include "common/ConfiguracaoModulo.h"
 #include "common/FormatoNumerico.h"
+#include "common/TNumEdit.h"
+#include "db/Database.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "shell/Modulo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <libpq-fe.h>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -163,6 +171,78 @@ MedidaTela::Leituras MedidaTela::medirLeituras(PlantaMedida& planta, int n)
             r.ms << ms(t);
             r.voltas << voltas;
         }
+    });
+    return r;
+}
+
+MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, const QString& conninfo, int n)
+{
+    Confirmacoes r;
+    std::unique_ptr<PGconn, void (*)(PGconn*)> outra(PQconnectdb(conninfo.toUtf8().constData()), PQfinish);
+    if (PQstatus(outra.get()) != CONNECTION_OK)
+        throw std::runtime_error("no second session on the plant");
+    // The newest weighing another session sees committed: a new one has a
+    // higher key (one terminal draws them from the sequence), and the key's
+    // index answers at once where counting a plant's weighings would not.
+    auto ultimaGravada = [&] {
+        PGresult* res = PQexec(outra.get(), "SELECT coalesce(max(id_pesagem_desossa), 0) FROM zenta_pec.pesagem_desossa");
+        const qint64 c = PQresultStatus(res) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(res, 0, 0)).toLongLong() : -1;
+        PQclear(res);
+        return c;
+    };
+    const QString porta = pasta_.filePath(QStringLiteral("impressora"));
+    QFile::remove(porta);
+    auto& interacao = static_cast<InteracaoTeste&>(Interacao::atual());
+    iniciar(planta, [&](TF_PesagemDesossaDetalhe& tela, const QElapsedTimer&) {
+        ObservaPintura pintura(tela);
+        tela.show();
+        esperar([&] { return pintura.pintou; }, "the screen's first paint");
+        tela.impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+        tela.cxRadioGroup1->button(feManual)->click();
+        if (!tela.estado.Pesando)
+            filho<QAbstractButton>(tela, "SpeedButton10")->click();
+        auto* peso = filho<TNumEdit>(tela, "Edit2");
+        auto* confirma = filho<QAbstractButton>(tela, "B_Confirma");
+        const qsizetype ditos = interacao.registros.size();
+        // One F5: true when the row and the label's bytes came, false when
+        // nothing happened; what the screen said instead goes to recusas.
+        auto confirmar = [&](int i, QElapsedTimer& t) {
+            const qint64 linhas = ultimaGravada();
+            const qint64 bytes = QFileInfo(porta).size();
+            peso->setValue(12.0 + (i % 400) * 0.005);
+            t.start();
+            confirma->click();
+            QElapsedTimer limite;
+            limite.start();
+            while (ultimaGravada() == linhas || QFileInfo(porta).size() == bytes) {
+                if (interacao.registros.size() > ditos || limite.elapsed() > 5000)
+                    return false;
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            }
+            return true;
+        };
+        QElapsedTimer t;
+        constexpr int aquecimento = 3;
+        for (int i = 0; i < aquecimento + n; ++i) {
+            const qint64 linhas = ultimaGravada();
+            if (!confirmar(i, t)) {
+                for (qsizetype k = ditos; k < interacao.registros.size(); ++k)
+                    r.recusas << interacao.registros[k].texto;
+                if (r.recusas.isEmpty() && ultimaGravada() == linhas)
+                    r.disponivel = i > 0;
+                if (r.disponivel && r.recusas.isEmpty())
+                    r.recusas << (ultimaGravada() == linhas ? QStringLiteral("F5 recorded nothing within 5 s")
+                                                       : QStringLiteral("F5 recorded, but no label reached the port"));
+                return;
+            }
+            if (i >= aquecimento)
+                r.ms << ms(t);
+        }
+        const qint64 antes = ultimaGravada();
+        peso->setValue(12.5);
+        r.idasEVoltas = idasEVoltas(db::Database::byName(QStringLiteral("Data_Base")).handle(), [&] { confirma->click(); });
+        if (ultimaGravada() == antes)
+            r.recusas << QStringLiteral("the confirmation whose round trips were counted recorded nothing");
     });
     return r;
 }

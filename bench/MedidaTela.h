@@ -1,7 +1,8 @@
 #pragma once
 // The weighing screen under measurement, on one plant: "I&niciar" until the
-// screen is shown and painted, and the scale's message until its weight is
-// on the screen. The demo terminal's serial scale and reader are ptys of the
+// screen is shown and painted, the scale's message until its weight is on
+// the screen, and F5 until the weighing is committed and its label is at the
+// printer's port. The demo terminal's serial scale and reader are ptys of the
 // bench (COM1 and COM2 through the module's port map).
 #include <QList>
 #include <QString>
@@ -25,6 +26,17 @@ public:
     // The screen of the plant's first order, weighing open (F1), automatic
     // weighing off; n unstable messages of changing weight, one at a time.
     Leituras medirLeituras(PlantaMedida& planta, int n);
+
+    struct Confirmacoes {
+        bool disponivel = true;    // false: F5 neither records nor prints nor says anything
+        QList<double> ms;          // F5 -> the row committed (seen from another session) and the label's bytes at the port
+        int idasEVoltas = 0;       // statements of one confirmation sent to the server
+        QStringList recusas;       // what the screen said instead of recording
+    };
+    // The screen of the plant's first order in manual mode, printing to a
+    // file port; n weights typed and confirmed with F5, one at a time. The
+    // plant is written to: `conninfo` reaches it from another session.
+    Confirmacoes medirConfirmacoes(PlantaMedida& planta, const QString& conninfo, int n);
 
 private:
     QTemporaryDir pasta_;

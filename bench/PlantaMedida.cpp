@@ -1,7 +1,7 @@
 #include "PlantaMedida.h"
 
 #include "BancoTeste.h"
-#include "host/ClusterAddress.h"
+#include "SessaoBench.h"
 #include "production/GradeOrdens.h"
 #include "production/ParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
@@ -9,20 +9,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <stdexcept>
 
 namespace {
-
-// The superuser's address with another database and login.
-QString conninfoOperador(const QString& banco)
-{
-    QString c = cluster::conninfoAdmin();
-    c.replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + banco);
-    c.replace(QRegularExpression(QStringLiteral("user=\\S+")), QStringLiteral("user=operador"));
-    return c;
-}
 
 qint64 contar(PGconn* conexao, const char* sql)
 {
@@ -56,7 +46,7 @@ double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 PlantaMedida::PlantaMedida(const QString& titulo, const QString& banco) : titulo_(titulo)
 {
-    const QString conninfo = conninfoOperador(banco);
+    const QString conninfo = conninfoBanco(banco, QStringLiteral("operador"));
     conexao_ = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conexao_) != CONNECTION_OK) {
         const QString erro = QString::fromUtf8(PQerrorMessage(conexao_)).trimmed();

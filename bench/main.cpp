@@ -16,6 +16,7 @@
 #include "MedidaGravacao.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
+#include "SessaoBench.h"
 #include "common/Erro.h"
 #include "shell/Modulo.h"
 
@@ -109,17 +110,6 @@ QStringList resumoDoPlano(const QStringList& plano)
     return r;
 }
 
-// The offscreen platform's notes on every window shown say nothing about the figures.
-QtMessageHandler tratadorAnterior = nullptr;
-
-void filtrarMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
-{
-    if (tipo == QtWarningMsg && (texto.contains(QLatin1String("propagateSizeHints")) ||
-                                 texto.contains(QLatin1String("XDG_RUNTIME_DIR"))))
-        return;
-    tratadorAnterior(tipo, contexto, texto);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,7 +119,7 @@ int main(int argc, char** argv)
     // The demo plant's terminal, so the search finds its scale row as on the floor.
     if (qEnvironmentVariableIsEmpty("ClientName"))
         qputenv("ClientName", "DESOSSA01");
-    tratadorAnterior = qInstallMessageHandler(filtrarMensagens);
+    calarNotasOffscreen();
     QApplication app(argc, argv);
 
     QCommandLineParser opcoes;

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # make bench: the weighing list's search of the day and its window, timed on
-# the demo plant and on a plant with a year of history, against the targets.
+# the demo plant and on a plant with a year of history, against the targets;
+# the confirmation through the screen, and many terminals confirming at once.
 #
 # The plants are databases of the private cluster kept between runs:
 # desossa_bench_demo (the demo plant), desossa_bench (the demo plant plus
 # bench/planta_grande.sql, BENCH_PESAGENS weighings in all, 2 000 000 unless
 # told) and desossa_bench_pesado (the large plant plus bench/dia_pesado.sql:
 # today with 20 000 weighings on the default line). They are made again when
-# db/, a generator or the day changed. BENCH_ARGS go to the program
-# (--repeticoes N, --plano). Exits non-zero when a target is missed.
+# db/, a generator or the day changed. The confirmation writes to
+# desossa_bench_confirmacao, a copy of the demo plant made afresh every run;
+# the terminals write to the large plant and delete what they wrote.
+# BENCH_ARGS go to the list's program (--repeticoes N, --plano). Exits
+# non-zero when a target or a check is missed.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -59,6 +63,8 @@ prepare() {
 prepare desossa_bench_demo desossa_tpl
 prepare desossa_bench desossa_tpl bench/planta_grande.sql
 prepare desossa_bench_pesado desossa_bench bench/dia_pesado.sql
+psql_on postgres -c "DROP DATABASE IF EXISTS desossa_bench_confirmacao WITH (FORCE)"
+prepare desossa_bench_confirmacao desossa_tpl
 # The realised sums are index-only scans, which need the visibility map as a
 # plant's autovacuum keeps it; a vacuum that ran beside a busy moment of the
 # cluster may have left pages unmarked, so every run vacuums (cheap when done).
@@ -70,4 +76,10 @@ QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_
 
 # One demo label composed and sent to a captured port, on the demo plant.
 QT_QPA_PLATFORM=offscreen "$build/bench/bench-etiqueta" desossa_bench_demo || { s=$?; (( status )) || status=$s; }
+
+# F5 until the weighing is committed and its label is at the port.
+QT_QPA_PLATFORM=offscreen "$build/bench/bench-confirmacao" desossa_bench_confirmacao || { s=$?; (( status )) || status=$s; }
+
+# N terminals at once on the large plant, N = 1, 10, 50.
+"$build/bench/bench-terminais" desossa_bench || { s=$?; (( status )) || status=$s; }
 exit "$status"

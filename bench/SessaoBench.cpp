@@ -1,0 +1,64 @@
+#include "SessaoBench.h"
+
+#include "host/ClusterAddress.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+#include <libpq-fe.h>
+
+QString conninfoBanco(const QString& banco, const QString& usuario)
+{
+    QString c = cluster::conninfoAdmin();
+    c.replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + banco);
+    c.replace(QRegularExpression(QStringLiteral("user=\\S+")), QStringLiteral("user=") + usuario);
+    return c;
+}
+
+int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
+{
+    char* texto = nullptr;
+    size_t tamanho = 0;
+    FILE* rastro = open_memstream(&texto, &tamanho);
+    PQtrace(conexao, rastro);
+    PQsetTraceFlags(conexao, PQTRACE_SUPPRESS_TIMESTAMPS);
+    try {
+        trabalho();
+    } catch (...) {
+        PQuntrace(conexao);
+        std::fclose(rastro);
+        std::free(texto);
+        throw;
+    }
+    PQuntrace(conexao);
+    std::fclose(rastro);
+    // A trace line is direction, length, message and its fields, tab-separated:
+    // a Sync ends a statement of the extended protocol, a Query is a plain one
+    // (BEGIN, COMMIT).
+    int n = 0;
+    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
+        const QList<QByteArray> campos = linha.split('\t');
+        n += campos.size() >= 3 && campos[0] == "F" && (campos[2] == "Sync" || campos[2] == "Query");
+    }
+    std::free(texto);
+    return n;
+}
+
+namespace {
+
+QtMessageHandler tratadorAnterior = nullptr;
+
+void filtrarMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtWarningMsg && (texto.contains(QLatin1String("propagateSizeHints")) ||
+                                 texto.contains(QLatin1String("XDG_RUNTIME_DIR"))))
+        return;
+    tratadorAnterior(tipo, contexto, texto);
+}
+
+} // namespace
+
+void calarNotasOffscreen() { tratadorAnterior = qInstallMessageHandler(filtrarMensagens); }

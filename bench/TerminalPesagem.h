@@ -1,0 +1,38 @@
+#pragma once
+// One simulated terminal of the many-terminals measure: its own session on
+// the plant, and the database work of one confirmation without widgets, as
+// the confirmation does it for one piece read with its box: in one unit the
+// weighing key, the order's next number, the recording statement, the capote
+// registration, the commit.
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace db { class Database; }
+
+class TerminalPesagem {
+public:
+    // Connects to the database as the demo operator, prepared as the host
+    // prepares a session; the boxes it consumes are those numbered
+    // prefixoCaixas + "<anything>". Throws on failure.
+    TerminalPesagem(const QString& banco, const QString& nomeTerminal, double ordem, const QString& prefixoCaixas);
+    ~TerminalPesagem();
+
+    // Boxes left to consume.
+    qsizetype caixasRestantes() const { return caixas_.size() - usadas_; }
+    // One confirmation, committed when it returns; throws the database's error.
+    void confirmar();
+    // The round trips of one confirmation.
+    int idasEVoltasDeUma();
+    // The server process that serves this terminal's session.
+    int pidServidor() const;
+
+private:
+    std::unique_ptr<db::Database> base_;
+    QString nomeTerminal_;
+    double ordem_;
+    double produto_ = 0;
+    QList<double> caixas_;
+    QList<QString> numerosCaixas_;
+    qsizetype usadas_ = 0;
+};
