@@ -78,7 +78,7 @@ CREATE TABLE zenta_pcp.lote_entrada (
   numero_documento              varchar(20),
   peso_padrao_real              numeric(12,3),
   id_rastreio_origem            numeric(12),
-  procedencia                   numeric(10)              -- the procedence (ZENTA_PEC.DESTINO_ABATE) of the raw material
+  procedencia                   varchar(60)
 );
 CREATE SEQUENCE zenta_pcp.sq_lote_entrada;
 -- Box numbers of the quarterings and of the boxes the module numbers itself.

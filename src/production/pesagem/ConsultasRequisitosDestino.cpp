@@ -90,6 +90,9 @@ QString entreDestinosDaOrdem(const char* coluna)
 const char* const procedenciaDaBanda =
     "CASE COALESCE(:BANDA, 'A') WHEN 'B' THEN R.PROCEDENCIA_FINAL_B ELSE R.PROCEDENCIA_FINAL END, L.ID_DESTINO_ABATE";
 
+// The box's PROCEDENCIA (a destination key held as text) as a key.
+const char* const procedenciaCaixa = "CAST(NULLIF(TRIM(LE.PROCEDENCIA), '') AS numeric)";
+
 } // namespace
 
 QString registroAbate()
@@ -100,14 +103,14 @@ QString registroAbate()
                "       CASE WHEN V.ID_DIA IS NULL THEN V.NUMERO_BRINCO ELSE D.NUMERO_DIA END AS DIA,\n"
                "       COALESCE(I.MESES_INICIO, 0) AS IDADE_MINIMA, COALESCE(I.MESES_FIM, 0) AS IDADE_MAXIMA\n"
                "  FROM (SELECT R.*, L.NUMERO_LOTE, L.SEQUENCIA,\n"
-               "               COALESCE((SELECT LE.PROCEDENCIA FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
+               "               COALESCE((SELECT %2 FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
                "                          WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA), %1) AS ID_DESTINO_PROCEDENCIA\n"
                "          FROM ZENTA_PEC.REGISTRO_ABATE R\n"
                "          LEFT JOIN ZENTA_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE\n"
                "         WHERE R.ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM\n"
                "        UNION\n"
                "        SELECT R.*, L.NUMERO_LOTE, L.SEQUENCIA,\n"
-               "               COALESCE(LE.PROCEDENCIA, %1,\n"
+               "               COALESCE(%2, %1,\n"
                "                        (SELECT RP.ID_DESTINO_ABATE\n"
                "                           FROM ZENTA_PCP.RECEPCAO_ITEM_RASTREADO RIR\n"
                "                           JOIN ZENTA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_ITEM_RECEPCAO_PRODUTO = RIR.ID_ITEM_RECEPCAO_PRODUTO\n"
@@ -122,7 +125,7 @@ QString registroAbate()
                "         WHERE Q.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA) V\n"
                "  LEFT JOIN ZENTA_PEC.IDADE I ON I.ID_IDADE = V.ID_IDADE\n"
                "  LEFT JOIN ZENTA_PEC.DIA D ON D.ID_DIA = V.ID_DIA")
-        .arg(QLatin1String(procedenciaDaBanda));
+        .arg(QLatin1String(procedenciaDaBanda), QLatin1String(procedenciaCaixa));
 }
 
 QString carcacaPorQuarteio()

@@ -52,6 +52,7 @@ const char* const fixtureDestino =
     "       data_fechamento_camara = current_date - 1 + time '14:00', data_abertura_camara = current_date + time '20:00';"
     "UPDATE zenta_pec.historico_abertura_camara_item SET valor_ph = 5.7, resultado_classificacao = 'EX';"
     "UPDATE zenta_pcp.lote_entrada SET expedido = 0, id_item_pedido_lote = NULL, id_item_tabela_pcp = NULL, id_item_recepcao_produto = NULL,"
+    "       procedencia = NULL,"
     "       data_abate = current_date - 1 WHERE cancelado = 0;"
     "UPDATE zenta_pcp.linha_producao SET ativar_validacao_procedencia = 0;"
     "UPDATE zenta_pcp.parametros SET data_abate_mercado_destino = 0;"
@@ -322,6 +323,11 @@ private slots:
             << "UPDATE zenta_pec.destino_abate_procedencia SET permitir = 0 WHERE id_destino_abate = 2" << ue << true << 30
             << "O Mercado Destino \"UE\" - UNIÃO EUROPEIA da O.V. não permite carcaças habilitada para \"BR-UE\" - "
                "BRASIL - LISTA TRACES"
+            << 18 << false;
+        QTest::newRow("R4 procedência da caixa")
+            << "UPDATE zenta_pcp.lote_entrada SET procedencia = '11' WHERE numero_caixa = '00000001001'" << ue << true << 30
+            << "O Mercado Destino \"UE\" - UNIÃO EUROPEIA da O.V. não permite carcaças habilitada para \"BR\" - "
+               "BRASIL - NÃO HABILITADO"
             << 18 << false;
         QTest::newRow("R5 classificação Chile")
             << "UPDATE zenta_pec.destino_abate_procedencia SET exige_classificacao_chile = 1,"
