@@ -5,6 +5,8 @@ CREATE TABLE zenta_ven.produto (
   codigo_produto         varchar(20) NOT NULL,
   descricao              varchar(120) NOT NULL,
   forma_movimentacao     varchar(1),              -- 'P' by weight, 'U' by unit
+  movimentacao_producao  varchar(1),              -- 'M': moved through production with its label
+  tipo_classificacao     varchar(3),
   codigo_unidade_medida  varchar(6),
   ativo                  numeric(1) NOT NULL DEFAULT 1
 );

@@ -9,7 +9,8 @@ CREATE TABLE zenta_pcp.parametros (
   reclas_produtos_entr_desossa    numeric(1) DEFAULT 0,
   localiza_materia_prima_desossa  numeric(1) DEFAULT 0,
   utiliza_controle_paradas        numeric(1) DEFAULT 0,
-  tempo_ocioso_ctrl_paradas       numeric(5)            -- minutes
+  tempo_ocioso_ctrl_paradas       numeric(5),           -- minutes
+  data_abate_mercado_destino      numeric(1) DEFAULT 0  -- 1: only destinations that ask for it require the slaughter date
 );
 
 CREATE TABLE zenta_pcp.local_producao (
@@ -43,7 +44,8 @@ CREATE TABLE zenta_pcp.linha_producao (
   gera_materia_prima_produto      numeric(1) DEFAULT 0,
   exibir_qntd_prog_ent_prod       numeric(1) DEFAULT 1,
   permitir_subst_mp_ent_prod      numeric(1) DEFAULT 0,
-  bloqueia_materia_prima_vencida  numeric(1) DEFAULT 0
+  bloqueia_materia_prima_vencida  numeric(1) DEFAULT 0,
+  ativar_validacao_procedencia    numeric(1) DEFAULT 0   -- 1: an order takes only its listed procedences
 );
 
 CREATE TABLE zenta_pcp.usuario_linha_producao (

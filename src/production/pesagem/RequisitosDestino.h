@@ -7,6 +7,8 @@
 #include "production/pesagem/ParteTela.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 struct ParametrosGravacao;
 struct DestinoEtiqueta;
@@ -15,8 +17,15 @@ class RequisitosDestino : public ParteTela {
 public:
     explicit RequisitosDestino(TF_PesagemDesossaDetalhe& tela);
 
-    // Stays open after a check; the next one reopens it for its own order.
+    // Stay open after a check; the next one reopens them with its own
+    // parameters. Q_RegistroAbate is the screen's current carcass.
     db::Query Q_VerificaDestino;
+    db::Query Q_RegistroAbate;
+    db::Query Q_VerificaPH;
+    db::Query Q_VerificaDesclassificacao;
+    db::Query Q_ClassificacaoChile;
+    // The motives of the last disqualification refused, joined.
+    QString v_mensagens_motivos;
 
     // Reopens Q_VerificaDestino for the order (ID_ORDEM_PRODUCAO).
     void abreVerificaDestino(const db::Value& idOrdemProducao);
@@ -40,4 +49,39 @@ public:
     bool ProcedenciaPermitida(double idOrdemProducao, double idProcedencia);
     // The destination label of the current order and carcass, for the print.
     DestinoEtiqueta destinoEtiqueta();
+
+private:
+    struct ChavesCarcaca {
+        qint64 idRegistroAbate;
+        qint64 idCarcacaPesagem;
+    };
+    // The checks in their order, on the box in Q_LoteEntrada; with the keys
+    // of a label (chaves) in place of the screen's.
+    bool conferirExigencias(const QString& banda, const std::optional<ChavesCarcaca>& chaves);
+    bool conferirLote();
+    bool conferirProcedencias(const QString& letra);
+    bool conferirDataAbate();
+    bool conferirPH();
+    bool conferirValoresPH();
+    bool conferirDesclassificacao(const QString& letra);
+    bool conferirCronologia();
+    // The screen's carcass keys from the quartering of the box read.
+    void buscaCarcacaPorQuarteio();
+    // Reopens Q_RegistroAbate for the screen's carcass and box; without a band
+    // the one it last had stays.
+    void abreRegistroAbate(const std::optional<QString>& banda);
+    bool temRegistro() const;
+    db::Value registro(const QString& coluna) const;
+    db::Value ordemProducao() const;
+    int exige(const char* coluna) const;
+    double valorDestino(const char* coluna) const;
+    // The refusal: the message in large type, the error sound when asked,
+    // erroEtqGancheira when asked during a hook rack, erroUSB and v_erro; false.
+    bool recusar(const QString& texto, int fonte, bool som, bool sinalizaGancheira = false);
 };
+
+// The band letter bound as :banda: "1" is "A", "2" is "B", any other text as it is.
+QString letraBanda(const QString& banda);
+// The allowed procedences as the message lists them: joined with commas, an
+// entry with a blank, a comma or a double quote in double quotes.
+QString listaProcedencias(const QStringList& siglas);
