@@ -11,7 +11,8 @@ CREATE TABLE zenta_mat.almoxarifado (
   codigo_almoxarifado  numeric(10) PRIMARY KEY,
   descricao            varchar(100) NOT NULL,
   devolucao            numeric(1) NOT NULL DEFAULT 0,   -- 1: returns held for quality control
-  ativo                numeric(1) NOT NULL DEFAULT 1
+  ativo                numeric(1) NOT NULL DEFAULT 1,
+  codigo_empresa       numeric(10)                      -- the company whose stock it holds
 );
 
 -- Where in a warehouse a box is put; the weighing screen offers the

@@ -1,6 +1,7 @@
 #include "production/pesagem/RequisitosDestino.h"
 
 #include "production/pesagem/ConsultasRequisitosDestino.h"
+#include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/GravacaoPesagem.h"
 
 RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
@@ -39,3 +40,5 @@ bool RequisitosDestino::ConferirDataAbateCaixa() { return true; }
 bool RequisitosDestino::ConferirProcedencia() { return false; }
 
 bool RequisitosDestino::ProcedenciaPermitida(double, double) { return true; }
+
+DestinoEtiqueta RequisitosDestino::destinoEtiqueta() { return {}; }
