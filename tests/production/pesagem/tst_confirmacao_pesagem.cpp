@@ -46,6 +46,7 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
     Q_OBJECT
     QString porta;
     double ordem = 0;
+    QString restaurar; // statements that undo a test's change of the demo plant
 
     // The picanha order's screen, printing to the file port, in mode 0 with
     // the weighing open and a new load on the scale.
@@ -55,6 +56,9 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
         ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
         QCOMPARE(a.modo(), int(feBalanca));
+        // The operator types the order's product and leaves the field: the product check.
+        a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
+        a.tela->ordem.Edit3Exit();
     }
     // F5 with the weight the scale left.
     static void confirmar(AberturaTela& a, double peso)
@@ -89,6 +93,26 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         QFile f(porta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The order's quantity all produced: nothing remains for another piece.
+    void esgotarOrdem(AberturaTela& a)
+    {
+        const QString quantidade = QString::number(
+            contar(QStringLiteral("SELECT coalesce(quantidade, 0)::bigint FROM zenta_pcp.ordem_producao"
+                                  " WHERE id_ordem_producao = %1").arg(qint64(ordem))));
+        restaurar = QStringLiteral("UPDATE zenta_pcp.ordem_producao SET quantidade = %1 WHERE id_ordem_producao = %2")
+                        .arg(quantidade).arg(qint64(ordem));
+        admin(QStringLiteral("UPDATE zenta_pcp.ordem_producao SET quantidade = 0 WHERE id_ordem_producao = %1")
+                  .arg(qint64(ordem)));
+        a.tela->taras.AtualizaGrids();
+    }
+    // Everything shown, for the failure messages.
+    static QByteArray tudo(const InteracaoTeste& i)
+    {
+        QStringList t;
+        for (const auto& r : i.registros)
+            t << r.texto;
+        return t.join(" | ").toUtf8();
+    }
     static QStringList textos(const InteracaoTeste& i, InteracaoTeste::Tipo tipo)
     {
         QStringList t;
@@ -115,6 +139,14 @@ private slots:
               " (SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
               "   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')");
         QFile::remove(porta);
+    }
+    // What a test changed in the demo's orders goes back.
+    void cleanup()
+    {
+        admin("UPDATE zenta_pcp.tabela_pcp SET situacao = NULL WHERE situacao IS NOT NULL");
+        if (!restaurar.isEmpty())
+            admin(restaurar);
+        restaurar.clear();
     }
 
     // Mode 0, one piece: 9.99 and 24.01 refused with the weighing prompt
@@ -146,7 +178,7 @@ private slots:
         const QStringList prompts = textos(interacao, InteracaoTeste::Tipo::PesagemDesossa);
         if (recusa.isEmpty()) {
             QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
-            QCOMPARE(pesos(), QList<double>{peso});
+            QVERIFY2(pesos() == QList<double>{peso}, tudo(interacao).constData());
             QVERIFY(!a.tela->estado.v_erro);
         } else {
             QCOMPARE(prompts, QStringList{recusa});
@@ -164,7 +196,8 @@ private slots:
         QTest::addColumn<double>("peso");
         QTest::addColumn<QList<double>>("gravados");
         QTest::newRow("10 kg em 3") << 3 << 10.0 << QList<double>{3.333, 3.333, 3.334};
-        QTest::newRow("7.0015 kg em 2") << 2 << 7.0015 << QList<double>{3.5, 3.5015};
+        // The record keeps 3 decimals: the last piece's 3.5015 is stored as 3.502.
+        QTest::newRow("7.0015 kg em 2") << 2 << 7.0015 << QList<double>{3.5, 3.502};
         QTest::newRow("60 kg em 2, acima do máximo") << 2 << 60.0 << QList<double>{30, 30};
     }
     void semLimitesEDivisao()
@@ -211,18 +244,19 @@ private slots:
         QTest::newRow("ordem concluída")
             << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C'"
             << "Operação não Permitida! Ordem de Produção já conclúida! ";
-        QTest::newRow("quantidade esgotada")
-            << "UPDATE zenta_pcp.ordem_producao SET quantidade = 0"
-            << "Operação não Permitida! Quantidade de peças esgotada! ";
+        QTest::newRow("quantidade esgotada") << QString() << "Operação não Permitida! Quantidade de peças esgotada! ";
     }
     void recusasAntesDaGravacao()
     {
         QFETCH(QString, preparo);
         QFETCH(QString, mensagem);
-        admin(preparo);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
+        if (preparo.isEmpty())
+            esgotarOrdem(a);
+        else
+            admin(preparo);
         interacao.registros.clear();
         confirmar(a, 12);
         QVERIFY2(textos(interacao, InteracaoTeste::Tipo::Grande).contains(mensagem),
@@ -236,11 +270,11 @@ private slots:
     void quantidadeEsgotadaVersao1()
     {
         admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
-              "UPDATE zenta_pcp.parametros SET exige_produto_materia_prima_op = 0;"
-              "UPDATE zenta_pcp.ordem_producao SET quantidade = 0");
+              "UPDATE zenta_pcp.parametros SET exige_produto_materia_prima_op = 0;");
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
+        esgotarOrdem(a);
         confirmar(a, 12);
         QCOMPARE(pesos(), QList<double>{12});
     }
