@@ -180,7 +180,8 @@ bool Database::reconnect()
         return false;
     }
     PQsetClientEncoding(conn_, "UTF8");
-    if (owned_ && afterConnect)
+    // The server's session is new, whoever made the first one: it is prepared again.
+    if (afterConnect)
         afterConnect(*this);
     return true;
 }

@@ -35,7 +35,7 @@ public:
     void detach();
     void close();
     // A connection the server dropped is made again with its own parameters
-    // (afterConnect runs for one of our own); false when it is still down.
+    // (afterConnect runs, the session being new); false when it is still down.
     // Outside a transaction only.
     bool reconnect();
     bool connected() const { return conn_ != nullptr; }

@@ -70,6 +70,11 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
         QCoreApplication::processEvents();
     }
 
+    // A connection lost during the last weighing's clean-up left the totals
+    // closed: the screen is made whole again before this one is checked.
+    recuperaConexao();
+    if (!tela().taras.Q_Total.active())
+        tela().taras.AtualizaGrids();
     if (!verificacoes())
         return;
     registraPesagem();
@@ -275,6 +280,8 @@ void ConfirmacaoPesagem::registraPesagem()
         gravou = true;
     } catch (const std::exception& erro) {
         transacao.reset(); // rolls back
+        // A connection the server dropped is made again for the clean-up below.
+        recuperaConexao();
         if (e.lendo_gancheira || e.lendo_pallet)
             qCWarning(lcProduction).noquote() << TextoExcecao(erro);
         mensagemErro(erro);
