@@ -30,7 +30,8 @@ CREATE POLICY sessao_propria ON zenta.clausula_in
 -- Global settings: one row, one column per setting.
 CREATE TABLE zenta.config_zenta (
   versao_controle_estoque  numeric(1) NOT NULL DEFAULT 2,
-  utiliza_rendimento       numeric(1) NOT NULL DEFAULT 0
+  utiliza_rendimento       numeric(1) NOT NULL DEFAULT 0,
+  gerar_estoque_abate      varchar(1)                     -- 'X': slaughter stock, products may be quartered automatically
 );
 
 -- Companies each login may work with.

@@ -8,7 +8,13 @@ CREATE TABLE zenta_ven.produto (
   movimentacao_producao  varchar(1),              -- 'M': moved through production with its label
   tipo_classificacao     varchar(3),
   codigo_unidade_medida  varchar(6),
-  ativo                  numeric(1) NOT NULL DEFAULT 1
+  ativo                  numeric(1) NOT NULL DEFAULT 1,
+  dias_validade          numeric(5),              -- shelf life from the production date
+  embalagem_individual   numeric(12,3),           -- packaging weight of one piece
+  embalagem_coletiva     numeric(12,3),           -- packaging weight of the box
+  id_embalagem           numeric(10),             -- the box's packaging (zenta_ven.embalagem)
+  utiliza_gancheira      numeric(1),
+  tipo_classificacao     varchar(3)
 );
 CREATE INDEX produto_codigo ON zenta_ven.produto (codigo_produto);
 

@@ -80,7 +80,8 @@ CREATE TABLE zenta_pcp.turno (
 
 CREATE TABLE zenta_pcp.familia (
   id_familia  numeric(10) PRIMARY KEY,
-  descricao   varchar(100) NOT NULL
+  descricao   varchar(100) NOT NULL,
+  referencia_rastreabilidade  numeric(1)   -- piece type of traceability labels: 1 hindquarter, 2 flank, 3 forequarter
 );
 
 CREATE TABLE zenta_pcp.procedencia (
@@ -108,7 +109,8 @@ CREATE TABLE zenta_pcp.tabela_pcp (
   lote_abate_etiqueta  varchar(30),
   id_turno             numeric(5) REFERENCES zenta_pcp.turno,
   data_inicio          timestamp(0),     -- started by production control
-  data_encerramento    timestamp(0)
+  data_encerramento    timestamp(0),
+  situacao             varchar(1)        -- 'C' concluded: nothing more is weighed for it
 );
 CREATE INDEX tabela_pcp_linha_data ON zenta_pcp.tabela_pcp (id_linha_producao, data_programacao);
 
@@ -128,7 +130,8 @@ CREATE TABLE zenta_pcp.historico_horas_tabela_pcp (
   data_hora                      timestamp(0) NOT NULL,
   situacao                       varchar(1) NOT NULL,
   motivo                         varchar(200),
-  usuario                        varchar(30)
+  usuario                        varchar(30),
+  data_fim                       timestamp(0)   -- when the period ended; null while it runs
 );
 CREATE INDEX historico_horas_tabela ON zenta_pcp.historico_horas_tabela_pcp (id_tabela_pcp, data_hora DESC, id_historico_horas_tabela_pcp DESC);
 CREATE SEQUENCE zenta_pcp.sq_historico_horas_tabela_pcp;
@@ -149,7 +152,8 @@ CREATE TABLE zenta_pcp.ordem_producao (
   id_local_producao      numeric(10) REFERENCES zenta_pcp.local_producao,
   sequencial_produto     numeric(10) REFERENCES zenta_ven.produto,
   id_parametro_lote      numeric(10) REFERENCES zenta_pcp.parametro_lote,
-  id_processo            numeric(10) REFERENCES zenta_pcp.processo
+  id_processo            numeric(10) REFERENCES zenta_pcp.processo,
+  sobra                  numeric(1)                -- 1: a leftover order, out of the family check
 );
 CREATE INDEX ordem_producao_tabela ON zenta_pcp.ordem_producao (id_tabela_pcp);
 

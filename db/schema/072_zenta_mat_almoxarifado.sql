@@ -10,7 +10,7 @@ CREATE TABLE zenta_mat.material (
 CREATE TABLE zenta_mat.almoxarifado (
   codigo_almoxarifado  numeric(10) PRIMARY KEY,
   descricao            varchar(100) NOT NULL,
-  codigo_empresa       numeric(10) REFERENCES zenta_fis.empresa,
+  codigo_empresa       numeric(10) REFERENCES zenta_fis.empresa,   -- the company whose stock it holds
   devolucao            numeric(1) NOT NULL DEFAULT 0,   -- 1: returns held for quality control
   ativo                numeric(1) NOT NULL DEFAULT 1
 );

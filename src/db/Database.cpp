@@ -167,6 +167,25 @@ void Database::close()
     owned_ = false;
 }
 
+bool Database::reconnect()
+{
+    std::lock_guard g(mutex_);
+    if (!conn_ || transactionHoldsLock_)
+        return false;
+    if (PQstatus(conn_) == CONNECTION_OK)
+        return true;
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        qCWarning(lcDb).noquote() << QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        return false;
+    }
+    PQsetClientEncoding(conn_, "UTF8");
+    // The server's session is new, whoever made the first one: it is prepared again.
+    if (afterConnect)
+        afterConnect(*this);
+    return true;
+}
+
 QString Database::param(const QString& name) const
 {
     const QString prefix = name + u'=';

@@ -34,6 +34,10 @@ public:
     // it is rolled back first, so the host never inherits half a unit.
     void detach();
     void close();
+    // A connection the server dropped is made again with its own parameters
+    // (afterConnect runs, the session being new); false when it is still down.
+    // Outside a transaction only.
+    bool reconnect();
     bool connected() const { return conn_ != nullptr; }
     PGconn* handle() const { return conn_; }
 
@@ -57,6 +61,9 @@ public:
     std::recursive_mutex& mutex() const { return mutex_; }
 
     std::function<void(Database&)> afterConnect;
+    // Called before each statement of a query is sent (tests interrupt a
+    // unit there); the statement's text is never passed on.
+    std::function<void(Database&)> beforeStatement;
 
     static Database* find(const QString& databaseName);
     static Database& byName(const QString& databaseName); // throws when unknown

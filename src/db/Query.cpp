@@ -135,6 +135,8 @@ void Query::run(bool keepResult)
     }
 
     std::lock_guard lock(database.mutex());
+    if (database.beforeStatement)
+        database.beforeStatement(database);
     database.checkUsable();
     PGresult* r = PQexecParams(database.handle(), parsed.text.toUtf8().constData(), n, types.data(),
                                values.data(), lengths.data(), formats.data(), 0);

@@ -1,6 +1,7 @@
 #include "shell/RotinasBanco.h"
 
 #include "common/Erro.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QMetaType>
@@ -30,6 +31,11 @@ double ProximoValorSequencia(const QString& nomeSequencia)
         q.paramByName(QStringLiteral("nome")).setString(nome);
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const db::DbError& e) {
+        // A lost connection is not a missing sequence: its own text goes up.
+        if (e.sqlState().startsWith(QStringLiteral("08")))
+            throw;
+        throw Erro(QStringLiteral("Sequence %1 não existe!").arg(nome));
     } catch (const std::exception&) {
         throw Erro(QStringLiteral("Sequence %1 não existe!").arg(nome));
     }

@@ -328,7 +328,7 @@ void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
     if (estado().parametroPeriferico.protocoloBalancaPrix == 1) {
         confirmandoMensagem_ = true;
         const auto fim = qScopeGuard([this] { confirmandoMensagem_ = false; });
-        tela().confirmacao.B_ConfirmaClick();
+        tela().confirmacao.B_ConfirmaClick(true);
     }
 }
 
@@ -553,4 +553,10 @@ void BalancasTela::encerraDesconexao()
     ui().lblAguardandoPesagem->setVisible(estado().parametroPeriferico.protocoloBalancaPrix == 1);
     ui().Label8->setText(QStringLiteral("0.0"));
     ui().Label22->setText(ui().Label19->text());
+}
+
+void BalancasTela::SolicitaLeitura()
+{
+    if (conexao_ == Conexao::Serial && ComPortBalanca && ComPortBalanca->aberta())
+        ComPortBalanca->escrever(QByteArray(1, char(estado().parametroPeriferico.ComandoLeituraPrix)));
 }

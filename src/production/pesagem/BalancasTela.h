@@ -75,6 +75,9 @@ public:
     // B_Confirma is enabled exactly when "Pesagem Manual" is checked or the
     // scale sends one message per weighing.
     void AplicaRegraConfirmacao();
+    // The single-message protocol's read request: the character ComandoLeituraPrix
+    // to the scale's serial port when it is connected.
+    void SolicitaLeitura();
     // The scale's connection failed and it is not back yet.
     bool balancaDesconectada() const { return desconectada_; }
     // The confirmation runs for a message of a single-message scale (not for

@@ -177,6 +177,8 @@ void CicloTela::abreParametros()
         q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
         q->open();
     }
+    // The production day of the weighings is decided by the time the parameters were read.
+    estado().hora_transacao = DataHoraServidor().toString(QStringLiteral("HH:mm"));
     const db::Value etiqueta = BuscaConfiguracao(QStringLiteral("IMPRIMIR_ETQ_QUARTEIO"));
     estado().ProcessoEtiqueta = etiqueta.isNull() || etiqueta.asInteger() != 0;
     abreEnderecos();

@@ -1,21 +1,99 @@
 #pragma once
 // The confirmation of a weighing (F5, "F5 - &Confirma"): its checks in their
-// order, the split over pieces and the recording, and the log of a
+// order, the split over pieces and the recording in one database unit with
+// the labels printed inside it, the clean-up that leaves the screen ready
+// for the next box, the consumption of a pallet-rail feed, and the log of a
 // questioned weighing.
+#include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
+#include "production/pesagem/RegrasConfirmacao.h"
 
 #include <QString>
+#include <optional>
+
+namespace db { class Transaction; }
+struct ParametrosGravacao;
 
 class ConfirmacaoPesagem : public ParteTela {
 public:
-    using ParteTela::ParteTela;
+    explicit ConfirmacaoPesagem(TF_PesagemDesossaDetalhe& tela);
+    ~ConfirmacaoPesagem();
 
+    // Opened for the product of the first confirmation; the label reading
+    // reopens it for the order's product at each label.
+    db::Query Q_VerificaQuarteioAutomatico;
+
+    // The confirmation; doPacoteBalanca: the scale's message started it.
     // Sets PermiteGravar when the weighing passed.
-    void B_ConfirmaClick() {}
+    void B_ConfirmaClick(bool doPacoteBalanca = false);
+
+    // The product may be produced from the order's receptions.
+    bool VerificaRecepcaoProduto(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp);
+    // The product belongs to the order's family, or the check does not apply.
+    bool VerificaFamiliaProduto(const QString& codigoProduto);
+    // The order of the list's production table for the product is a leftover order.
+    bool OrdemDeSobra();
+    // The running rail production table of the line's company into id_tabela_pcp_tendal.
+    bool LocalizaTabelaTendal();
+    // Records the boxes of the pallet-rail feed, all or none, sharing the weight.
+    void ConfirmarPesagemPalletTendal(double peso);
+    // The grouped feed's consumption (comes with the grouped lots).
+    void ConfirmarPesagemAgrupada(double peso);
+    // A box of the pallet-rail feed as its label (comes with the pallet feed); sets v_erro when refused.
+    void validarEtiqueta();
+    // The pallet's boxes leave it (ZENTA_PCP.PKG_PALLET.DESMONTAR_PALLET).
+    void DesmontaPallet(double idPallet);
+    // Gives freed memory back to the system and lets the window repaint.
+    static void LiberaMemoria();
+
     // The log entry of the questioned weighing (the screen's text Mensagem)
     // for the weighing of the grid's current row and the current order.
     void GravaLog();
     // The box number of a quartering the confirmation creates, by the
     // company's label-number parameters and the list's production line.
     QString NumeroCaixaQuarteio() const;
+
+    // The piece count of the weighing: the hook rack's, the manual quantity's, or 1.
+    int NumeroPecas() const;
+    // The weight limits of the product in the product field.
+    regras::LimitesPeso LimitesDoProduto() const;
+
+private:
+    enum class Fim { Gravou, Recusou, NadaGravado, Erro };
+
+    // The checks after the first two; false: stop.
+    bool verificacoes();
+    void registraPesagem();
+    // Piece steps of one piece; false: refused (v_erro set).
+    bool gravaPeca(int i, int n, double pesoPeca, double& idPesagem, double sequencialProduto);
+    // Step 10: labels after the last piece (inside the unit).
+    void imprimeEtiquetas();
+    // The weight check of a piece or share; refuses with the weighing prompt.
+    bool confereLimites(double peso, double idPesagem);
+    bool lotePermitido(double idEspecie);
+    bool recusaTarasNegativas();
+    void bindComum(ParametrosGravacao& p, double sequencialProduto, double idPesagem);
+    void bindEndereco(ParametrosGravacao& p);
+    bool aplicaRendimento(ParametrosGravacao& p, double idPesagem, double peso);
+    void bindRecipiente(ParametrosGravacao& p);
+    double sequencialDoProduto();
+    int quarteioAutomatico();
+
+    // Refusals and their flags.
+    void recusaGrande(const QString& texto, int fonte, bool erroGancheira);
+    void recusaMensagem(const QString& texto);
+    void promptPesagem(const QString& texto, int fonte);
+    void mensagemErro(const std::exception& e);
+
+    void limpeza();
+    void posPesagem();
+    void encerramento();
+    void lembraCodigo();
+    void executaF1();
+    // A connection lost since the last weighing is made again before this one starts.
+    void recuperaConexao();
+
+    std::optional<db::Transaction>* transacao_ = nullptr;
+    bool criouQuarteio_ = false;
+    double idLoteQuarteio_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "db/Value.h"
 #include "devices/ParametrizacaoPeriferico.h"
 
+#include <QList>
 #include <QString>
 
 // The entry modes of cxRadioGroup1, in their order on the screen; recorded
@@ -15,6 +16,16 @@
 enum FormaEntrada { feBalanca = 0, feManual = 1, feLeitor = 2, feLeitorBalanca = 3 };
 // The modes that read labels: "Leitor" and "Leitor e Balança".
 inline bool modoComLeitor(int modo) { return modo == feLeitor || modo == feLeitorBalanca; }
+
+// A box of the pallet-rail feed: consumed in one weighing, its share of the
+// weight by its own weight over the pallet's.
+struct CaixaPalletTendal {
+    QString CODBAR_ETIQUETA;
+    double ID_ETIQUETA = 0;       // the box (ID_LOTE_ENTRADA)
+    double PESO_LOTE_ENTRADA = 0; // the box's weight
+    double PESO_TOTAL = 0;        // the whole pallet's weight
+    double ID_PALLET = 0;
+};
 
 // The operator's rights (Q_Funcionario); 1 means granted.
 struct TFuncionario {
@@ -44,6 +55,17 @@ struct EstadoPesagem {
     bool v_erro = false;                // the last check failed
     bool bloqueadaOrdemEncerrada = false; // F1 found the order closed and locked the screen
     QString vUltimoCodigoBarraConfirmado;
+    QString hora_transacao;             // the server's time ("HH24:MI") when the screen opened
+
+    // The label read (0 when none).
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_endereco_almoxarifado = 0;
+    double banda = 0;                   // half-carcass side: 1 or 2, otherwise unknown
+    int tipo_peca = 0;                  // 1, 2, 3, 9; 0 none
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
 
     // Settings read when the screen opens.
     int versaoControleEstoque = 0;      // VERSAO_CONTROLE_ESTOQUE, 1 or 2
@@ -100,6 +122,10 @@ struct EstadoPesagem {
     bool ValidandoPallet = false;
     bool vLendoPallet = false;
     bool lendo_gancheira = false;       // hook-rack labels are being read
+    bool lendo_pallet = false;          // a pallet's labels are being read (that reading owns the transaction)
+    bool vLendoPalletTendal = false;    // a pallet-rail feed is loaded
+    bool vLendoPalletAgrupadoPorLote = false; // a grouped feed is loaded
+    QList<CaixaPalletTendal> cdsPalletTendal; // the pallet-rail feed
     bool erroEtqGancheira = false;
 
     // The pairing of the fixed layouts back at its neutral values.

@@ -1,0 +1,114 @@
+// The consumption of a pallet-rail feed: the weight on the scale shared over
+// the pallet's boxes by their own weights, every box recorded or none, in
+// one database unit for the whole pallet.
+#include "production/pesagem/ConfirmacaoPesagem.h"
+
+#include "common/Erro.h"
+#include "db/Database.h"
+#include "db/Transaction.h"
+#include "production/pesagem/GravacaoPesagem.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/RotinasBanco.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QCoreApplication>
+
+void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    recuperaConexao();
+    std::optional<db::Transaction> transacao;
+    if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
+        transacao.emplace();
+    e.Pesando = false;
+    try {
+        if (!e.v_erro) {
+            const QList<CaixaPalletTendal> caixas = e.cdsPalletTendal;
+            QList<double> pesos;
+            for (const auto& c : caixas)
+                pesos << c.PESO_LOTE_ENTRADA;
+            const QList<double> partes =
+                regras::PartilhaPallet(pesos, caixas.isEmpty() ? 0 : caixas.first().PESO_TOTAL, peso);
+            for (int i = 0; i < caixas.size() && !e.v_erro; ++i) {
+                const CaixaPalletTendal& caixa = caixas[i];
+                const double parte = partes[i];
+                e.CodBarra = caixa.CODBAR_ETIQUETA;
+                u.Edit6->setText(caixa.CODBAR_ETIQUETA);
+                e.id_lote_entrada = caixa.ID_ETIQUETA;
+                validarEtiqueta();
+                if (e.v_erro)
+                    break;
+                const double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+                const bool semLimites = modo() == feManual || modo() == feLeitor ||
+                                        (u.cbGancheira->isChecked() && NumeroPecas() != 1);
+                e.PermiteGravar = semLimites || confereLimites(parte, idPesagem);
+                if ((!e.Nova_Pesagem && !u.ChkPesagemManual->isChecked()) || !e.PermiteGravar || parte <= 0) {
+                    LiberaMemoria();
+                    continue;
+                }
+                u.B_Confirma->setEnabled(tela().modos.confirmacaoLiberada());
+                QCoreApplication::processEvents();
+                const double sequencial = sequencialDoProduto();
+                if (recusaTarasNegativas())
+                    break;
+                tela().taras.AtualizaNumeroCarcaca();
+                ParametrosGravacao p;
+                bindComum(p, sequencial, idPesagem);
+                p.TARA_CARRETILHA = u.NumEdit1->Value();
+                p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
+                p.TARA_BALANCIM = u.edtTaraBalancim->Value();
+                p.PESO = parte;
+                if (u.pnlDadosEspecie->isVisible()) {
+                    p.ID_QUALIDADE_CARCACA = u.DBLookupComboBox3->currentData().toDouble();
+                    p.ID_TIPIFICACAO_GADO = u.DBLookupComboBox2->currentData().toDouble();
+                    p.ID_ESPECIE_GADO = u.DBLookupComboBox1->currentData().toDouble();
+                }
+                if (modoComLeitor(modo()))
+                    p.ETIQUETA_RASTREABILIDADE = u.Edit6->text();
+                bindEndereco(p);
+                p.ID_LOTE_ENTRADA = e.id_lote_entrada;
+                if (!aplicaRendimento(p, idPesagem, parte))
+                    break;
+                tela().destino.GravarComExigenciasDestino(p);
+                tela().taras.AtualizaNumeroCarcaca();
+                tela().ciclo.MostraPesoConfirmado();
+                if (u.pnlMensagem->isVisible())
+                    u.pnlMensagem->setVisible(false);
+                LiberaMemoria();
+            }
+            if (!e.v_erro && !caixas.isEmpty())
+                DesmontaPallet(caixas.first().ID_PALLET);
+        }
+    } catch (const std::exception& erro) {
+        transacao.reset();
+        e.vLendoPalletTendal = false;
+        mensagemErro(erro);
+    }
+    e.Nova_Pesagem = false;
+    if (e.v_erro) {
+        transacao.reset();
+        tela().taras.AtualizaGrids();
+        tela().taras.LimpaDados();
+    } else if (transacao) {
+        try {
+            transacao->commit();
+        } catch (const std::exception& erro) {
+            mensagemErro(erro);
+        }
+    }
+    transacao.reset();
+    e.vLendoPalletTendal = false;
+    e.cdsPalletTendal.clear();
+    if (u.ChkPesagemManual->isChecked() && e.leitor_usb) {
+        u.Edit6->setEnabled(true);
+        u.Edit6->setFocus(Qt::OtherFocusReason);
+    }
+    tela().leitor.OcultaResumoLeitura();
+    u.Edit6->clear();
+    e.CodBarra.clear();
+    tela().taras.LimpaDados();
+    tela().taras.TestaNumeracaoPecas();
+    e.Pesando = true;
+}

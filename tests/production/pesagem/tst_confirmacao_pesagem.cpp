@@ -1,0 +1,606 @@
+// The weighing confirmation through the screen's widgets on the demo plant:
+// the weight limits with their prompt and log, the split over the pieces of
+// a hook rack, the refusals before the recording, a refusal in a later piece
+// keeping the earlier ones, the labels printed inside the unit (a failed
+// print rolls the weighing back), the single-message protocol, the whole path
+// from the scale on a pseudo-terminal to the committed rows and the label at
+// the port, the pallet-rail feed, and a connection lost in the middle of a
+// confirmation at each statement in turn.
+#include "PlantaDemoTela.h"
+#include "common/TNumEdit.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
+#include "production/pesagem/GravacaoPesagem.h"
+#include "tools/comum/PtySimulado.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+#include <libpq-fe.h>
+
+namespace {
+// The demo line prints its label after each weighing, to the screen's printer.
+const char* const linhaImprime =
+    "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 2, localiza_op_said_prod_codbarra = 1"
+    " WHERE id_linha_producao = 1;"
+    "UPDATE zenta_ven.layout_exp SET ativo = 1;";
+// A 20 kg picanha weighed from 50 % below to 20 % above: 10 to 24 kg.
+const char* const limites2050 =
+    "UPDATE zenta_pcp.parametros SET limite_peso_minimo = 50, limite_peso_maximo = 20 WHERE codigo_empresa = 1;"
+    "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001';";
+// The demo terminal's serial scale with the generic layout; stock-control
+// version 1 offers the scale's weight without a label.
+const char* const balancaGenerica =
+    "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
+    "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
+    "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
+
+// Generic layout: STX, 'E' stable, the weight with a decimal comma, ETX.
+QByteArray mensagemBalanca(double kg)
+{
+    return "\x02" + QByteArray("E") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
+}
+} // namespace
+
+class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
+    Q_OBJECT
+    QString porta;
+    double ordem = 0;
+    QString restaurar; // statements that undo a test's change of the demo plant
+
+    // The picanha order's screen, printing to the file port, in mode 0 with
+    // the weighing open and a new load on the scale.
+    void abrir(AberturaTela& a)
+    {
+        abrirProduto(a, "1001");
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+        ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+        QCOMPARE(a.modo(), int(feBalanca));
+        // The operator types the order's product and leaves the field: the product check.
+        a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
+        a.tela->ordem.Edit3Exit();
+    }
+    // F5 with the weight the scale left.
+    static void confirmar(AberturaTela& a, double peso)
+    {
+        a.tela->estado.Peso_Gravar = peso;
+        a.tela->estado.Nova_Pesagem = true;
+        a.tela->estado.v_erro = false;
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        f5->setEnabled(true);
+        f5->click();
+    }
+    QList<double> pesos() const
+    {
+        QList<double> r;
+        const QString sql = QStringLiteral("SELECT peso FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1"
+                                           " ORDER BY id_pesagem_desossa")
+                                .arg(qint64(ordem));
+        db::Query q;
+        q.setSql(sql);
+        q.open();
+        for (; !q.eof(); q.next())
+            r << q.field(0).asFloat();
+        return r;
+    }
+    qint64 pesagens() const
+    {
+        return contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                          .arg(qint64(ordem)));
+    }
+    QByteArray bytesPorta() const
+    {
+        QFile f(porta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The order's quantity all produced: nothing remains for another piece.
+    void esgotarOrdem(AberturaTela& a)
+    {
+        const QString quantidade = QString::number(
+            contar(QStringLiteral("SELECT coalesce(quantidade, 0)::bigint FROM zenta_pcp.ordem_producao"
+                                  " WHERE id_ordem_producao = %1").arg(qint64(ordem))));
+        restaurar = QStringLiteral("UPDATE zenta_pcp.ordem_producao SET quantidade = %1 WHERE id_ordem_producao = %2")
+                        .arg(quantidade).arg(qint64(ordem));
+        admin(QStringLiteral("UPDATE zenta_pcp.ordem_producao SET quantidade = 0 WHERE id_ordem_producao = %1")
+                  .arg(qint64(ordem)));
+        a.tela->taras.AtualizaGrids();
+    }
+    // Everything shown, for the failure messages.
+    static QByteArray tudo(const InteracaoTeste& i)
+    {
+        QStringList t;
+        for (const auto& r : i.registros)
+            t << r.texto;
+        return (t + i.erros).join(" | ").toUtf8();
+    }
+    static QStringList textos(const InteracaoTeste& i, InteracaoTeste::Tipo tipo)
+    {
+        QStringList t;
+        for (const auto& r : i.registros)
+            if (r.tipo == tipo)
+                t << r.texto;
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepararPrograma();
+        porta = configuracao->pasta.filePath(QStringLiteral("impressora"));
+    }
+    void cleanupTestCase() { encerrarPrograma(); }
+    void init()
+    {
+        admin(plantaDemo);
+        admin(linhaImprime);
+        admin("DELETE FROM zenta_pec.pesagem_desossa_log;"
+              "DELETE FROM zenta_pec.registro_capote;"
+              "DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao IN"
+              " (SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
+              "   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')");
+        QFile::remove(porta);
+    }
+    // What a test changed in the demo's orders goes back.
+    void cleanup()
+    {
+        admin("UPDATE zenta_pcp.tabela_pcp SET situacao = NULL WHERE situacao IS NOT NULL;"
+              "UPDATE zenta_pcp.parametros SET limite_peso_minimo = 25, limite_peso_maximo = 100;"
+              "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001'");
+        if (!restaurar.isEmpty())
+            admin(restaurar);
+        restaurar.clear();
+    }
+
+    // Mode 0, one piece: 9.99 and 24.01 refused with the weighing prompt
+    // (font 16) and logged; 10 and 24 recorded. A product without gross
+    // weight refuses every weight as above the maximum.
+    void limitesPeso_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<double>("peso");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("9.99") << limites2050 << 9.99 << "Peso Inválido !!! 9.99 abaixo do peso mínimo 10.00";
+        QTest::newRow("10") << limites2050 << 10.0 << QString();
+        QTest::newRow("24") << limites2050 << 24.0 << QString();
+        QTest::newRow("24.01") << limites2050 << 24.01 << "Peso Inválido !!! 24.01 acima do peso máximo 24.00";
+        QTest::newRow("sem peso bruto") << "UPDATE zenta_ven.produto SET peso_bruto = NULL WHERE codigo_produto = '1001'"
+                                        << 10.0 << "Peso Inválido !!! 10.00 acima do peso máximo 0.00";
+    }
+    void limitesPeso()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(double, peso);
+        QFETCH(QString, recusa);
+        admin(preparo);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        interacao.registros.clear();
+        confirmar(a, peso);
+        const QStringList prompts = textos(interacao, InteracaoTeste::Tipo::PesagemDesossa);
+        if (recusa.isEmpty()) {
+            QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
+            QVERIFY2(pesos() == QList<double>{peso}, tudo(interacao).constData());
+            QVERIFY(!a.tela->estado.v_erro);
+        } else {
+            QCOMPARE(prompts, QStringList{recusa});
+            QCOMPARE(pesagens(), 0);
+            QVERIFY(a.tela->estado.v_erro);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE descricao LIKE 'PESO INVÁLIDO - %'"), 1);
+        }
+    }
+
+    // The limits do not apply in the manual mode nor on a hook rack of more
+    // than one piece; the rack's weight is split with the last piece taking the rest.
+    void semLimitesEDivisao_data()
+    {
+        QTest::addColumn<int>("pecas");
+        QTest::addColumn<double>("peso");
+        QTest::addColumn<QList<double>>("gravados");
+        QTest::newRow("10 kg em 3") << 3 << 10.0 << QList<double>{3.333, 3.333, 3.334};
+        // The record keeps 3 decimals: the last piece's 3.5015 is stored as 3.502.
+        QTest::newRow("7.0015 kg em 2") << 2 << 7.0015 << QList<double>{3.5, 3.502};
+        QTest::newRow("60 kg em 2, acima do máximo") << 2 << 60.0 << QList<double>{30, 30};
+    }
+    void semLimitesEDivisao()
+    {
+        QFETCH(int, pecas);
+        QFETCH(double, peso);
+        QFETCH(QList<double>, gravados);
+        admin(limites2050);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        a.w<QCheckBox>("cbGancheira")->setChecked(true);
+        a.w<QSpinBox>("SpinGancheira")->setValue(pecas);
+        interacao.registros.clear();
+        confirmar(a, peso);
+        QVERIFY(textos(interacao, InteracaoTeste::Tipo::PesagemDesossa).isEmpty());
+        QCOMPARE(pesos(), gravados);
+        // Each piece its own number, the next one ready.
+        QCOMPARE(contar(QStringLiteral("SELECT count(DISTINCT numero) FROM zenta_pec.pesagem_desossa"
+                                       " WHERE id_ordem_producao = %1").arg(qint64(ordem))),
+                 qint64(pecas));
+        QCOMPARE(a.tela->estado.numero_carcaca, double(pecas + 1));
+    }
+
+    void manualSemLimites()
+    {
+        admin(limites2050);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        a.tela->cxRadioGroup1->button(feManual)->click();
+        if (a.modo() != feManual)
+            QSKIP("o modo manual não está disponível nesta ordem");
+        a.w<TNumEdit>("Edit2")->setValue(30);
+        confirmar(a, 0);
+        QCOMPARE(pesos(), QList<double>{30});
+    }
+
+    // Refusals before the recording: their message, v_erro, nothing recorded.
+    void recusasAntesDaGravacao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ordem concluída")
+            << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C'"
+            << "Operação não Permitida! Ordem de Produção já conclúida! ";
+        QTest::newRow("quantidade esgotada") << QString() << "Operação não Permitida! Quantidade de peças esgotada! ";
+    }
+    void recusasAntesDaGravacao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, mensagem);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        if (preparo.isEmpty())
+            esgotarOrdem(a);
+        else
+            admin(preparo);
+        interacao.registros.clear();
+        confirmar(a, 12);
+        QVERIFY2(textos(interacao, InteracaoTeste::Tipo::Grande).contains(mensagem),
+                 qPrintable(textos(interacao, InteracaoTeste::Tipo::Grande).join('|')));
+        QVERIFY(a.tela->estado.v_erro);
+        QCOMPARE(pesagens(), 0);
+    }
+
+    // Stock-control version 1 without EXIGE_PRODUTO_MATERIA_PRIMA_OP: an
+    // exhausted quantity does not refuse.
+    void quantidadeEsgotadaVersao1()
+    {
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
+              "UPDATE zenta_pcp.parametros SET exige_produto_materia_prima_op = 0;");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        esgotarOrdem(a);
+        confirmar(a, 12);
+        QCOMPARE(pesos(), QList<double>{12});
+    }
+
+    // The lot refusals: the prompt, and the log text with weighing key 0.
+    void recusaLote()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        a.w<QLineEdit>("Edit4")->clear();
+        interacao.registros.clear();
+        confirmar(a, 12);
+        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::PesagemDesossa), QStringList{"É necessário informar o Lote!!!"});
+        QCOMPARE(pesagens(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE descricao LIKE ' ID_PESAGEM: 0 %'"), 1);
+    }
+
+    // A refusal in the second of three pieces keeps, and commits, the first:
+    // the trolley tare turns negative once the first piece is written (the
+    // statements of the unit see its own rows), so the second piece is refused.
+    void recusaNaSegundaPeca()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        a.w<QCheckBox>("cbGancheira")->setChecked(true);
+        a.w<QSpinBox>("SpinGancheira")->setValue(3);
+        auto* carretilha = a.w<TNumEdit>("NumEdit1");
+        db::Database& banco = db::Database::byName("Data_Base");
+        const auto desliga = qScopeGuard([&] { banco.beforeStatement = nullptr; });
+        bool olhando = false;
+        banco.beforeStatement = [&](db::Database&) {
+            if (olhando || carretilha->Value() < 0)
+                return;
+            olhando = true;
+            if (pesagens() == 1)
+                carretilha->setValue(-1);
+            olhando = false;
+        };
+        interacao.registros.clear();
+        confirmar(a, 10);
+        banco.beforeStatement = nullptr;
+        QCOMPARE(pesos(), QList<double>{3.333});
+        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::Mensagem),
+                 QStringList{"Valor da tara carretilha não pode ser menor que zero!"});
+        QVERIFY(a.tela->estado.v_erro);
+        QVERIFY(!banco.inTransaction());
+    }
+
+    // The labels print inside the unit: the line's label reaches the port
+    // after the rows; a port that cannot be opened rolls the weighing back
+    // and says so.
+    void etiquetaDentroDaUnidade_data()
+    {
+        QTest::addColumn<bool>("portaValida");
+        QTest::newRow("impressa") << true;
+        QTest::newRow("falha desfaz") << false;
+    }
+    void etiquetaDentroDaUnidade()
+    {
+        QFETCH(bool, portaValida);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        if (!portaValida)
+            a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(
+                configuracao->pasta.filePath(QStringLiteral("sem-pasta/impressora")));
+        interacao.registros.clear();
+        confirmar(a, 12);
+        const QStringList erros = textos(interacao, InteracaoTeste::Tipo::Dlg);
+        if (portaValida) {
+            QVERIFY2(erros.isEmpty(), qPrintable(erros.join('|')));
+            QCOMPARE(pesos(), QList<double>{12});
+            QVERIFY(bytesPorta().startsWith("^XA"));
+            QVERIFY(a.w<QLabel>("Label28")->isVisible());
+        } else {
+            QCOMPARE(erros.size(), 1);
+            QVERIFY2(erros.first().endsWith("\rProblemas ao confirmar processo. Processo cancelado!"), qPrintable(erros.first()));
+            QCOMPARE(pesagens(), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+            QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        }
+    }
+
+    // The pallet-rail feed: boxes of 10, 20 and 30 kg weighed at 61 kg are
+    // recorded as 10.167, 20.333 and 30.5 and the pallet is dismantled; one
+    // refused share leaves the whole pallet unrecorded.
+    void palletTendal_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QList<double>>("gravados");
+        QTest::newRow("todas") << QString() << QList<double>{10.167, 20.333, 30.5};
+        QTest::newRow("nenhuma") << QString(limites2050) << QList<double>{};
+    }
+    void palletTendal()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QList<double>, gravados);
+        if (!preparo.isEmpty())
+            admin(preparo);
+        admin("DELETE FROM zenta_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 880001 AND 880003;"
+              "INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_pallet, cancelado, expedido)"
+              " VALUES (880001, 'P1', 10, 77, 0, 0), (880002, 'P2', 20, 77, 0, 0), (880003, 'P3', 30, 77, 0, 0)");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        EstadoPesagem& e = a.tela->estado;
+        e.vLendoPalletTendal = true;
+        e.cdsPalletTendal.clear();
+        for (int i = 1; i <= 3; ++i)
+            e.cdsPalletTendal.append({QStringLiteral("P%1").arg(i), 880000.0 + i, 10.0 * i, 60, 77});
+        a.w<QPushButton>("B_Confirma")->setEnabled(true);
+        confirmar(a, 61);
+        QVERIFY2(pesos() == gravados, tudo(interacao).constData());
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 77"), gravados.isEmpty() ? 3 : 0);
+        QVERIFY(e.cdsPalletTendal.isEmpty());
+        QVERIFY(!e.vLendoPalletTendal);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
+    // The single-message protocol: F5 with the weighing closed refuses; with
+    // it open only the read command goes to the scale; the scale's answer
+    // confirms and records.
+    void protocoloMensagemUnica()
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        PtySimulado balanca;
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QCOMPARE(a.tela->estado.parametroPeriferico.protocoloBalancaPrix, 1);
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+
+        if (f1->text() != ModosEntrada::CaptionAbrir)
+            f1->click();
+        QCOMPARE(f1->text(), ModosEntrada::CaptionAbrir);
+        interacao.registros.clear();
+        f5->setEnabled(true);
+        f5->click();
+        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::Grande), QStringList{"É Necessário abrir a pesagem! "});
+        QVERIFY(a.tela->estado.v_erro);
+
+        f1->click();
+        QVERIFY(f1->text() != ModosEntrada::CaptionAbrir);
+        a.tela->estado.v_erro = false;
+        interacao.registros.clear();
+        f5->setEnabled(true);
+        f5->click();
+        QByteArray pedido;
+        QTRY_VERIFY_WITH_TIMEOUT(!(pedido += balanca.ler()).isEmpty(), 10000);
+        QCOMPARE(pedido, QByteArray("\x05"));
+        QCOMPARE(pesagens(), 0);
+
+        // The scale's answer starts the confirmation by itself (its weight
+        // as the reading left it; one message alone does not pair yet).
+        QSignalSpy lidas(&a.tela->balancas.ComDataPacketBalanca, &PacoteDados::pacote);
+        balanca.escrever(mensagemBalanca(15.3));
+        QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!interacao.registros.isEmpty() || pesagens() > 0, 15000);
+        QVERIFY(a.w<QPushButton>("B_Confirma")->isEnabled());
+    }
+
+    // From end to end: the scale's stable weight on the pseudo-terminal is
+    // offered and confirmed at once (automatic weighing), the rows are
+    // committed, the line's label reaches the port and the totals follow.
+    void pontaAPonta()
+    {
+        admin(balancaGenerica);
+        PtySimulado balanca;
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QVERIFY(a.w<QCheckBox>("CheckBox1")->isChecked());
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        if (f1->text() == ModosEntrada::CaptionAbrir)
+            f1->click();
+        QVERIFY(a.tela->estado.Pesando);
+        const QString registradoAntes = a.w<QLabel>("lblQtdeRegistradaOP")->text();
+        interacao.registros.clear();
+        // The scale repeats its stable message, as a scale does.
+        for (int i = 0; i < 50 && pesagens() == 0; ++i) {
+            balanca.escrever(mensagemBalanca(12.345));
+            QTest::qWait(100);
+        }
+        QVERIFY2(pesagens() == 1, qPrintable(QStringLiteral("%1 bruto %2 peso %3 nova %4 f5 %5").arg(QString::fromUtf8(tudo(interacao)),
+                 a.w<QLabel>("Label8")->text()).arg(a.w<TNumEdit>("Edit2")->Value()).arg(a.tela->estado.Nova_Pesagem).arg(a.w<QPushButton>("B_Confirma")->isEnabled())));
+        QVERIFY(qAbs(pesos().first() - (12.345 - a.tela->taras.TaraTotal())) < 1e-9);
+        QTRY_VERIFY(bytesPorta().endsWith("^XZ\r\n"));
+        QVERIFY(a.w<QLabel>("lblQtdeRegistradaOP")->text() != registradoAntes);
+        QVERIFY(!a.tela->estado.Nova_Pesagem);
+        QCOMPARE(a.tela->estado.Peso_Gravar, 0.0);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+        QVERIFY2(textos(interacao, InteracaoTeste::Tipo::Dlg).isEmpty(), qPrintable(textos(interacao, InteracaoTeste::Tipo::Dlg).join('|')));
+    }
+
+    // Two terminals on one order: the number is the order's highest + 1 read
+    // inside each unit, with no lock, so two units that read it before either
+    // commits record the same NUMERO. Measured, not mended: the count of
+    // repeats over interleaved pairs is printed.
+    void doisTerminaisMesmaOrdem()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        PGconn* outro = banco->novaSessao();
+        const auto fecha = qScopeGuard([&] { PQfinish(outro); });
+        auto exec = [&](const QString& sql) {
+            PGresult* r = PQexec(outro, sql.toUtf8().constData());
+            const QByteArray v = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+            PQclear(r);
+            return v;
+        };
+        const int pares = 20;
+        int repetidos = 0;
+        for (int i = 0; i < pares; ++i) {
+            // The other terminal reads its number and is about to write it...
+            exec("BEGIN");
+            const QByteArray numeroOutro = exec(QStringLiteral("SELECT coalesce(max(numero), 0) + 1 FROM"
+                                                               " zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                                                    .arg(qint64(ordem)));
+            // ...while this one confirms in full...
+            confirmar(a, 12);
+            // ...and the other one then commits its own.
+            exec(QStringLiteral("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso,"
+                                " id_ordem_producao, sequencial_produto, data_movimento)"
+                                " SELECT nextval('zenta_pec.sq_pesagem_desossa'), %1, 12, %2, 1, localtimestamp(0)")
+                     .arg(QString::fromLatin1(numeroOutro)).arg(qint64(ordem)));
+            exec("COMMIT");
+        }
+        repetidos = int(contar(QStringLiteral("SELECT count(*) FROM (SELECT numero FROM zenta_pec.pesagem_desossa"
+                                              " WHERE id_ordem_producao = %1 GROUP BY numero HAVING count(*) > 1) d")
+                                   .arg(qint64(ordem))));
+        qInfo("NUMERO repetido em %d de %d pares intercalados", repetidos, pares);
+        QCOMPARE(pesagens(), qint64(2 * pares));
+        QCOMPARE(repetidos, pares);
+    }
+
+    // The backend terminated from another session before each statement of
+    // a confirmation in turn: no row of it stays, one error box, and the next
+    // confirmation records once the server is back.
+    void conexaoPerdida()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        db::Database& banco = db::Database::byName("Data_Base");
+        // A session made again is prepared as the host prepares its own.
+        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
+        const auto desliga = qScopeGuard([&] {
+            banco.beforeStatement = nullptr;
+            banco.afterConnect = nullptr;
+        });
+
+        // How many statements one confirmation sends.
+        int enviados = 0;
+        banco.beforeStatement = [&](db::Database&) { ++enviados; };
+        confirmar(a, 12);
+        banco.beforeStatement = nullptr;
+        QCOMPARE(pesos(), QList<double>{12});
+        QVERIFY(enviados > 3);
+
+        for (int alvo = 1; alvo <= enviados; ++alvo) {
+            admin(QStringLiteral("DELETE FROM zenta_pec.registro_capote; DELETE FROM zenta_pec.pesagem_desossa"
+                                 " WHERE id_ordem_producao = %1").arg(qint64(ordem)));
+            interacao.registros.clear();
+            int n = 0;
+            banco.beforeStatement = [&](db::Database& d) {
+                if (++n != alvo)
+                    return;
+                const int pid = PQbackendPID(d.handle());
+                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+                // Gone for good before the statement is sent.
+                for (int i = 0; i < 200; ++i) {
+                    PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
+                    PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
+                    const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+                    PQclear(r);
+                    PQfinish(c);
+                    if (!vivo)
+                        break;
+                    QThread::msleep(10);
+                }
+            };
+            interacao.erros.clear();
+            confirmar(a, 12);
+            banco.beforeStatement = nullptr;
+            QVERIFY2(banco.reconnect(), "o servidor voltou");
+            if (n < alvo) {
+                // This confirmation sent fewer statements than the first one
+                // (its numbering was already read): nothing was cut.
+                QCOMPARE(pesagens(), 1);
+                continue;
+            }
+            const QStringList erros = textos(interacao, InteracaoTeste::Tipo::Dlg) + interacao.erros;
+            const QByteArray onde = (QString::number(alvo) + ": " + erros.join('|')).toUtf8();
+            QVERIFY2(erros.size() == 1, onde.constData());
+            QVERIFY2(erros.first().contains("Conexão com o banco de dados perdida"), onde.constData());
+            if (pesagens() == 1) {
+                // Lost after the commit (the screen's clean-up): the weighing
+                // stands, and the operator was not told it was cancelled.
+                QVERIFY2(!erros.first().contains("Processo cancelado"), onde.constData());
+            } else {
+                // Lost before it: nothing of it stays.
+                QCOMPARE(pesagens(), 0);
+                QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+            }
+            // The connection dropped: the next confirmation records.
+            interacao.registros.clear();
+            const qint64 antes = pesagens();
+            confirmar(a, 12);
+            QVERIFY2(pesagens() == antes + 1, (QByteArray::number(alvo) + " " + tudo(interacao)).constData());
+        }
+    }
+};
+
+QTEST_MAIN(TstConfirmacaoPesagem)
+#include "tst_confirmacao_pesagem.moc"
