@@ -13,8 +13,7 @@ CREATE TABLE zenta_ven.produto (
   embalagem_individual   numeric(12,3),           -- packaging weight of one piece
   embalagem_coletiva     numeric(12,3),           -- packaging weight of the box
   id_embalagem           numeric(10),             -- the box's packaging (zenta_ven.embalagem)
-  utiliza_gancheira      numeric(1),
-  tipo_classificacao     varchar(3)
+  utiliza_gancheira      numeric(1)
 );
 CREATE INDEX produto_codigo ON zenta_ven.produto (codigo_produto);
 
