@@ -97,17 +97,27 @@ Relatorio::Faixa cabecalhoGrupo(const QString& rotulo, const QString& texto, qre
     return Relatorio::linha({{rotulo + QLatin1Char(' ') + texto, recuo, 0, Qt::AlignLeft, true, 10}}, 16);
 }
 
+// The report's rows opened and its page header and footer; null without rows.
+std::unique_ptr<Relatorio> novoRelatorio(db::Query& linhas, const QString& consulta, const FiltroRelatorioPesagem& filtro,
+                                         const QString& tipo)
+{
+    abrirLinhas(linhas, consulta, filtro);
+    if (linhas.isEmpty())
+        return nullptr;
+    auto r = std::make_unique<Relatorio>(QStringLiteral("Resumo de Pesagem para Desossa - ") + tipo);
+    linhas.moveTo(0);
+    cabecalhoERodape(*r, linhas);
+    return r;
+}
+
 } // namespace
 
 std::unique_ptr<Relatorio> RelatorioPesagemAnalitico(const FiltroRelatorioPesagem& filtro)
 {
     db::Query linhas;
-    abrirLinhas(linhas, sql::relatorio(), filtro);
-    if (linhas.isEmpty())
+    auto r = novoRelatorio(linhas, sql::relatorio(), filtro, QStringLiteral("Analítico"));
+    if (!r)
         return nullptr;
-    auto r = std::make_unique<Relatorio>(QStringLiteral("Resumo de Pesagem para Desossa - Analítico"));
-    linhas.moveTo(0);
-    cabecalhoERodape(*r, linhas);
     db::Query soma;
     const QList<GrupoRelatorio> grupos = {
         {{QStringLiteral("ID_ESPECIE_GADO")},
@@ -160,12 +170,9 @@ std::unique_ptr<Relatorio> RelatorioPesagemAnalitico(const FiltroRelatorioPesage
 std::unique_ptr<Relatorio> RelatorioPesagemSintetico(const FiltroRelatorioPesagem& filtro)
 {
     db::Query linhas;
-    abrirLinhas(linhas, sql::relatorioSintetico(), filtro);
-    if (linhas.isEmpty())
+    auto r = novoRelatorio(linhas, sql::relatorioSintetico(), filtro, QStringLiteral("Sintético"));
+    if (!r)
         return nullptr;
-    auto r = std::make_unique<Relatorio>(QStringLiteral("Resumo de Pesagem para Desossa - Sintético"));
-    linhas.moveTo(0);
-    cabecalhoERodape(*r, linhas);
     struct Soma {
         double pecas = 0, peso = 0;
     } produto, especie, geral;

@@ -385,6 +385,18 @@ void ConfirmacaoPesagem::bindComum(ParametrosGravacao& p, double sequencialProdu
     bindRecipiente(p);
 }
 
+void ConfirmacaoPesagem::bindEspecieEEtiqueta(ParametrosGravacao& p)
+{
+    const auto& u = ui();
+    if (u.pnlDadosEspecie->isVisible()) {
+        p.ID_QUALIDADE_CARCACA = u.DBLookupComboBox3->currentData().toDouble();
+        p.ID_TIPIFICACAO_GADO = u.DBLookupComboBox2->currentData().toDouble();
+        p.ID_ESPECIE_GADO = u.DBLookupComboBox1->currentData().toDouble();
+    }
+    if (modoComLeitor(modo()))
+        p.ETIQUETA_RASTREABILIDADE = u.Edit6->text();
+}
+
 void ConfirmacaoPesagem::bindEndereco(ParametrosGravacao& p)
 {
     const db::Value escolhido = ui().DBLookupComboBox4->currentIndex() >= 0 ? db::Value(ui().DBLookupComboBox4->currentData().toDouble())
@@ -559,13 +571,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     Q_UNUSED(pesoPeca);
 
     // 10 (without the label reading summary): the species and the label.
-    if (u.pnlDadosEspecie->isVisible()) {
-        p.ID_QUALIDADE_CARCACA = u.DBLookupComboBox3->currentData().toDouble();
-        p.ID_TIPIFICACAO_GADO = u.DBLookupComboBox2->currentData().toDouble();
-        p.ID_ESPECIE_GADO = u.DBLookupComboBox1->currentData().toDouble();
-    }
-    if (modoComLeitor(modo()))
-        p.ETIQUETA_RASTREABILIDADE = u.Edit6->text();
+    bindEspecieEEtiqueta(p);
 
     // 11-13.
     bindEndereco(p);

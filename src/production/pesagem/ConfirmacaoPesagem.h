@@ -74,6 +74,8 @@ private:
     bool recusaTarasNegativas();
     void bindComum(ParametrosGravacao& p, double sequencialProduto, double idPesagem);
     void bindEndereco(ParametrosGravacao& p);
+    // The species keys when the species panel shows, and the label read in the reader modes.
+    void bindEspecieEEtiqueta(ParametrosGravacao& p);
     bool aplicaRendimento(ParametrosGravacao& p, double idPesagem, double peso);
     void bindRecipiente(ParametrosGravacao& p);
     double sequencialDoProduto();

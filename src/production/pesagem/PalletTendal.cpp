@@ -60,13 +60,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
                 p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
                 p.TARA_BALANCIM = u.edtTaraBalancim->Value();
                 p.PESO = parte;
-                if (u.pnlDadosEspecie->isVisible()) {
-                    p.ID_QUALIDADE_CARCACA = u.DBLookupComboBox3->currentData().toDouble();
-                    p.ID_TIPIFICACAO_GADO = u.DBLookupComboBox2->currentData().toDouble();
-                    p.ID_ESPECIE_GADO = u.DBLookupComboBox1->currentData().toDouble();
-                }
-                if (modoComLeitor(modo()))
-                    p.ETIQUETA_RASTREABILIDADE = u.Edit6->text();
+                bindEspecieEEtiqueta(p);
                 bindEndereco(p);
                 p.ID_LOTE_ENTRADA = e.id_lote_entrada;
                 if (!aplicaRendimento(p, idPesagem, parte))

@@ -34,10 +34,13 @@
 //   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
 //                        and the destination checks (ConsultasRequisitosDestino)
 //   ConfirmacaoPesagem   F5: the weighing confirmation, its checks and GravaLog
+//                        (ConsultasConfirmacaoPesagem; RegrasConfirmacao its arithmetic
+//                        without widgets; PalletTendal the pallet-rail consumption)
+//   GravacaoPesagem      the weighing record and its recording statement, one
+//                        round trip per piece (ConsultasGravacaoPesagem)
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
-//   GravacaoPesagem      the weighing record and its recording statement (from ConfirmacaoPesagem)
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 //   EstornoPesagem       reversals of weighings and labels (F10, Alt+F10)
