@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <libpq-fe.h>
 #include <functional>
 #include <memory>
@@ -199,6 +200,9 @@ MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, con
         esperar([&] { return pintura.pintou; }, "the screen's first paint");
         tela.impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
         tela.cxRadioGroup1->button(feManual)->click();
+        // The order's product in the product field, as the operator types it.
+        filho<QLineEdit>(tela, "Edit3")->setText(tela.lista().ordem(QStringLiteral("CODIGO_PRODUTO")).asString());
+        tela.ordem.Edit3Exit();
         if (!tela.estado.Pesando)
             filho<QAbstractButton>(tela, "SpeedButton10")->click();
         auto* peso = filho<TNumEdit>(tela, "Edit2");

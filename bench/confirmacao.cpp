@@ -36,12 +36,15 @@ double percentil(QList<double> v, double p)
     return v[std::clamp<qsizetype>(qsizetype(std::ceil(p * double(v.size()))) - 1, 0, v.size() - 1)];
 }
 
-// The copy as the measure needs it: the beef line prints its line label
-// after each weighing, and today's orders never run out of quantity.
+// The copy as the measure needs it: stock control version 1 (the mode
+// selector shows, so the weight is typed in "Manual"), the beef line prints
+// its line label after each weighing, and today's orders never run out of
+// quantity.
 void prepararCopia(const QString& banco)
 {
     PGconn* c = PQconnectdb(conninfoBanco(banco, QStringLiteral("postgres")).toUtf8().constData());
-    PGresult* r = PQexec(c, "UPDATE zenta_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1 WHERE id_linha_producao = 1;"
+    PGresult* r = PQexec(c, "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
+                            "UPDATE zenta_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1 WHERE id_linha_producao = 1;"
                             "UPDATE zenta_pcp.ordem_producao o SET quantidade = 1000000 FROM zenta_pcp.tabela_pcp t"
                             " WHERE t.id_tabela_pcp = o.id_tabela_pcp AND t.data_programacao >= current_date");
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;

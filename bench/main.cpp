@@ -14,6 +14,7 @@
 #include "InteracaoTeste.h"
 #include "MedidaEtiqueta.h"
 #include "MedidaGravacao.h"
+#include "MedidaRelatorio.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "SessaoBench.h"
@@ -236,6 +237,7 @@ int main(int argc, char** argv)
                 std::printf("  %s\n", qPrintable(l));
         }
         resultado = std::max(resultado, MedirEnvioEtiqueta(500));
+        resultado = std::max(resultado, MedirRelatorio(demo));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(TextoExcecao(e)));
         resultado = 2;
