@@ -121,16 +121,18 @@ QImage Relatorio::pagina(int n, qreal pixelsPorPonto) const
     return imagem;
 }
 
-bool Relatorio::imprimir(QPagedPaintDevice& dispositivo) const
+bool Relatorio::imprimir(QPagedPaintDevice& dispositivo, int primeira, int ultima) const
 {
+    primeira = qBound(1, primeira, paginas_);
+    ultima = ultima <= 0 ? paginas_ : qBound(primeira, ultima, paginas_);
     dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter pintor;
     if (!pintor.begin(&dispositivo))
         return false;
     // The device's resolution to points, from its own page size.
     const qreal escala = dispositivo.width() / tamanhoPagina().width();
-    for (int n = 1; n <= paginas_; ++n) {
-        if (n > 1 && !dispositivo.newPage())
+    for (int n = primeira; n <= ultima; ++n) {
+        if (n > primeira && !dispositivo.newPage())
             return false;
         pintor.save();
         pintor.scale(escala, escala);

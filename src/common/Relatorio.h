@@ -58,8 +58,9 @@ public:
     int totalPaginas() const;
     // Page n (1-based) as a picture of so many pixels per point.
     QImage pagina(int n, qreal pixelsPorPonto) const;
-    // Every page on a printer or a PDF writer; false when the device fails.
-    bool imprimir(QPagedPaintDevice& dispositivo) const;
+    // The pages primeira..ultima (0: to the last) on a printer or a PDF
+    // writer; false when the device fails.
+    bool imprimir(QPagedPaintDevice& dispositivo, int primeira = 1, int ultima = 0) const;
 
 private:
     struct Posicao {

@@ -9,8 +9,6 @@
 #include "ui_TF_Consult_Form5.h"
 
 #include <QHeaderView>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTableView>
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent), uiConsult(new Ui::TF_Consult_Form5)
@@ -59,15 +57,3 @@ void TF_Consult_Form5::CliqueTitulo(int coluna)
 
 void TF_Consult_Form5::B_LocalizaClick() { LimpaControleAtivo(); }
 
-QPrinter& TF_Consult_Form5::impressora()
-{
-    if (!impressora_)
-        impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *impressora_;
-}
-
-bool TF_Consult_Form5::ConfiguraImpressora()
-{
-    QPrintDialog dialogo(&impressora(), this);
-    return Interacao::atual().exibirModal(dialogo) == QDialog::Accepted;
-}

@@ -3,6 +3,7 @@
 // "&Imprime" and a hidden "&Gráfico", and a grid over a query that is
 // re-ordered by a click on a column title.
 #include "common/ModeloConsulta.h"
+#include "common/ImpressoraRelatorio.h"
 #include "common/TF_Single_Form5.h"
 
 #include <QPointer>
@@ -10,7 +11,6 @@
 #include <memory>
 
 namespace Ui { class TF_Consult_Form5; }
-class QPrinter;
 
 class TF_Consult_Form5 : public TF_Single_Form5 {
     Q_OBJECT
@@ -39,12 +39,13 @@ protected:
     virtual void B_ImprimeClick() {}
     virtual void B_GraficoClick() {}
     // The print set-up dialog on the window's printer; false when cancelled.
-    bool ConfiguraImpressora();
-    QPrinter& impressora();
+    bool ConfiguraImpressora() { return impressora_.configurar(this); }
+    // The report on the printer, through the print dialog; true when printed.
+    bool ImprimeRelatorio(const Relatorio& relatorio) { return impressora_.imprimir(this, relatorio); }
 
 private:
     Ui::TF_Consult_Form5* uiConsult;
     QPointer<QTableView> grade_;
     QPointer<ModeloConsulta> modelo_;
-    std::unique_ptr<QPrinter> impressora_;
+    ImpressoraRelatorio impressora_;
 };

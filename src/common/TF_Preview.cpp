@@ -7,8 +7,6 @@
 #include "ui_TF_Preview.h"
 
 #include <QKeyEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -47,7 +45,15 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent), ui(new Ui::TF_Preview
     atalho(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { ui->cbZoom->setFocus(); });
 }
 
-TF_Preview::~TF_Preview() { delete ui; }
+TF_Preview::~TF_Preview()
+{
+    // The page field loses the focus while the children go: its leaving must
+    // not reach a report or widgets that are gone.
+    relatorio_ = nullptr;
+    disconnect(ui->NumEdit1, nullptr, this, nullptr);
+    ui->NumEdit1->removeEventFilter(this);
+    delete ui;
+}
 
 void TF_Preview::Execute(const Relatorio& relatorio)
 {
@@ -56,6 +62,7 @@ void TF_Preview::Execute(const Relatorio& relatorio)
     pagina_ = 1;
     ui->cbZoom->setCurrentIndex(0);
     Interacao::atual().exibirModal(*this);
+    relatorio_ = nullptr;   // the caller's report may go once the window is closed
 }
 
 void TF_Preview::showEvent(QShowEvent* evento)
@@ -166,11 +173,5 @@ void TF_Preview::imprimir()
 {
     if (!relatorio_)
         return;
-    QPrinter impressora(QPrinter::HighResolution);
-    QPrintDialog dialogo(&impressora, this);
-    if (Interacao::atual().exibirModal(dialogo) != QDialog::Accepted)
-        return;
-    if (!relatorio_->imprimir(impressora))
-        Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível imprimir o relatório."), Interacao::Icone::Erro,
-                                       QMessageBox::Ok);
+    impressora_.imprimir(this, *relatorio_);
 }

@@ -3,6 +3,8 @@
 // navigation (first, previous, next, last, the page field NumEdit1), zoom,
 // printing and the keys of a report viewer. The report is produced the
 // first time the page field takes the focus.
+#include "common/ImpressoraRelatorio.h"
+
 #include <QDialog>
 
 namespace Ui { class TF_Preview; }
@@ -36,6 +38,7 @@ private:
 
     Ui::TF_Preview* ui;
     const Relatorio* relatorio_ = nullptr;
+    ImpressoraRelatorio impressora_;
     bool produzido_ = false;
     int pagina_ = 1;
 };

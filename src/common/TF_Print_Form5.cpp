@@ -6,8 +6,6 @@
 
 #include "ui_TF_Print_Form5.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Single_Form5(parent), uiPrint(new Ui::TF_Print_Form5)
 {
@@ -46,15 +44,3 @@ void TF_Print_Form5::Preview(const Relatorio& relatorio)
     preview.Execute(relatorio);
 }
 
-QPrinter& TF_Print_Form5::impressora()
-{
-    if (!impressora_)
-        impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *impressora_;
-}
-
-bool TF_Print_Form5::ConfiguraImpressora()
-{
-    QPrintDialog dialogo(&impressora(), this);
-    return Interacao::atual().exibirModal(dialogo) == QDialog::Accepted;
-}

@@ -3,12 +3,12 @@
 // and the hidden "E&xportar" and "&Envia" before "&Sair". A report button
 // pressed while a report is being produced does nothing: a second click
 // never produces a second report.
+#include "common/ImpressoraRelatorio.h"
 #include "common/TF_Single_Form5.h"
 
 #include <functional>
 
 namespace Ui { class TF_Print_Form5; }
-class QPrinter;
 class Relatorio;
 
 class TF_Print_Form5 : public TF_Single_Form5 {
@@ -32,16 +32,16 @@ protected:
     virtual void B_VisualizaClick() {}
     virtual void B_ImprimeClick() {}
     virtual void B_ExportarClick() {}
-    // The printer of the window (the system's default unless set up).
-    QPrinter& impressora();
     // The printer dialog; false when cancelled.
-    bool ConfiguraImpressora();
+    bool ConfiguraImpressora() { return impressora_.configurar(this); }
+    // The report on the printer, through the print dialog; true when printed.
+    bool ImprimeRelatorio(const Relatorio& relatorio) { return impressora_.imprimir(this, relatorio); }
 
 private:
     // The guard in front of a report button's handler.
     std::function<void()> guardaRelatorio(std::function<void()> acao);
 
     Ui::TF_Print_Form5* uiPrint;
-    std::unique_ptr<QPrinter> impressora_;
+    ImpressoraRelatorio impressora_;
     bool produzindo_ = false;
 };

@@ -171,7 +171,7 @@ void esquecerAtual()
     impressoraAtual.clear();
 }
 
-bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QString* motivo)
+bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QString* motivo, int copias)
 {
     auto falha = [&](const QString& porque) {
         *motivo = QStringLiteral("CUPS, queue \"%1\": %2").arg(fila, porque);
@@ -188,10 +188,16 @@ bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QSt
         return falha(recusa);
 
     const QByteArray nome = fila.toUtf8();
-    const int trabalho = cupsCreateJob(http.get(), nome.constData(), nomeDocumento, 0, nullptr);
+    cups_option_t* opcoes = nullptr;
+    const int numOpcoes =
+        copias > 1 ? cupsAddOption("copies", QByteArray::number(copias).constData(), 0, &opcoes) : 0;
+    const int trabalho = cupsCreateJob(http.get(), nome.constData(), nomeDocumento, numOpcoes, opcoes);
+    cupsFreeOptions(numOpcoes, opcoes);
     if (trabalho == 0)
         return falha(ultimoErro());
-    const char* tipo = formato == Formato::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+    const char* tipo = formato == Formato::Raw ? CUPS_FORMAT_RAW
+                       : formato == Formato::Pdf ? CUPS_FORMAT_PDF
+                                                 : CUPS_FORMAT_TEXT;
     const bool enviado =
         cupsStartDocument(http.get(), nome.constData(), trabalho, nomeDocumento, tipo, 1) == HTTP_STATUS_CONTINUE
         && cupsWriteRequestData(http.get(), dados.constData(), size_t(dados.size())) == HTTP_STATUS_CONTINUE

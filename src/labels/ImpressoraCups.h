@@ -23,14 +23,15 @@ QString selecionar(const QString& filtro);
 // Forgets the choice: the next use starts again from the default destination.
 void esquecerAtual();
 
-// The formats a job is sent in: the bytes as they are, or plain text.
-enum class Formato { Raw, Texto };
+// The formats a job is sent in: the bytes as they are, plain text, or a PDF
+// document (which the queue's filters turn into the printer's language).
+enum class Formato { Raw, Texto, Pdf };
 
 // Sends one job to the queue and waits until the printer has taken it (at
 // most "impressao/esperaSpooler" ms of the module's settings, 10 s by
 // default). False, with CUPS's reason, when the queue refused the job, is
 // stopped, or the job did not reach the printer in time (it is then
 // cancelled, so that a label counted as not printed never comes out later).
-bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QString* motivo);
+bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QString* motivo, int copias = 1);
 
 } // namespace ImpressoraCups

@@ -6,9 +6,7 @@
 #include "ui_TF_PesagemDesossaImpressao.h"
 
 #include <QFileDialog>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QSaveFile>
 #include <QToolButton>
 
 TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(QWidget* parent, const FiltroRelatorioPesagem& filtro)
@@ -44,14 +42,7 @@ void TF_PesagemDesossaImpressao::B_ImprimeClick()
     const auto relatorio = produzir();
     if (!relatorio)
         return;
-    QPrinter& printer = impressora();
-    QPrintDialog dialogo(&printer, this);
-    dialogo.setOption(QAbstractPrintDialog::PrintToFile);
-    if (Interacao::atual().exibirModal(dialogo) != QDialog::Accepted)
-        return;
-    if (!relatorio->imprimir(printer))
-        Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível imprimir o relatório."), Interacao::Icone::Erro,
-                                       QMessageBox::Ok);
+    ImprimeRelatorio(*relatorio);
 }
 
 bool TF_PesagemDesossaImpressao::exportarPdf(const QString& arquivo)
@@ -59,11 +50,9 @@ bool TF_PesagemDesossaImpressao::exportarPdf(const QString& arquivo)
     const auto relatorio = produzir();
     if (!relatorio)
         return false;
-    QPdfWriter pdf(arquivo);
-    pdf.setTitle(relatorio->titulo());
-    pdf.setCreator(QStringLiteral("Zenta - Entrada Produção Desossa"));
-    pdf.setResolution(300);
-    if (!relatorio->imprimir(pdf)) {
+    // Written beside the file and put in its place only when whole.
+    QSaveFile pdf(arquivo);
+    if (!pdf.open(QIODevice::WriteOnly) || !ImpressoraRelatorio::gravarPdf(*relatorio, pdf) || !pdf.commit()) {
         Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
                                        Interacao::Icone::Erro, QMessageBox::Ok);
         return false;

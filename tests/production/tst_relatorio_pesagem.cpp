@@ -1,10 +1,13 @@
 // The weighing report of one order, exported as PDF and read back with
 // pdftotext: its totals against sums the test computes in SQL, the rules of
-// the break by carcass quality, the page numbers of a long report, and the
-// report buttons' guard against a second click.
+// the break by carcass quality, the page numbers of a long report, the
+// report buttons' guard against a second click, and "&Imprime" to a queue of
+// a private print server, whose printer's bytes are read back the same way.
 #include "BancoTeste.h"
+#include "CupsTeste.h"
 #include "Filho.h"
 #include "InteracaoTeste.h"
+#include "common/ConfiguracaoModulo.h"
 #include "common/MascaraNumero.h"
 #include "common/Relatorio.h"
 #include "common/TF_Preview.h"
@@ -17,12 +20,16 @@
 #include <QToolButton>
 #include <QProcess>
 #include <QRadioButton>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 class TstRelatorioPesagem : public QObject {
     Q_OBJECT
     std::unique_ptr<BancoTeste> banco;
+    std::unique_ptr<CupsTeste> cups;
     QTemporaryDir pasta;
     FiltroRelatorioPesagem filtro;
 
@@ -45,10 +52,56 @@ class TstRelatorioPesagem : public QObject {
             return {};
         if (paginas)
             *paginas = janela.produzir()->totalPaginas();
+        return textoPdf(pdf);
+    }
+    static QString textoPdf(const QString& pdf)
+    {
         QProcess texto;
         texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         texto.waitForFinished(30000);
         return QString::fromUtf8(texto.readAllStandardOutput());
+    }
+    // The PDF a printer received, as text, and its page count.
+    QString textoRecebido(const QByteArray& recebido, int* paginas)
+    {
+        const QString pdf = pasta.filePath(QStringLiteral("recebido.pdf"));
+        QFile arquivo(pdf);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(recebido) != recebido.size())
+            return {};
+        arquivo.close();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(30000);
+        const auto linha = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                               .match(QString::fromUtf8(info.readAllStandardOutput()));
+        *paginas = linha.hasMatch() ? linha.captured(1).toInt() : 0;
+        return textoPdf(pdf);
+    }
+    // "&Imprime" with the print dialog answered: the queue chosen, and the
+    // page range when given.
+    void imprimir(TF_PesagemDesossaImpressao& janela, InteracaoTeste& interacao, const QString& fila,
+                  int primeira = 0, int ultima = 0)
+    {
+        interacao.aoExibirModal = [=](QDialog& d) {
+            auto* dialogo = qobject_cast<QPrintDialog*>(&d);
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            QPrinter* impressora = dialogo->printer();
+            impressora->setOutputFormat(QPrinter::NativeFormat);
+            impressora->setPrinterName(fila);
+            if (primeira > 0) {
+                impressora->setPrintRange(QPrinter::PageRange);
+                impressora->setFromTo(primeira, ultima);
+            }
+            return int(QDialog::Accepted);
+        };
+        janela.B_Imprime->click();
+    }
+    QString totalGeral()
+    {
+        const QString daOrdem = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem();
+        return "Total Geral +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + daOrdem)))
+               + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem))) + " Kg";
     }
     QString ordem() const { return QString::number(qint64(filtro.idOrdemProducao)); }
 
@@ -56,6 +109,8 @@ private slots:
     void initTestCase()
     {
         banco = std::make_unique<BancoTeste>();
+        cups = std::make_unique<CupsTeste>();
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaSpooler"), 30000);
         // A closed order with 80 weighings of one product: beef in two
         // qualities and some without quality, a few of buffalo.
         filtro.idOrdemProducao = numero("SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa"
@@ -71,7 +126,11 @@ private slots:
         banco->admin("UPDATE zenta_pec.pesagem_desossa SET peso = 77.777 WHERE id_ordem_producao = " + ordem()
                      + " AND numero = 7");
     }
-    void cleanupTestCase() { banco.reset(); }
+    void cleanupTestCase()
+    {
+        cups.reset();
+        banco.reset();
+    }
 
     // The totals the report prints, against sums computed here.
     void totaisConferemComOBanco()
@@ -79,8 +138,7 @@ private slots:
         const QString texto = exportar(false, true);
         QVERIFY2(texto.contains("Resumo de Pesagem para Desossa - Analítico"), qPrintable(texto));
         const QString daOrdem = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem();
-        const QString geral = "Total Geral +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + daOrdem)))
-                              + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem))) + " Kg";
+        const QString geral = totalGeral();
         QVERIFY2(texto.contains(QRegularExpression(geral)), qPrintable(geral + "\n" + texto));
         const QString bovino = daOrdem + " AND id_especie_gado = 1";
         const QString especie = "Total da Espécie: +" + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + bovino)))
@@ -136,6 +194,69 @@ private slots:
         for (int p = 1; p <= paginas; ++p)
             QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas)), qPrintable(QString::number(p)));
         QCOMPARE(texto.count("Resumo de Pesagem para Desossa - Analítico"), paginas);
+    }
+
+    // "&Imprime" sends both reports to a printer of the print server: what the
+    // printer receives is the exported report, totals included.
+    void imprimeNaFilaDoServidor_data()
+    {
+        QTest::addColumn<bool>("sintetico");
+        QTest::newRow("analytic") << false;
+        QTest::newRow("synthetic") << true;
+    }
+    void imprimeNaFilaDoServidor()
+    {
+        QFETCH(bool, sintetico);
+        QVERIFY(cups && cups->iniciado());
+        cups->limparCapturas();
+        InteracaoTeste interacao;
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        filho<QRadioButton>(janela, sintetico ? "rbSintetico" : "rbAnalitico")->setChecked(true);
+        filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(true);
+        imprimir(janela, interacao, CupsTeste::filaGenerica);
+        QVERIFY2(!interacao.textos().contains("Não foi possível imprimir o relatório."), qPrintable(interacao.textos().join('|')));
+        int paginas = 0;
+        const QString recebido = textoRecebido(cups->capturado(CupsTeste::filaGenerica), &paginas);
+        QCOMPARE(paginas, janela.produzir()->totalPaginas());
+        QCOMPARE(recebido, exportar(sintetico, true));
+        QVERIFY2(recebido.contains(QRegularExpression(totalGeral())) || sintetico, qPrintable(recebido));
+    }
+
+    // Only the pages asked for reach the printer; a printer that is gone is
+    // said, never counted as printed.
+    void faixaDePaginasEImpressoraAusente()
+    {
+        QVERIFY(cups && cups->iniciado());
+        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
+                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
+                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
+                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
+        auto apaga = qScopeGuard([&] { banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000"); });
+        InteracaoTeste interacao;
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        filho<QRadioButton>(janela, "rbAnalitico")->setChecked(true);
+        filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(true);
+        const int total = janela.produzir()->totalPaginas();
+        QVERIFY(total >= 3);
+        cups->limparCapturas();
+        imprimir(janela, interacao, CupsTeste::filaGenerica, 2, 3);
+        int paginas = 0;
+        const QString recebido = textoRecebido(cups->capturado(CupsTeste::filaGenerica), &paginas);
+        QCOMPARE(paginas, 2);
+        QVERIFY(recebido.contains(QStringLiteral("Página 2 de %1").arg(total)));
+        QVERIFY(recebido.contains(QStringLiteral("Página 3 de %1").arg(total)));
+        QVERIFY(!recebido.contains(QStringLiteral("Página 1 de %1").arg(total)));
+        const QString falhou = QStringLiteral("Não foi possível imprimir o relatório.");
+        QVERIFY(!interacao.textos().contains(falhou));
+
+        cups->limparCapturas();
+        QVERIFY(cups->desligarImpressora(CupsTeste::filaGenerica));
+        imprimir(janela, interacao, CupsTeste::filaGenerica);
+        QCOMPARE(interacao.textos().count(falhou), 1);
+        QVERIFY(cups->capturado(CupsTeste::filaGenerica).isEmpty());
+        QVERIFY(cups->comando(QStringLiteral("cancel"), {QStringLiteral("-a"), CupsTeste::filaGenerica}));
+        QVERIFY(cups->reiniciar());
     }
 
     // "&Visualiza" pressed again while the report is produced does nothing;
