@@ -6,10 +6,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <functional>
+#include <memory>
 
-class QPainter;
-class QRectF;
+class Relatorio;
 
 struct LinhaInconsistencia {
     QString empresa;
@@ -26,8 +25,6 @@ struct RelatorioInconsistencias {
     QDate emissao;
     QList<LinhaInconsistencia> linhas;
 
-    // Draws the pages on the painter, each in the area given (device units);
-    // novaPagina starts the next page and returns false to stop. Returns the
-    // number of pages drawn.
-    int desenhar(QPainter& p, const QRectF& pagina, const std::function<bool()>& novaPagina) const;
+    // The list laid out on its pages.
+    std::unique_ptr<Relatorio> montar() const;
 };

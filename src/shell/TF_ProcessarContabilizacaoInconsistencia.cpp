@@ -2,14 +2,16 @@
 
 #include "common/Erro.h"
 #include "common/GuardaEventos.h"
+#include "common/ImpressoraRelatorio.h"
 #include "common/ModeloConsulta.h"
+#include "common/Registro.h"
+#include "common/Relatorio.h"
 #include "shell/RelatorioInconsistencias.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QHeaderView>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -66,8 +68,6 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
 {
     impressora.setDocName(QStringLiteral("Relação Inconsistências Contabilização"));
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     RelatorioInconsistencias relatorio{textoEmpresa, textoPeriodo, dataEmissao, {}};
     for (int linha = 0; linha < Q_Inconsistencia.recordCount(); ++linha) {
         auto campo = [&](const char* nome) {
@@ -78,10 +78,9 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
         relatorio.linhas.append({campo("codigo_empresa"), campo("especie"), campo("data"), campo("chave"),
                                  campo("documento"), campo("descricao_erro")});
     }
-    QPainter p;
-    if (!p.begin(&impressora))
-        throw Erro(QStringLiteral("Não foi possível iniciar a impressão."));
-    relatorio.desenhar(p, QRectF(QPointF(0, 0), impressora.pageLayout().paintRectPixels(impressora.resolution()).size()),
-                       [&impressora] { return impressora.newPage(); });
-    p.end();
+    QString motivo;
+    if (!ImpressoraRelatorio::enviar(*relatorio.montar(), impressora, &motivo)) {
+        qCWarning(lcProduction).noquote() << "inconsistency list not printed:" << motivo;
+        throw Erro(QStringLiteral("Não foi possível imprimir o relatório."));
+    }
 }

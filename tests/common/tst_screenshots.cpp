@@ -9,6 +9,7 @@
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TFilter5.h"
 #include "common/TNumEdit.h"
+#include "common/Relatorio.h"
 #include "shell/RelatorioInconsistencias.h"
 #include "shell/TF_Erro.h"
 #include "shell/TF_ImpressaoEtiquetasMensagem.h"
@@ -174,13 +175,7 @@ private slots:
             relatorio.linhas.append({"1", "PRODUCAO", "15/12/2026", QStringLiteral("PESAGEM 18423%1").arg(i), "OP 12345",
                                      "Conta contábil não encontrada para o tipo de movimentação 512 (Entrada de Produção) "
                                      "do produto 1001 - PICANHA BOVINA RESFRIADA."});
-        QImage pagina(794, 1123, QImage::Format_RGB32); // A4 at 96 dpi
-        pagina.setDotsPerMeterX(3780);
-        pagina.setDotsPerMeterY(3780);
-        pagina.fill(Qt::white);
-        QPainter p(&pagina);
-        relatorio.desenhar(p, QRectF(45, 45, 794 - 90, 1123 - 90), [] { return false; });
-        p.end();
+        const QImage pagina = relatorio.montar()->pagina(1, 96.0 / 72); // A4 at 96 dpi
         QVERIFY(pagina.save(QDir(pastaFotografias()).filePath("RelatorioInconsistencias.png")));
         banco->executar(QStringLiteral("delete from zenta_fis.inconsistencia_contabilizacao"));
     }
