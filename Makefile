@@ -2,11 +2,12 @@
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
+# make package  the Debian package, in the build folder
 BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean
+.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean package
 
 all: build
 
@@ -46,6 +47,10 @@ bench: build db
 
 screenshots: build db
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -R screenshots --output-on-failure
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls -1 $(BUILD_DIR)/desossa_*.deb
 
 clean-db: deps
 	@scripts/pg.sh clean-db

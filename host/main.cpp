@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
@@ -123,6 +125,15 @@ void fotografarAoAbrir(const QString& arquivo, const QStringList& cliques, int e
 
 } // namespace
 
+// The module installed beside the host (bin/desossa-host and
+// lib/desossa/libdesossa.so under one prefix), else the one built with it.
+QString moduloPadrao()
+{
+    const QString instalado =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/desossa/libdesossa.so"));
+    return QFileInfo::exists(instalado) ? QDir::cleanPath(instalado) : QStringLiteral(DESOSSA_MODULE_PATH);
+}
+
 int main(int argc, char** argv)
 {
     QString screenshot;
@@ -151,7 +162,7 @@ int main(int argc, char** argv)
     const QCommandLineOption espera(QStringLiteral("wait"), QStringLiteral("Com --screenshot: ms após o último clique"),
                                     QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption modulo(QStringLiteral("module"), QStringLiteral("Caminho do módulo"),
-                                    QStringLiteral("arquivo"), QStringLiteral(DESOSSA_MODULE_PATH));
+                                    QStringLiteral("arquivo"), moduloPadrao());
     parser.addOptions({db, idioma, empresa, naoModal, foto, clique, espera, modulo});
     parser.process(app);
 
