@@ -31,7 +31,9 @@ CREATE POLICY sessao_propria ON zenta.clausula_in
 CREATE TABLE zenta.config_zenta (
   versao_controle_estoque  numeric(1) NOT NULL DEFAULT 2,
   utiliza_rendimento       numeric(1) NOT NULL DEFAULT 0,
-  gerar_estoque_abate      varchar(1)                     -- 'X': slaughter stock, products may be quartered automatically
+  gerar_estoque_abate      varchar(1),                     -- 'X': slaughter stock, products may be quartered automatically
+  imprimir_etq_quarteio    numeric(1),                    -- labels of quartering boxes print unless 0 (null prints)
+  arquivo_balanca_desossa  varchar(255)                   -- file through which a scale program delivers the weight; null: the screen reads the scale
 );
 
 -- Companies each login may work with.

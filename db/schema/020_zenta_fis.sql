@@ -7,7 +7,8 @@ CREATE TABLE zenta_fis.empresa (
   cnpj            varchar(18),
   cidade          varchar(60),
   uf              varchar(2),
-  logotipo        bytea
+  logotipo        bytea,
+  sif             varchar(10)    -- the federal inspection (SIF) number, printed on its labels
 );
 
 -- Inconsistencies found by online accounting, recorded for the user to read.

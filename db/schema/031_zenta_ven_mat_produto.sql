@@ -13,7 +13,16 @@ CREATE TABLE zenta_ven.produto (
   embalagem_individual   numeric(12,3),           -- packaging weight of one piece
   embalagem_coletiva     numeric(12,3),           -- packaging weight of the box
   id_embalagem           numeric(10),             -- the box's packaging (zenta_ven.embalagem)
-  utiliza_gancheira      numeric(1)
+  utiliza_gancheira      numeric(1),
+  codigo_material                numeric(10),      -- its material (zenta_mat.material, whose foreign key comes with that table)
+  peso_bruto                     numeric(12,3),    -- average gross weight; the weight limits are percentages of it
+  tara_carretilha                numeric(12,3),    -- trolley tare
+  tara_gancheira                 numeric(12,3),    -- hook-rack tare
+  tara_balancim                  numeric(12,3),    -- balance-beam tare
+  utiliza_recipiente_industrial  numeric(1) NOT NULL DEFAULT 0,   -- 1: weighed in an industrial container with rods
+  tara_vara                      numeric(12,3),    -- tare of one rod of the container
+  apuracao_quantidade_expedida   numeric(1) NOT NULL DEFAULT 0,
+  romaneio_composicao            numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX produto_codigo ON zenta_ven.produto (codigo_produto);
 

@@ -10,7 +10,19 @@ CREATE TABLE zenta_pcp.parametros (
   localiza_materia_prima_desossa  numeric(1) DEFAULT 0,
   utiliza_controle_paradas        numeric(1) DEFAULT 0,
   tempo_ocioso_ctrl_paradas       numeric(5),           -- minutes
-  data_abate_mercado_destino      numeric(1) DEFAULT 0  -- 1: only destinations that ask for it require the slaughter date
+  data_abate_mercado_destino      numeric(1) DEFAULT 0,  -- 1: only destinations that ask for it require the slaughter date
+  exige_produto_materia_prima_op  numeric(1) DEFAULT 0,   -- 1: only the order's own raw material
+  utiliza_controle_producao       numeric(1) DEFAULT 0,   -- 1: a closed list order may still be opened for weighing
+  limite_peso_minimo              numeric(7,3),           -- % of the product's gross weight
+  limite_peso_maximo              numeric(7,3),           -- % above the product's gross weight
+  hora_inicio_dia                 varchar(5),             -- 'HH24:MI'; earlier weighings belong to the day before
+  tipo_mov_quarteio_entrada       numeric(10) REFERENCES zenta_mat.tipo_movimentacao,
+  especie_relacionada_quarteio    varchar(10),
+  utiliza_quebra_frio_desossa     numeric(1) DEFAULT 0,
+  pecas_maxima_gancheira          numeric(5) DEFAULT 1,   -- most pieces on one hook rack
+  tara_fixa_desossa               numeric(1) DEFAULT 0,   -- 1: the tares below are fixed
+  tara_carretilha                 numeric(12,3),
+  tara_gancheira                  numeric(12,3)
 );
 
 CREATE TABLE zenta_pcp.local_producao (
@@ -93,7 +105,9 @@ CREATE TABLE zenta_pcp.parametro_lote (
   id_parametro_lote  numeric(10) PRIMARY KEY,
   codigo_empresa     numeric(10) NOT NULL REFERENCES zenta_fis.empresa,
   numero_lote        varchar(30) NOT NULL,
-  descricao          varchar(100)
+  descricao          varchar(100),
+  origem             varchar(1),
+  operacao           varchar(1)
 );
 
 -- A production table: the day's programme of a line.
@@ -118,7 +132,8 @@ CREATE TABLE zenta_pcp.item_tabela_pcp (
   id_item_tabela_pcp  numeric(10) PRIMARY KEY,
   id_tabela_pcp       numeric(10) NOT NULL REFERENCES zenta_pcp.tabela_pcp,
   sequencial_produto  numeric(10) REFERENCES zenta_ven.produto,
-  id_ordem_venda      numeric(10)
+  id_ordem_venda      numeric(10),
+  id_ficha_tecnica    numeric(10)    -- the technical sheet it is made by (zenta_pcp.ficha_tecnica)
 );
 CREATE INDEX item_tabela_pcp_tabela ON zenta_pcp.item_tabela_pcp (id_tabela_pcp);
 
@@ -153,7 +168,11 @@ CREATE TABLE zenta_pcp.ordem_producao (
   sequencial_produto     numeric(10) REFERENCES zenta_ven.produto,
   id_parametro_lote      numeric(10) REFERENCES zenta_pcp.parametro_lote,
   id_processo            numeric(10) REFERENCES zenta_pcp.processo,
-  sobra                  numeric(1)                -- 1: a leftover order, out of the family check
+  sobra                  numeric(1),                -- 1: a leftover order, out of the family check
+  ignora_leitura_etiqueta     numeric(1),     -- its boxes are entered without reading their labels
+  ignora_pesagem_conferencia  numeric(1),     -- ... without weighing them again
+  id_recepcao_produto         numeric(10),    -- the reception they came from
+  id_recepcao_item_rastreado  numeric(10)
 );
 CREATE INDEX ordem_producao_tabela ON zenta_pcp.ordem_producao (id_tabela_pcp);
 

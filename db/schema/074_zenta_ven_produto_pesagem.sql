@@ -1,17 +1,7 @@
--- ZENTA_VEN: what the weighing screen knows of a product (its material,
--- average weight and tares), product compositions, and the company's sales
--- parameters.
+-- ZENTA_VEN: product compositions and the company's sales parameters; the
+-- product's material (its table comes after the product's).
 
-ALTER TABLE zenta_ven.produto
-  ADD COLUMN codigo_material                numeric(10) REFERENCES zenta_mat.material,
-  ADD COLUMN peso_bruto                     numeric(12,3),    -- average gross weight; the weight limits are percentages of it
-  ADD COLUMN tara_carretilha                numeric(12,3),    -- trolley tare
-  ADD COLUMN tara_gancheira                 numeric(12,3),    -- hook-rack tare
-  ADD COLUMN tara_balancim                  numeric(12,3),    -- balance-beam tare
-  ADD COLUMN utiliza_recipiente_industrial  numeric(1) NOT NULL DEFAULT 0,   -- 1: weighed in an industrial container with rods
-  ADD COLUMN tara_vara                      numeric(12,3),    -- tare of one rod of the container
-  ADD COLUMN apuracao_quantidade_expedida   numeric(1) NOT NULL DEFAULT 0,
-  ADD COLUMN romaneio_composicao            numeric(1) NOT NULL DEFAULT 0;
+ALTER TABLE zenta_ven.produto ADD FOREIGN KEY (codigo_material) REFERENCES zenta_mat.material;
 CREATE INDEX produto_material ON zenta_ven.produto (codigo_material);
 
 -- The products a product is made of.

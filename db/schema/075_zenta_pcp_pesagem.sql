@@ -1,26 +1,7 @@
--- ZENTA_PCP: what the weighing screen checks a weighing against. The
--- company's weighing parameters, who may use a lot and for which species and
--- families, the raw materials of a family, technical sheets with the
--- materials that may replace an item, the orders' entry settings, industrial
+-- ZENTA_PCP: what the weighing screen checks a weighing against: who may use
+-- a lot and for which species and families, the raw materials of a family,
+-- technical sheets with the materials that may replace an item, industrial
 -- containers and the label-number parameters.
-
-ALTER TABLE zenta_pcp.parametros
-  ADD COLUMN exige_produto_materia_prima_op  numeric(1) DEFAULT 0,   -- 1: only the order's own raw material
-  ADD COLUMN utiliza_controle_producao       numeric(1) DEFAULT 0,   -- 1: a closed list order may still be opened for weighing
-  ADD COLUMN limite_peso_minimo              numeric(7,3),           -- % of the product's gross weight
-  ADD COLUMN limite_peso_maximo              numeric(7,3),           -- % above the product's gross weight
-  ADD COLUMN hora_inicio_dia                 varchar(5),             -- 'HH24:MI'; earlier weighings belong to the day before
-  ADD COLUMN tipo_mov_quarteio_entrada       numeric(10) REFERENCES zenta_mat.tipo_movimentacao,
-  ADD COLUMN especie_relacionada_quarteio    varchar(10),
-  ADD COLUMN utiliza_quebra_frio_desossa     numeric(1) DEFAULT 0,
-  ADD COLUMN pecas_maxima_gancheira          numeric(5) DEFAULT 1,   -- most pieces on one hook rack
-  ADD COLUMN tara_fixa_desossa               numeric(1) DEFAULT 0,   -- 1: the tares below are fixed
-  ADD COLUMN tara_carretilha                 numeric(12,3),
-  ADD COLUMN tara_gancheira                  numeric(12,3);
-
-ALTER TABLE zenta_pcp.parametro_lote
-  ADD COLUMN origem    varchar(1),
-  ADD COLUMN operacao  varchar(1);
 
 -- A lot parameter is offered to the logins, for the species and the product
 -- families listed here.
@@ -78,17 +59,7 @@ CREATE TABLE zenta_pcp.ficha_tecnica_item_sub (
 );
 CREATE INDEX ficha_tecnica_item_sub_item ON zenta_pcp.ficha_tecnica_item_sub (id_ficha_tecnica_item);
 
--- The technical sheet an item of a production table is made by.
-ALTER TABLE zenta_pcp.item_tabela_pcp
-  ADD COLUMN id_ficha_tecnica  numeric(10) REFERENCES zenta_pcp.ficha_tecnica;
-
--- How an order's boxes are entered: without reading their labels, without
--- weighing them again, and the reception they came from.
-ALTER TABLE zenta_pcp.ordem_producao
-  ADD COLUMN ignora_leitura_etiqueta     numeric(1),
-  ADD COLUMN ignora_pesagem_conferencia  numeric(1),
-  ADD COLUMN id_recepcao_produto         numeric(10),
-  ADD COLUMN id_recepcao_item_rastreado  numeric(10);
+ALTER TABLE zenta_pcp.item_tabela_pcp ADD FOREIGN KEY (id_ficha_tecnica) REFERENCES zenta_pcp.ficha_tecnica;
 
 -- Industrial containers (trolleys, tubs) a product may be weighed in with
 -- its rods; PESO is the container's tare.
