@@ -4,6 +4,7 @@
 // received and the exported file carry the order's totals.
 #include "BancoTeste.h"
 #include "CupsTeste.h"
+#include "DocumentoPdf.h"
 #include "Filho.h"
 #include "InteracaoTeste.h"
 #include "common/ConfiguracaoModulo.h"
@@ -19,31 +20,11 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-
-QString pdfParaTexto(const QString& pdf)
-{
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    texto.waitForFinished(30000);
-    return QString::fromUtf8(texto.readAllStandardOutput());
-}
-
-double numero(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asFloat();
-}
-
-} // namespace
 
 class TstImprimeDaLista : public QObject {
     Q_OBJECT
@@ -138,13 +119,10 @@ private slots:
                  qPrintable(interacao.textos().join('|')));
 
         const QString recebido = pasta.filePath(QStringLiteral("recebido.pdf"));
-        QFile arquivo(recebido);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(cups->capturado(CupsTeste::filaGenerica));
-        arquivo.close();
-        const QString impresso = pdfParaTexto(recebido);
+        QVERIFY(gravarPdf(cups->capturado(CupsTeste::filaGenerica), recebido));
+        const QString impresso = textoPdf(recebido);
         QVERIFY2(impresso.contains(titulo), qPrintable(impresso));
-        QCOMPARE(pdfParaTexto(exportado), impresso);
+        QCOMPARE(textoPdf(exportado), impresso);
 
         const QString daOrdem = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem;
         const QString kg = FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem));

@@ -5,6 +5,7 @@
 // a private print server, whose printer's bytes are read back the same way.
 #include "BancoTeste.h"
 #include "CupsTeste.h"
+#include "DocumentoPdf.h"
 #include "Filho.h"
 #include "InteracaoTeste.h"
 #include "common/ConfiguracaoModulo.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
-#include <QProcess>
 #include <QRadioButton>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,7 +40,6 @@ class TstRelatorioPesagem : public QObject {
         q.open();
         return q.field(0).asString();
     }
-    double numero(const QString& sql) { return valor(sql).toDouble(); }
     // The report as the window exports it, as text.
     QString exportar(bool sintetico, bool quebra, int* paginas = nullptr)
     {
@@ -54,27 +53,13 @@ class TstRelatorioPesagem : public QObject {
             *paginas = janela.produzir()->totalPaginas();
         return textoPdf(pdf);
     }
-    static QString textoPdf(const QString& pdf)
-    {
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        texto.waitForFinished(30000);
-        return QString::fromUtf8(texto.readAllStandardOutput());
-    }
     // The PDF a printer received, as text, and its page count.
     QString textoRecebido(const QByteArray& recebido, int* paginas)
     {
         const QString pdf = pasta.filePath(QStringLiteral("recebido.pdf"));
-        QFile arquivo(pdf);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(recebido) != recebido.size())
+        if (!gravarPdf(recebido, pdf))
             return {};
-        arquivo.close();
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {pdf});
-        info.waitForFinished(30000);
-        const auto linha = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
-                               .match(QString::fromUtf8(info.readAllStandardOutput()));
-        *paginas = linha.hasMatch() ? linha.captured(1).toInt() : 0;
+        *paginas = paginasPdf(pdf);
         return textoPdf(pdf);
     }
     // "&Imprime" with the print dialog answered: the queue chosen, and the

@@ -2,6 +2,7 @@
 // clipboard text, the accounting path "CTB_ONLINE" with its list, clearing
 // and printed report, and unhandled errors reaching the window.
 #include "BancoTeste.h"
+#include "DocumentoPdf.h"
 #include "InteracaoTeste.h"
 #include "common/Erro.h"
 #include "common/GuardaEventos.h"
@@ -189,10 +190,7 @@ private slots:
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(pasta.filePath("relacao.pdf"));
         lista.Imprime(impressora);
-        QProcess texto;
-        texto.start("pdftotext", {"-layout", pasta.filePath("relacao.pdf"), "-"});
-        QVERIFY(texto.waitForFinished());
-        const QString pagina = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+        const QString pagina = textoPdf(pasta.filePath("relacao.pdf")).simplified();
         for (const QString& esperado : {QString("Relação Inconsistências Contabilização"), "Empresa: " + lista.textoEmpresa,
                                         "Período: " + lista.textoPeriodo, "Emissão: " + hoje, QString("Pag.: 1"),
                                         QString("PESAGEM 2"), QString("OP 12345"), QString("FIM DA DESCRICAO")})

@@ -40,13 +40,21 @@ PGconn* conectar(const QString& conninfo)
 
 } // namespace
 
-qint64 contar(const QString& sql)
+namespace {
+
+db::Value primeiroValor(const QString& sql)
 {
     db::Query q;
     q.setSql(sql);
     q.open();
-    return q.field(0).asInteger();
+    return q.field(0);
 }
+
+} // namespace
+
+qint64 contar(const QString& sql) { return primeiroValor(sql).asInteger(); }
+
+double numero(const QString& sql) { return primeiroValor(sql).asFloat(); }
 
 void prepararSessaoHost(PGconn* conn, int empresa)
 {

@@ -37,6 +37,8 @@ private:
 
 // The number a statement returns (a count) on the module's connection.
 qint64 contar(const QString& sql);
+// The number a statement returns (a sum) on the module's connection.
+double numero(const QString& sql);
 
 // Prepares a session as the host does: NLS parameters and company 1.
 void prepararSessaoHost(PGconn* conn, int empresa = 1);
