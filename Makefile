@@ -3,11 +3,12 @@
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make package  the Debian package, in the build folder
+# make guide    the operator's guide's pictures, rendered again into docs/guia
 BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean package
+.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -47,6 +48,9 @@ bench: build db
 
 screenshots: build db
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -R screenshots --output-on-failure
+
+guide: build tools
+	@scripts/guia.sh
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
