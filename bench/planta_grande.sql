@@ -102,6 +102,10 @@ SELECT (SELECT coalesce(max(id_pesagem_desossa), 0) FROM zenta_pec.pesagem_desos
          CROSS JOIN LATERAL (SELECT (f.faltam * (o.k + 1) / n.ordens - f.faltam * o.k / n.ordens)::int AS quantas) c
          CROSS JOIN LATERAL generate_series(1, c.quantas) g(numero)) w;
 
+-- The company lets a box's product stand for the order's, so the quarters
+-- are read into the orders of their cut (the label reading's measure).
+UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1;
+
 -- 500 000 raw-material boxes in stock in the beef line's warehouse, labelled
 -- on the second line ("002" after the number), quarters waiting to be deboned.
 INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade, data_abate,

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Prints the demo plant's raw-material box labels as the reader sends them,
-# with what the weighing screen does with each, so they can be typed into the
-# reader simulator while `make demo` runs:
-#   build/tools/simulador-leitor --pty <demo folder>/com2   (then type a code)
-# or written to the demo's reader: echo "00000001001" > <demo folder>/leitor
+# with what the weighing screen does with each, so they can be sent through
+# the demo's reader simulator while `make demo` runs:
+#   echo "00000001001" > <demo folder>/leitor
 # The box number alone (11 characters) and the whole label (22: a prefix, the
 # number, the weight and the day) are both box codes; 16-character codes
 # beginning with "R" are traceability labels of a carcass.

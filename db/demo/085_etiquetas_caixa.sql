@@ -6,16 +6,16 @@
 -- shipped, one already deboned while still in stock, one blocked by quality
 -- control with its history. `scripts/etiquetas-demo.sh` prints their codes.
 
--- The quarters are the raw material of the beef cuts: family 1 takes them,
--- and each is read into the orders of its main cut (its one composition row:
--- the hindquarter into the rump, the forequarter into the chuck), where the
--- company lets a box's product stand for the order's (reclassification).
--- Boxes read in "Leitor e Balança" are weighed again on the scale for the
--- cold loss, without a traceability label.
+-- The quarters are the raw material of the beef cuts: family 1 takes them
+-- (stock control version 1 weighs a box's own product when it belongs to
+-- the order's family), and each has one composition row, its main cut (the
+-- hindquarter the rump, the forequarter the chuck), so a company that lets
+-- a box's product stand for the order's (reclassification) reads it into
+-- those orders with version 2. Boxes read in "Leitor e Balança" are weighed
+-- again on the scale for the cold loss, without a traceability label.
 INSERT INTO zenta_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (1, 24), (1, 25);
 INSERT INTO zenta_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade) VALUES (24, 2, 1), (25, 8, 1);
-UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1, utiliza_quebra_frio_desossa = 1
- WHERE codigo_empresa = 1;
+UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;
 
 -- Today's beef orders take the carcasses of yesterday's slaughter lot.
 INSERT INTO zenta_pcp.ordem_producao_lote (id_ordem_producao, id_lote_abate)

@@ -67,11 +67,18 @@ class TstLeituraEtiqueta : public QObject, PlantaDemoTela {
 private slots:
     void initTestCase() { prepararPrograma(); }
     void cleanupTestCase() { encerrarPrograma(); }
-    void init() { admin(plantaDemo); }
+    // The company lets a box's product stand for the order's: with stock
+    // control version 2 the quarters are read into the orders of their cut.
+    void init()
+    {
+        admin(plantaDemo);
+        admin("UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1");
+    }
     void cleanup()
     {
         // What a test changed beyond the plant's own fixture.
         admin("UPDATE zenta_pcp.linha_producao SET bloqueia_materia_prima_vencida = 1 WHERE id_linha_producao = 1;"
+              "UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 0 WHERE codigo_empresa = 1;"
               "UPDATE zenta_pcp.parametros SET controla_producao_terminal = 0 WHERE codigo_empresa = 1;"
               "UPDATE zenta_pcp.ordem_producao SET ignora_leitura_etiqueta = NULL, id_recepcao_produto = NULL;"
               "UPDATE zenta_pec.registro_abate SET data_abate = current_date - 1;"
