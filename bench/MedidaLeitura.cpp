@@ -41,7 +41,19 @@ LeiturasEtiqueta MedirLeituraEtiqueta(MedidaTela& medida, PlantaMedida& planta, 
 
     auto& interacao = static_cast<InteracaoTeste&>(Interacao::atual());
     medida.naTela(planta, [&](TF_PesagemDesossaDetalhe& tela) {
+        // The rump's order, whose raw material is read (the list's first order, the picanha, reads no labels).
+        db::Query& ordens = tela.ordem.Q_OrdemProducao;
+        db::Value rump;
+        for (ordens.first(); !ordens.eof() && rump.isNull(); ordens.next())
+            if (ordens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() == u"1002")
+                rump = ordens.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO"));
+        if (rump.isNull() || !tela.ordem.SelecionaOrdemProducao(rump))
+            throw std::runtime_error("the screen lists no rump order");
+        // "Leitor" opens the serial reader; "Leitor e Balança" keeps it and connects the scale.
+        tela.cxRadioGroup1->button(feLeitor)->click();
         tela.cxRadioGroup1->button(feLeitorBalanca)->click();
+        if (!tela.leitor.leitorSerial.aberto())
+            throw std::runtime_error("the screen did not open the reader");
         const QLineEdit* produto = filho<QLineEdit>(tela, "Edit3");
         QElapsedTimer t;
         for (const QString& numero : caixas) {

@@ -13,5 +13,5 @@ struct LeiturasEtiqueta {
     qint64 caixas = 0; // boxes in stock on the plant
 };
 
-// n labels on the first order's screen of the plant, in "Leitor e Balança".
+// n labels on the screen of the plant's rump order (1002), in "Leitor e Balança".
 LeiturasEtiqueta MedirLeituraEtiqueta(MedidaTela& tela, PlantaMedida& planta, int n);

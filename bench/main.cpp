@@ -218,7 +218,7 @@ int main(int argc, char** argv)
         constexpr int etiquetas = 500;
         const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
         const double p99Etiqueta = percentil(le.ms, 0.99);
-        const bool etiquetaPassou = p99Etiqueta <= 30;
+        const bool etiquetaPassou = le.ms.size() == etiquetas && p99Etiqueta <= 30;
         if (!etiquetaPassou)
             resultado = 1;
         std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
