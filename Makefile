@@ -1,4 +1,5 @@
 # make demo   run the module against the demo plant (DEMO_ARGS go to the host)
+# make demo-etiquetas  the demo's raw-material box labels, to type into the reader simulator
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
@@ -8,7 +9,7 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo test test-sanitize bench clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize bench clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -33,6 +34,9 @@ db: deps
 
 demo: build db
 	@scripts/demo.sh $(DEMO_ARGS)
+
+demo-etiquetas: db
+	@scripts/etiquetas-demo.sh
 
 test: build tools
 	@scripts/run-tests.sh

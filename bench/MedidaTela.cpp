@@ -139,6 +139,16 @@ double MedidaTela::medirAbertura(PlantaMedida& planta)
     return tempo;
 }
 
+void MedidaTela::naTela(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDetalhe&)>& naTela)
+{
+    iniciar(planta, [&](TF_PesagemDesossaDetalhe& tela, const QElapsedTimer&) {
+        ObservaPintura pintura(tela);
+        tela.show();
+        esperar([&] { return pintura.pintou; }, "the screen's first paint");
+        naTela(tela);
+    });
+}
+
 MedidaTela::Leituras MedidaTela::medirLeituras(PlantaMedida& planta, int n)
 {
     Leituras r;

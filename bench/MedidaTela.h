@@ -7,9 +7,11 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 class PlantaMedida;
 class PtySimulado;
+class TF_PesagemDesossaDetalhe;
 
 class MedidaTela {
 public:
@@ -37,6 +39,12 @@ public:
     // file port; n weights typed and confirmed with F5, one at a time. The
     // plant is written to: `conninfo` reaches it from another session.
     Confirmacoes medirConfirmacoes(PlantaMedida& planta, const QString& conninfo, int n);
+
+    // Runs `naTela` on the screen of the plant's first order, shown and
+    // painted, in place of its modal run (for the measures of other files).
+    void naTela(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDetalhe&)>& naTela);
+    // The demo terminal's serial barcode reader (COM2).
+    PtySimulado& leitor() { return *leitor_; }
 
 private:
     QTemporaryDir pasta_;

@@ -6,14 +6,16 @@
 // large plant must list today exactly as the demo plant does, and the heavy
 // day must add to each order exactly what its generator wrote: a fast wrong
 // query fails. Then the scale's messages until their weight is on the
-// screen, one at a time, median and p99, and the recording statement per
-// weighing on the large plant with its round trips. Exits 1 when a target or
+// screen, one at a time, median and p99, a box label read until the screen
+// is ready for the scale on the large plant, median and p99, and the
+// recording statement per weighing on the large plant with its round trips. Exits 1 when a target or
 // a check is missed, 2 when the run itself failed.
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
 #include "InteracaoTeste.h"
 #include "MedidaEtiqueta.h"
 #include "MedidaGravacao.h"
+#include "MedidaLeitura.h"
 #include "MedidaRelatorio.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
@@ -211,6 +213,17 @@ int main(int argc, char** argv)
         std::printf("\nScale message -> weight on the screen, %d messages on the demo plant: median %.3f ms, p99 %.3f ms, "
                     "event-loop turns after the stop byte: at most %d (target 1)  %s\n",
                     mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
+
+        // Box labels read on the large plant's screen until it is ready for the scale.
+        constexpr int etiquetas = 500;
+        const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
+        const double p99Etiqueta = percentil(le.ms, 0.99);
+        const bool etiquetaPassou = le.ms.size() == etiquetas && p99Etiqueta <= 30;
+        if (!etiquetaPassou)
+            resultado = 1;
+        std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
+                    "median %.3f ms, p99 %.3f ms (target p99 <= 30 ms)  %s\n",
+                    etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, etiquetaPassou ? "PASS" : "FAIL");
 
         // Plain pieces and pieces that quarter, in turns, in one unit rolled back.
         constexpr int gravacoes = 1000;

@@ -1,7 +1,7 @@
 -- A plant with a year of history: the demo plant (its last 60 days and today,
 -- unchanged) plus closed production tables, orders and weighings for the 305
 -- days before them, until the plant holds :pesagens weighings in all
--- (2 000 000 unless told). Run by scripts/bench.sh on a copy of the demo
+-- (2 000 000 unless told), and 500 000 raw-material boxes in stock. Run by scripts/bench.sh on a copy of the demo
 -- template, as the superuser.
 \set ON_ERROR_STOP on
 \if :{?pesagens}
@@ -102,7 +102,23 @@ SELECT (SELECT coalesce(max(id_pesagem_desossa), 0) FROM zenta_pec.pesagem_desos
          CROSS JOIN LATERAL (SELECT (f.faltam * (o.k + 1) / n.ordens - f.faltam * o.k / n.ordens)::int AS quantas) c
          CROSS JOIN LATERAL generate_series(1, c.quantas) g(numero)) w;
 
+-- The company lets a box's product stand for the order's, so the quarters
+-- are read into the orders of their cut (the label reading's measure).
+UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1;
+
+-- 500 000 raw-material boxes in stock in the beef line's warehouse, labelled
+-- on the second line ("002" after the number), quarters waiting to be deboned.
+INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade, data_abate,
+       sequencial_produto, peso, quantidade, tipo_movimento, especie_movimento, tipo_embalagem, tara_total,
+       codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, data_etiqueta, usuario_criacao,
+       nome_terminal, producao, quarteio, origem, liberado, cancelado, expedido)
+SELECT 1000000 + g, to_char(g, 'FM00000000') || '002', current_date - 1 - g % 20, current_date + 10 + g % 20,
+       current_date - 2 - g % 20, 24 + g % 2, 80 + (g % 400) * 0.05, 1, 30, 'EQA', 1, 2.0,
+       10, 101, 1, current_date - 1 - g % 20 + time '16:00', 'operador', 'QUARTEIO01', 1, 1, 'QA', 1, 0, 0
+  FROM generate_series(1, 500000) g;
+
 DO $$ BEGIN
+  PERFORM setval('zenta_pcp.sq_lote_entrada', (SELECT max(id_lote_entrada) FROM zenta_pcp.lote_entrada)::bigint);
   PERFORM setval('zenta_pec.sq_pesagem_desossa', (SELECT max(id_pesagem_desossa) FROM zenta_pec.pesagem_desossa)::bigint);
 END $$;
 

@@ -39,12 +39,17 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
     if (!e.CodBarra.isEmpty()) {
         LeitorDescartaNulos();
         EncaminhaEtiqueta(e.CodBarra);
+        // Moving the focus on runs the exit of the field left (the reading
+        // leaves it on the product, whose check clears v_erro when it passes):
+        // that never undoes the refusal of the code.
+        const bool recusado = e.v_erro;
         if (!ui().CheckBox2->isChecked()) {
             if (m == feLeitor)
                 ui().Edit6->nextInFocusChain()->setFocus(Qt::TabFocusReason);
             else
                 ui().Edit2->setFocus(Qt::OtherFocusReason);
         }
+        e.v_erro = e.v_erro || recusado;
         LeitorLimpaBuffer();
         if (!ui().CheckBox2->isChecked() && m == feLeitor) {
             ui().Edit6->setEnabled(true);
@@ -64,6 +69,7 @@ void LeitorTela::EncaminhaEtiqueta(const QString& codigo)
 {
     qCDebug(lcProduction).noquote() << QStringLiteral("Código lido: %1").arg(codigo);
     codigosEncaminhados.append(codigo);
+    tela().leitura.LerCodigo();
 }
 
 void LeitorTela::LerCodigoBarraAcumulado(const QString& codigo) { DataPacketLeitorPacket(codigo); }

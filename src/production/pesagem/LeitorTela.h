@@ -22,8 +22,8 @@ public:
     void LeitorLimpaBuffer();
 
     void DataPacketLeitorPacket(const QString& codigo);
-    // Hands a code read on to the raw-material label reading. Until that
-    // reading joins the screen, the code is only kept in codigosEncaminhados.
+    // Hands the code read (CodBarra) on to the raw-material label reading;
+    // codigosEncaminhados keeps every code handed over, in order.
     void EncaminhaEtiqueta(const QString& codigo);
     QStringList codigosEncaminhados;
     void LerCodigoBarraAcumulado(const QString& codigo);

@@ -3,7 +3,14 @@
 // stands for, and which order takes it. Holds the stock record of the box
 // read (Q_LoteEntrada), which the confirmation and the destination checks
 // read in the state the reading left it.
+//
+// A code goes through two stages: the first (traceability labels and the
+// product of a box read) and ProcessarCodigoBarras, which dispatches by the
+// kind of code (TipoCodigoLido) to the pallet, hook-rack and grouped-lot
+// readings or to the box processing (ConferenciaCaixa). Every refusal
+// follows the same steps (recusa) and leaves the screen ready for the next code.
 #include "db/Query.h"
+#include "production/pesagem/ConferenciaCaixa.h"
 #include "production/pesagem/ParteTela.h"
 
 #include <QString>
@@ -11,6 +18,38 @@
 class LeituraEtiqueta : public ParteTela {
 public:
     explicit LeituraEtiqueta(TF_PesagemDesossaDetalhe& tela);
+
+    ConferenciaCaixa conferencia;
+
+    // A code read (CodBarra): both stages. An error raised on the way (the
+    // database, a traceability code without a band digit) is shown as an
+    // unhandled error and counts as a refusal.
+    void LerCodigo();
+    // Second stage: dispatch by the kind of code (CodBarra).
+    void ProcessarCodigoBarras();
+    // The box label of CodBarra, on its own (the rack and pallet readings call it per box).
+    void ProcessarEtiquetaCaixa() { conferencia.ProcessarEtiquetaCaixa(); }
+    // The order of a traceability label: the started order of the day for the
+    // product that takes the record's slaughter lot. False: refused.
+    bool ConferirOrdemPorLoteAbate(double sequencialProduto, qint64 idRegistroAbate);
+
+    // The workflows reached from here that come with the pallet, hook-rack
+    // and grouped-lot readings: until then each refuses its code.
+    void LerGancheira();
+    void LerPallet();
+    void LerProdutosAgrupadosPorLote();
+    void ProcessarEtiquetaRastreabilidade();
+
+    // The window a refusal shows its text in.
+    enum class Janela { Grande, Mensagem };
+    // The refusal steps: the message, the error sound, the reader flags,
+    // the manual field ready again, v_erro. With limpaDados the screen's
+    // data are cleared too (and a read-only product).
+    void recusa(const QString& texto, int fonte, Janela janela = Janela::Grande, bool limpaDados = false);
+
+    // The order's production schedule is started by production control
+    // (checked at each code when the company uses production control).
+    bool ordemIniciadaPeloControle();
 
     // The stock record of a box (NUMERO_CAIXA, CODIGO_EMPRESA = the line's
     // company); stays open after a reading. Closed until a box is read.
@@ -43,8 +82,35 @@ public:
     double id_registro_abate = 0;
     double minimoMesesCronologia = 0;
     double maximoMesesCronologia = 0;
+    // The box's lot is of leftover production (1); the box's reception type.
+    double sobraProducao = 0;
+    QString v_tipo_recepcao;
+    // The order current when a pallet code was read.
+    db::Value ordemDoPallet;
+
+    // The carcass keys of the label read, on the screen and here.
+    void defineCarcaca(double idRegistroAbate, double idCarcacaPesagem);
+    // The product and description of a box into Edit3 (unless reclassification
+    // is allowed and Edit3 holds a product) and Label13.
+    void preencheProduto(const QString& codigoProduto, const QString& descricao = {});
+    // Reclassification of products allowed (RECLAS_PRODUTOS_ENTR_DESOSSA).
+    bool reclassificaProduto() const;
+    // QUARTEIO_AUTOMATICO of a product (Q_VerificaQuarteioAutomatico reopened for it).
+    int quarteioAutomatico(const QString& codigoProduto);
+    // The product of an automatic quartering into Edit3; false when no rail order is active.
+    bool aplicaQuarteioAutomatico();
+    // The product moved by hand ("S"/"M") refuses the label.
+    bool recusaProdutoSemEtiqueta();
 
 private:
+    // The first stage; false: the code was refused or abandoned.
+    bool primeiraEtapa();
+    bool primeiraEtapaRastreabilidade(const QString& codigo);
+    // Step 6 of the second stage: a box or traceability code.
+    void processaCaixaOuRastreio(const QString& codigo);
+    void despachaVersao2(const QString& codigo);
+    void recusaOutroProduto();
+
     // QTD_DIGITOS of the field for the code length (0 without a row), and its POSICAO.
     int campoCodigo(const QString& coluna, int comprimento, int* posicao = nullptr);
     // The company prints its factory code inside box numbers.

@@ -479,6 +479,16 @@ void OrdemLoteProduto::DefineFormaEntradaOP()
     }
 }
 
+bool OrdemLoteProduto::SelecionaOrdemProducao(const db::Value& idOrdemProducao)
+{
+    const int linha = linhaDaOrdem(ID_ORDEM_PRODUCAO, idOrdemProducao);
+    if (linha < 0)
+        return false;
+    selecionaOrdem(linha);
+    posicionaOrdemDaLista(ordemAtual(ID_ORDEM_PRODUCAO));
+    return true;
+}
+
 void OrdemLoteProduto::LocalizaOPMateriaPrima(double sequencialProdutoLido)
 {
     EstadoPesagem& e = estado();

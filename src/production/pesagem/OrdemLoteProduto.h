@@ -47,6 +47,9 @@ public:
     // After a raw-material box label is read: the one started order of the
     // line and day for the box's product becomes the current order.
     void LocalizaOPMateriaPrima(double sequencialProdutoLido);
+    // The order becomes the current one (combo, its table id, the list's rows);
+    // false when the screen's order list does not hold it.
+    bool SelecionaOrdemProducao(const db::Value& idOrdemProducao);
     // The product statement: the search dialog's columns (FiltroPesquisa) or
     // the product check's; every product when the settings name no candidates.
     QString sqlBuscaProduto(bool FiltroPesquisa);

@@ -100,7 +100,7 @@ void RequisitosDestino::abreRegistroAbate(const std::optional<QString>& banda)
     Q_RegistroAbate.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setValue(leitura.caixa(QStringLiteral("ID_LOTE_ENTRADA")), db::ValueType::Float);
     if (banda)
         Q_RegistroAbate.paramByName(BANDA).setValue(textoOuNulo(*banda), db::ValueType::Text);
-    else if (!Q_RegistroAbate.hasParam(BANDA))
+    else if (!Q_RegistroAbate.paramByName(BANDA).bound())
         Q_RegistroAbate.paramByName(BANDA).clear(db::ValueType::Text);
     Q_RegistroAbate.open();
 }

@@ -29,7 +29,9 @@
 //                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
 //   ImpressoraTela       the printer-port chooser and the graphics packages
 //   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
-//                        and the stock record of the box read (Q_LoteEntrada) (ConsultasLeituraEtiqueta)
+//                        and the stock record of the box read (Q_LoteEntrada) (ConsultasLeituraEtiqueta;
+//                        TipoCodigoLido what a code is, PrimeiraEtapaLeitura the first stage,
+//                        ConferenciaCaixa the checks of a box and what follows them)
 //   EtiquetasTela        the line's and the destination's labels printed after a weighing
 //   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
 //                        and the destination checks (ConsultasRequisitosDestino)

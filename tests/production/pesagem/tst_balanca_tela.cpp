@@ -263,7 +263,9 @@ private slots:
         gravadas.open();
         t.contarConfirmacoes();
         t.abrirPesagem();
-        t.tela->leitor.LerCodigoBarraAcumulado("CX-1");
+        // The reader's packet without a code: the path of a label read, whose
+        // box the label reading itself would refuse in the scale mode.
+        t.tela->leitor.LerCodigoBarraAcumulado("   ");
         QVERIFY(t.tela->estado.v_validar_nova_pesagem);
         QVERIFY(t.tela->estado.Pesando);
         t.ler(*com1, mensagem(bruto));
@@ -369,12 +371,14 @@ private slots:
         QCOMPARE(interacao.registros.last().texto, QString("Entrada da Desossa - Código de Barras|Código de Barras:"));
 
         // Not in the scale mode. Its scale (no device on COM1) is reported missing once.
+        // (Leaving the code field on the way hands over what it still holds.)
         t.tela->cxRadioGroup1->button(feBalanca)->setChecked(true);
         QCOMPARE(interacao.textos().filter("Porta de Comunicação parametrizada \"COM1\"").size(), 1);
         const int perguntas = int(interacao.registros.size());
+        const qsizetype encaminhados = t.tela->leitor.codigosEncaminhados.size();
         QTest::keyClick(t.tela.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(int(interacao.registros.size()), perguntas);
-        QCOMPARE(t.tela->leitor.codigosEncaminhados.size(), 2);
+        QCOMPARE(t.tela->leitor.codigosEncaminhados.size(), encaminhados);
     }
 };
 

@@ -1,0 +1,142 @@
+// The label reading from end to end on the demo plant: the reader simulator
+// on a pseudo-terminal sends a box label, the box is accepted and the
+// weighing opened, the scale's stable weight on another pseudo-terminal is
+// recorded consuming that box, and the line's label reaches the printer's
+// port. Then the same stable weight is never offered twice for one box.
+#include "PlantaDemoTela.h"
+#include "common/TNumEdit.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
+#include "tests/devices/AmbienteDispositivos.h"
+#include "tools/comum/PtySimulado.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+// The demo terminal's serial reader (its codes end in a carriage return)
+// and serial scale with the generic layout; the line prints its label.
+// Stock-control version 1 weighs the box's own product (the quarter, a raw
+// material of the order's family) without a programme to exhaust.
+const char* const dispositivos =
+    "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
+    "UPDATE zenta_pcp.parametro_balanca SET tipo_leitor = 'S', string_inicio_leitor = NULL, string_fim_leitor = E'\\r',"
+    "       balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
+    "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;"
+    "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 2, localiza_op_said_prod_codbarra = 1"
+    " WHERE id_linha_producao = 1;"
+    "UPDATE zenta_ven.layout_exp SET ativo = 1;";
+
+// Generic layout: STX, 'E' stable, the weight with a decimal comma, ETX.
+QByteArray mensagemBalanca(double kg)
+{
+    return "\x02" + QByteArray("E") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
+}
+} // namespace
+
+class TstLeituraPontaAPonta : public QObject, PlantaDemoTela {
+    Q_OBJECT
+    QString porta;
+
+    qint64 idCaixa(const QString& numero) const
+    {
+        return contar(QStringLiteral("SELECT id_lote_entrada::bigint FROM zenta_pcp.lote_entrada WHERE numero_caixa = '%1'")
+                          .arg(numero));
+    }
+    qint64 pesagensDaCaixa(qint64 id) const
+    {
+        return contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_lote_entrada = %1").arg(id));
+    }
+    QByteArray bytesPorta() const
+    {
+        QFile f(porta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray tudo(const InteracaoTeste& i)
+    {
+        QStringList t;
+        for (const auto& r : i.registros)
+            t << r.texto;
+        return (t + i.erros).join(" | ").toUtf8();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepararPrograma();
+        porta = configuracao->pasta.filePath(QStringLiteral("impressora"));
+    }
+    void cleanupTestCase() { encerrarPrograma(); }
+    void init()
+    {
+        admin(plantaDemo);
+        admin(dispositivos);
+    }
+
+    void leitorBalancaEtiqueta()
+    {
+        PtySimulado balanca;
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        Simulador leitor("simulador-leitor", {"--pty", configuracao->pasta.filePath(QStringLiteral("com2"))});
+        QVERIFY(!leitor.aguardarSaida("porta serial").isEmpty());
+
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrirProduto(a, QStringLiteral("1002"));
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+        QVERIFY(a.tela->leitor.leitorSerial.aberto());
+        // The operator chooses "Leitor e Balança".
+        a.tela->cxRadioGroup1->button(feLeitorBalanca)->click();
+        QCOMPARE(a.modo(), int(feLeitorBalanca));
+        if (auto* automatica = a.w<QCheckBox>("CheckBox1"); automatica->isVisible() && automatica->isEnabled())
+            automatica->setChecked(true);
+        interacao.registros.clear();
+
+        // The label of box 3 read: the box accepted, the weighing open.
+        const qint64 caixa = idCaixa(QStringLiteral("00000003001"));
+        leitor.digitar("00000003001");
+        QTRY_COMPARE_WITH_TIMEOUT(qint64(a.tela->estado.id_lote_entrada), caixa, 10000);
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao));
+        QCOMPARE(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar);
+
+        // The scale repeats its stable message, as a scale does, until the weighing is recorded.
+        for (int i = 0; i < 80 && pesagensDaCaixa(caixa) == 0; ++i) {
+            balanca.escrever(mensagemBalanca(31.25));
+            QTest::qWait(100);
+            if (i % 10 == 9 && a.w<TNumEdit>("Edit2")->Value() > 0 && a.w<QWidget>("B_Confirma")->isEnabled() &&
+                pesagensDaCaixa(caixa) == 0)
+                a.w<QAbstractButton>("B_Confirma")->click();
+        }
+        QVERIFY2(pesagensDaCaixa(caixa) == 1, tudo(interacao));
+        QCOMPARE(contar(QStringLiteral("SELECT cancelado::bigint FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = %1")
+                            .arg(caixa)),
+                 qint64(1));
+        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_lote_entrada = %1"
+                                       " AND forma_entrada = 'A'").arg(caixa)),
+                 qint64(1));
+        QTRY_VERIFY(bytesPorta().endsWith("^XZ\r\n"));
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+
+        // After a recorded weighing no code is remembered: the next box read
+        // may take the stable weight lying on the scale (with the weight
+        // panel out of sight, a code read allows a new weighing).
+        QVERIFY(a.tela->estado.vUltimoCodigoBarraConfirmado.isEmpty());
+        QVERIFY(a.tela->balancas.objBalanca.PesoEstavel());
+        a.w<QWidget>("Panel9")->setVisible(false);
+        a.tela->leitor.LerCodigoBarraAcumulado(QStringLiteral("00000004001"));
+        QVERIFY2(!a.tela->estado.v_erro, tudo(interacao));
+        QVERIFY(a.tela->estado.Nova_Pesagem);
+        // A confirmation of box 4 that recorded nothing remembered its code:
+        // reading it again on the same stable weight does not offer it again.
+        a.tela->estado.vUltimoCodigoBarraConfirmado = QStringLiteral("00000004001");
+        a.tela->leitor.LerCodigoBarraAcumulado(QStringLiteral("00000004001"));
+        QVERIFY2(!a.tela->estado.v_erro, tudo(interacao));
+        QCOMPARE(qint64(a.tela->estado.id_lote_entrada), idCaixa(QStringLiteral("00000004001")));
+        QVERIFY(!a.tela->estado.Nova_Pesagem);
+    }
+};
+
+QTEST_MAIN(TstLeituraPontaAPonta)
+#include "tst_leitura_ponta_a_ponta.moc"
