@@ -107,7 +107,8 @@ CREATE TABLE zenta_pcp.parametro_lote (
   numero_lote        varchar(30) NOT NULL,
   descricao          varchar(100),
   origem             varchar(1),
-  operacao           varchar(1)
+  operacao           varchar(1),
+  sobra_producao     numeric(1) DEFAULT 0   -- 1: a leftover lot; an order asking for leftover raw material takes only such boxes
 );
 
 -- A production table: the day's programme of a line.

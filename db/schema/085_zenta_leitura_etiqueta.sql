@@ -12,11 +12,6 @@ CREATE TABLE zenta_pcp.ordem_producao_lote (
 );
 CREATE INDEX ordem_producao_lote_lote ON zenta_pcp.ordem_producao_lote (id_lote_abate);
 
--- Lot parameters of leftover production (1): an order asking for leftover
--- raw material takes only boxes of such lots. The table belongs to the
--- production file; the column is the label reading's.
-ALTER TABLE zenta_pcp.parametro_lote ADD COLUMN sobra_producao numeric(1) DEFAULT 0;
-
 -- Who blocked a box and why; the block in force has no DATA_DESBLOQUEIO.
 CREATE TABLE zenta_pcp.bloqueio_lote_entrada (
   id_bloqueio_lote_entrada  numeric(12) PRIMARY KEY,
