@@ -38,6 +38,12 @@ int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
     // A trace line is direction, length, message and its fields, tab-separated:
     // a Sync ends a statement of the extended protocol, a Query is a plain one
     // (BEGIN, COMMIT).
+    // BENCH_RASTRO=<file> keeps the statements counted, to see which they are.
+    if (const char* arquivo = std::getenv("BENCH_RASTRO"))
+        if (FILE* f = std::fopen(arquivo, "a")) {
+            std::fwrite(texto, 1, tamanho, f);
+            std::fclose(f);
+        }
     int n = 0;
     for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
         const QList<QByteArray> campos = linha.split('\t');

@@ -128,6 +128,7 @@ int main(int argc, char** argv)
     QCommandLineParser opcoes;
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured rounds (default 21)."), QStringLiteral("n"), QStringLiteral("21")});
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
+    opcoes.addOption({QStringLiteral("so-etiquetas"), QStringLiteral("Only the box labels read on the large plant.")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
@@ -145,6 +146,23 @@ int main(int argc, char** argv)
         PlantaMedida pesada(QStringLiteral("heavy"), opcoes.positionalArguments()[2]);
         PlantaMedida* plantas[nPlantas] = {&demo, &grande, &pesada};
         MedidaTela tela;
+        // Box labels read on the large plant's screen until it is ready for the scale.
+        const auto medirEtiquetas = [&] {
+            constexpr int etiquetas = 500;
+            const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
+            const double p99Etiqueta = percentil(le.ms, 0.99);
+            const bool etiquetaPassou = le.ms.size() == etiquetas && p99Etiqueta <= 30;
+            if (!etiquetaPassou)
+                resultado = 1;
+            std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
+                        "median %.3f ms, p99 %.3f ms (target p99 <= 30 ms)  %s\n",
+                        etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, etiquetaPassou ? "PASS" : "FAIL");
+        };
+        if (opcoes.isSet(QStringLiteral("so-etiquetas"))) {
+            medirEtiquetas();
+            modulo::LibExit();
+            return resultado;
+        }
         for (PlantaMedida* p : plantas) {
             p->prepararBusca();
             p->medirBusca();
@@ -214,16 +232,7 @@ int main(int argc, char** argv)
                     "event-loop turns after the stop byte: at most %d (target 1)  %s\n",
                     mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
 
-        // Box labels read on the large plant's screen until it is ready for the scale.
-        constexpr int etiquetas = 500;
-        const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
-        const double p99Etiqueta = percentil(le.ms, 0.99);
-        const bool etiquetaPassou = le.ms.size() == etiquetas && p99Etiqueta <= 30;
-        if (!etiquetaPassou)
-            resultado = 1;
-        std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
-                    "median %.3f ms, p99 %.3f ms (target p99 <= 30 ms)  %s\n",
-                    etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, etiquetaPassou ? "PASS" : "FAIL");
+        medirEtiquetas();
 
         // Plain pieces and pieces that quarter, in turns, in one unit rolled back.
         constexpr int gravacoes = 1000;

@@ -128,6 +128,7 @@ CREATE TABLE zenta_pcp.tabela_pcp (
   situacao             varchar(1)        -- 'C' concluded: nothing more is weighed for it
 );
 CREATE INDEX tabela_pcp_linha_data ON zenta_pcp.tabela_pcp (id_linha_producao, data_programacao);
+CREATE INDEX tabela_pcp_data ON zenta_pcp.tabela_pcp (data_programacao);
 
 CREATE TABLE zenta_pcp.item_tabela_pcp (
   id_item_tabela_pcp  numeric(10) PRIMARY KEY,
@@ -176,6 +177,7 @@ CREATE TABLE zenta_pcp.ordem_producao (
   id_recepcao_item_rastreado  numeric(10)
 );
 CREATE INDEX ordem_producao_tabela ON zenta_pcp.ordem_producao (id_tabela_pcp);
+CREATE INDEX ordem_producao_dia ON zenta_pcp.ordem_producao ((data::date));
 
 -- Orders a terminal may work on, when the company controls production by terminal.
 CREATE TABLE zenta_pcp.ordem_producao_terminal (

@@ -73,6 +73,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     // A connection lost during the last weighing's clean-up left the totals
     // closed: the screen is made whole again before this one is checked.
     recuperaConexao();
+    tela().taras.AtualizaGridsPendentes();
     if (!tela().taras.Q_Total.active())
         tela().taras.AtualizaGrids();
     if (!verificacoes())

@@ -27,7 +27,9 @@ QString ordensIniciadasDe(const QString& colunas, const QString& filtros, const 
                " WHERE T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO\n"
                "   AND ORDP.DATA::date = :DATA_DESOSSA\n"
                "%5"
-               "       ) OPS\n"
+               // The situation is worked out only for the day's orders, not
+               // for every table the line ever had.
+               "        OFFSET 0) OPS\n"
                " WHERE OPS.SITUACAO_TABELA_PCP = 'Iniciada'\n"
                " ORDER BY OPS.ID_ORDEM_PRODUCAO")
         .arg(colunas, regraSituacaoTabelaPcp(), juncoes, juncaoSituacaoTabelaPcp(), filtros);

@@ -101,8 +101,12 @@ const char* const ordensTotais =
     " CROSS JOIN LATERAL (SELECT COUNT(P.ID_PESAGEM_DESOSSA) AS QTDE, COALESCE(SUM(P.PESO), 0) AS PESO\n"
     "                       FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
     "                      WHERE P.ID_ORDEM_PRODUCAO = O.ID_ORDEM_PRODUCAO) PES\n"
-    " WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP\n"
-    "    OR (T.DATA_PROGRAMACAO = :DATA_PRODUCAO AND T.ORIGEM = 'P' AND COALESCE(:TIPO_LINHA, ' ') <> 'I'))\n";
+    // The tables first, through their keys and day; an OR across the join
+    // would read every order of the plant.
+    " WHERE T.ID_TABELA_PCP IN (SELECT C.ID_TABELA_PCP FROM ZENTA_PCP.TABELA_PCP C\n"
+    "                            WHERE C.ID_TABELA_PCP = :ID_TABELA_PCP\n"
+    "                               OR (C.DATA_PROGRAMACAO = :DATA_PRODUCAO AND C.ORIGEM = 'P'\n"
+    "                                   AND COALESCE(:TIPO_LINHA, ' ') <> 'I')))\n";
 
 struct Nivel {
     const char* sufixo;

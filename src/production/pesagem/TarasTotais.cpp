@@ -15,6 +15,9 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QDateEdit>
+#include <QScopeGuard>
+#include <exception>
+#include <utility>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -403,8 +406,30 @@ void TarasTotais::AbrirGradePesagens()
 
 // ---------------------------------------------------------------- totals
 
+TarasTotais::AdiaGrids::~AdiaGrids() noexcept(false)
+{
+    // Leaving on an error, the refresh stays due (the next confirmation does it)
+    // and the error goes on as it came.
+    if (--taras_.adiamentos_ == 0 && std::uncaught_exceptions() == excecoes_)
+        taras_.AtualizaGridsPendentes();
+}
+
+void TarasTotais::AtualizaGridsPendentes()
+{
+    if (gridsPendentes_) {
+        const int adiamentos = std::exchange(adiamentos_, 0);
+        const auto volta = qScopeGuard([&] { adiamentos_ = adiamentos; });
+        AtualizaGrids();
+    }
+}
+
 void TarasTotais::AtualizaGrids()
 {
+    if (adiamentos_ > 0) {
+        gridsPendentes_ = true;
+        return;
+    }
+    gridsPendentes_ = false;
     OrdemLoteProduto& ordem = tela().ordem;
     const double tabela = ordem.ordemAtual(ID_TABELA_PCP).asFloat();
     const QString produtoOrdem = ordem.ordemAtual(CODIGO_PRODUTO).asString().trimmed();

@@ -8,6 +8,7 @@
 #include "production/pesagem/ParteTela.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,22 @@ public:
     // The number the next weighing of the current order gets.
     double AtualizaNumeroCarcaca();
     void AtualizaGrids();
+    // While one is alive, AtualizaGrids only notes that the totals and the
+    // grid are due; the last one to go refreshes them once. A code read runs
+    // the product's check several times and each would refresh them.
+    class AdiaGrids {
+    public:
+        explicit AdiaGrids(TarasTotais& taras) : taras_(taras), excecoes_(std::uncaught_exceptions()) { ++taras_.adiamentos_; }
+        ~AdiaGrids() noexcept(false);
+        AdiaGrids(const AdiaGrids&) = delete;
+        AdiaGrids& operator=(const AdiaGrids&) = delete;
+
+    private:
+        TarasTotais& taras_;
+        int excecoes_;
+    };
+    // Refreshes now what an AdiaGrids held back (the confirmation reads the totals).
+    void AtualizaGridsPendentes();
     // The weighings grid of the current order; F10 only while it has rows.
     void AbrirGradePesagens();
     // Grid column 9 by the order's operation.
@@ -85,6 +102,8 @@ public:
     void Q_TotalAfterOpen();
 
 private:
+    int adiamentos_ = 0;
+    bool gridsPendentes_ = false;
     // A negative tare typed into the field is refused with its message.
     bool recusaTaraNegativa(TNumEdit* campo, const QString& mensagem);
     // The hook-rack tare label and field follow the check box.
