@@ -8,6 +8,7 @@
 #include "labels/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "labels/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
 
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
