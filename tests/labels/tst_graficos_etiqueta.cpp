@@ -110,6 +110,33 @@ private slots:
         QCOMPARE(QFileInfo(ArquivosPorta::portaImpressora().caminho()).fileName(), QString("PORTIMPRESSORA.INI"));
     }
 
+    // One key changes in place: the other lines, the first line that is not
+    // a section among them, stay; sections and keys ignore case.
+    void arquivoIniGravaNoLugar_data()
+    {
+        QTest::addColumn<QByteArray>("antes");
+        QTest::addColumn<QByteArray>("depois");
+        QTest::newRow("vazio") << QByteArray() << QByteArray("[S]\r\nK=v\r\n");
+        QTest::newRow("só a porta") << QByteArray("[PORTA] LPT1") << QByteArray("[PORTA] LPT1\r\n[S]\r\nK=v\r\n");
+        QTest::newRow("chave existente") << QByteArray("[s]\nk=velho\n[T]\nK=1\n")
+                                         << QByteArray("[s]\r\nK=v\r\n[T]\r\nK=1\r\n");
+        QTest::newRow("chave nova na seção") << QByteArray("[S]\r\nA=1\r\n\r\n[T]\r\nX=1\r\n")
+                                             << QByteArray("[S]\r\nA=1\r\nK=v\r\n\r\n[T]\r\nX=1\r\n");
+    }
+    void arquivoIniGravaNoLugar()
+    {
+        QFETCH(QByteArray, antes);
+        QFETCH(QByteArray, depois);
+        const ArquivoIni ini(pasta.filePath(QStringLiteral("teste.ini")));
+        QFile::remove(ini.caminho());
+        if (!antes.isEmpty())
+            gravarArquivo(ini.caminho(), antes);
+        QVERIFY(ini.gravar(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
+        QCOMPARE(lerArquivo(ini.caminho()), depois);
+        QCOMPARE(ini.valor(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("padrão")), QString("v"));
+        QCOMPARE(ini.valor(QStringLiteral("S"), QStringLiteral("outra"), QStringLiteral("padrão")), QString("padrão"));
+    }
+
     // "&OK" writes the port as the first line, keeping what the file holds
     // besides; the window shows the stored port when it opens.
     void janelaDePorta_data()
