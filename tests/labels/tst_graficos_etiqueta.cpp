@@ -4,6 +4,7 @@
 // one, to the port, with their status, the send log and the record of each
 // file that went out.
 #include "BancoTeste.h"
+#include "Fotografia.h"
 #include "InteracaoTeste.h"
 #include "common/ConfiguracaoModulo.h"
 #include "common/ModeloSelecao.h"
@@ -159,7 +160,7 @@ private slots:
         TF_PortaImpressao janela;
         QCOMPARE(janela.windowTitle(), QString("Porta Impressão"));
         QCOMPARE(janela.cmbPorta->count(), 11);
-        janela.FormShow();
+        fotografa(janela, QStringLiteral("F_PortaImpressao"));
         QCOMPARE(janela.cmbPorta->currentText(), antes.isEmpty() ? QString("PRN") : QString("COM1"));
         janela.cmbPorta->setCurrentText(QStringLiteral("  LPT2 "));
         janela.btnOK->click();
@@ -229,6 +230,7 @@ private slots:
         QVERIFY(janela.modeloPacotes->setData(celula, Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(marcados(*janela.modeloPacotes, "DESCRICAO"), QStringList{"Carimbos"});
 
+        fotografa(janela, QStringLiteral("F_ImpressaoEtiquetaInternaGRF"));
         janela.B_Sair->click();
         QCOMPARE(contar("SELECT count(*) FROM zenta.clausula_in WHERE chave = 99"), 0);
     }
@@ -290,6 +292,7 @@ private slots:
                 status << envio.modeloArquivos->index(linha, 4).data().toString();
             log = envio.mmLog->toPlainText().split(u'\n');
             QVERIFY(envio.modeloArquivos->linhasMarcadas().isEmpty());
+            fotografa(envio, QStringLiteral("F_ImpressaoEtiquetaInternaGRF_Enviar"));
         });
         janela.btnConfirmar->click();
         QCOMPARE(interacao.janelasModais(), QStringList{"F_ImpressaoEtiquetaInternaGRF_Enviar"});
