@@ -5,11 +5,12 @@
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make package  the Debian package, in the build folder
 # make guide    the operator's guide's pictures, rendered again into docs/guia
+# make demo-grf the demo's inspection stamp and graphics packages (db/demo), made again from the pictures
 BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize bench clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize bench clean-db stop-db screenshots clean package guide demo-grf
 
 all: build
 
@@ -52,6 +53,10 @@ bench: build db
 
 screenshots: build db
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -R screenshots --output-on-failure
+
+demo-grf: tools
+	node tools/grf-demo/carimbo.js db/demo/carimbo_sif.png 1234 160
+	node tools/grf-demo/pacotes.js db/demo db/demo/087_pacotes_grf.sql
 
 guide: build tools
 	@scripts/guia.sh

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs the test tools that come from npm's registry: the ZPL renderer of
-# the label tests (tools/zpl-render, package zpl-renderer-js) into the tool's
-# own node_modules, as its package-lock.json pins it. Does nothing when it is
-# there and loads; fails loudly when it cannot be installed.
+# Installs the tools that come from npm's registry, each into its own
+# node_modules as its package-lock.json pins it: the ZPL renderer of the label
+# tests (tools/zpl-render, package zpl-renderer-js) and the demo's picture
+# converter (tools/grf-demo, packages zpl-image and pngjs). Does nothing for a
+# tool that is there and loads; fails loudly when one cannot be installed.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-tool=$repo/tools/zpl-render
 
 die() { echo "ensure-tools: $*" >&2; exit 1; }
 
 node=$(command -v node) || die "node not found (the label tests render ZPL with Node)"
-renderer_loads() { (cd "$tool" && "$node" -e 'require("zpl-renderer-js")') >/dev/null 2>&1; }
-renderer_loads && exit 0
+# tool folder and the packages it must load
+tools=("$repo/tools/zpl-render:zpl-renderer-js" "$repo/tools/grf-demo:zpl-image pngjs")
+tool_loads() {
+  local dir=$1 pkg
+  shift
+  for pkg in "$@"; do
+    (cd "$dir" && "$node" -e "require('$pkg')") >/dev/null 2>&1 || return 1
+  done
+}
+missing=()
+for t in "${tools[@]}"; do
+  # shellcheck disable=SC2086
+  tool_loads "${t%%:*}" ${t#*:} || missing+=("$t")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
 
 # An npm that runs under this node: the one on the PATH, or the npm that
 # ships with node (nodesource), or Debian's.
@@ -27,7 +40,10 @@ for candidate in "$(command -v npm || true)" \
 done
 [[ ${#npm_cli[@]} -gt 0 ]] || die "no npm runs with $("$node" --version) ($node); install npm"
 
-echo "Installing the ZPL renderer into $tool/node_modules"
-(cd "$tool" && "${npm_cli[@]}" ci --no-audit --no-fund --loglevel=error) \
-  || die "npm ci failed in $tool"
-renderer_loads || die "zpl-renderer-js was installed but does not load"
+for t in "${missing[@]}"; do
+  dir=${t%%:*}
+  echo "Installing ${t#*:} into $dir/node_modules"
+  (cd "$dir" && "${npm_cli[@]}" ci --no-audit --no-fund --loglevel=error) || die "npm ci failed in $dir"
+  # shellcheck disable=SC2086
+  tool_loads "$dir" ${t#*:} || die "${t#*:} installed in $dir but does not load"
+done

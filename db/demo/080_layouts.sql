@@ -5,13 +5,15 @@
 -- RESOLUCAO_IMPRESSORA_ZEBRA '1'). Its data query takes the box label's
 -- parameters (product, lot, weights, dates, box number, company); the label
 -- shows product, lot, net and tare weights, production and expiry dates, the
--- box number as a Code 128 barcode and the inspection (S.I.F.) stamp. Texts go
--- out in UTF-8 (^CI28).
+-- box number as a Code 128 barcode, the inspection (S.I.F.) stamp and the
+-- company logo; the two pictures are graphics the printer keeps in memory
+-- (SIF.GRF, LOGO.GRF: the demo's graphics packages, sent with "&Carregar
+-- GRF"). Texts go out in UTF-8 (^CI28).
 --
 -- Layout 2, "Etiqueta de linha 100x50": a field layout, one ZPL command per
 -- record, printed by the weighing screen for the production line with the
 -- parameter ID_ORDEM_PRODUCAO: the order's latest weighing, with the same
--- contents but no stamp. Its lines go out in the ANSI code page (^CI27). The
+-- contents and the logo but no stamp. Its lines go out in the ANSI code page (^CI27). The
 -- box number is the order and the weighing's number, six digits each.
 
 UPDATE zenta_ven.layout_exp SET
@@ -44,9 +46,8 @@ $sql$,
 ^FO24,232^A0N,26,26^FDProdução <<DATA_PRODUCAO>>   Validade <<DATA_VALIDADE>>^FS
 ^FO24,272^A0N,40,40^FDPeso líquido <<PESO_LIQUIDO>> kg^FS
 ^FO24,318^A0N,26,26^FDTara <<TARA>> kg^FS
-^FO610,96^GC160,4,B^FS
-^FO636,140^A0N,26,26^FDS.I.F.^FS
-^FO650,172^A0N,30,30^FD1234^FS
+^FO610,96^XGR:SIF.GRF,1,1^FS
+^FO536,270^XGR:LOGO.GRF,1,1^FS
 ^FO24,368^GB752,3,3^FS
 ^FO60,392^BY3^BCN,150,Y,N,N^FD<<NUMERO_CAIXA>>^FS
 ^XZ$zpl$,
@@ -63,9 +64,8 @@ $sql$,
 ^FO36,348^A0N,39,39^FDProdução <<DATA_PRODUCAO>>   Validade <<DATA_VALIDADE>>^FS
 ^FO36,408^A0N,60,60^FDPeso líquido <<PESO_LIQUIDO>> kg^FS
 ^FO36,477^A0N,39,39^FDTara <<TARA>> kg^FS
-^FO915,144^GC240,6,B^FS
-^FO954,210^A0N,39,39^FDS.I.F.^FS
-^FO975,258^A0N,45,45^FD1234^FS
+^FO915,144^XGR:SIF.GRF,1,1^FS
+^FO900,405^XGR:LOGO.GRF,1,1^FS
 ^FO36,552^GB1128,4,4^FS
 ^FO90,588^BY4^BCN,225,Y,N,N^FD<<NUMERO_CAIXA>>^FS
 ^XZ$zpl$
@@ -126,6 +126,7 @@ INSERT INTO zenta_ven.layout_exp_campo
   (20, 6, 1, 'Código de barras', 'C', '^FO40,180^BY3^BCN,150,Y,N,N^FD', NULL, NULL),
   (21, 6, 2, 'Número da caixa', 'V', 'NUMERO_CAIXA', NULL, NULL),
   (22, 6, 3, 'Fim', 'C', '^FS', NULL, NULL),
+  (24, 7, 0, 'Logotipo', 'C', '^FO540,190^XGR:LOGO.GRF,1,1^FS', NULL, NULL),
   (23, 7, 1, 'Fim', 'C', '^XZ', NULL, NULL);
 
 DO $$

@@ -1,6 +1,7 @@
 #include "common/ConfiguracaoModulo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,6 +14,11 @@ QString arquivo()
         return env;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("desossa/desossa.ini"));
+}
+
+QString arquivoLocal(const QString& nome)
+{
+    return QFileInfo(arquivo()).dir().filePath(nome);
 }
 
 QVariant valor(const QString& chave, const QVariant& padrao)

@@ -8,6 +8,9 @@
 namespace ConfiguracaoModulo {
 
 QString arquivo();
+// A file of the module's other local settings ("PORT.INI", ...): beside
+// the settings file, whatever folder the host runs in.
+QString arquivoLocal(const QString& nome);
 QVariant valor(const QString& chave, const QVariant& padrao = {});
 void gravar(const QString& chave, const QVariant& valor);
 

@@ -1,12 +1,15 @@
 #include "labels/TF_PesagemQuarteioImpressora.h"
 
 #include "common/Registro.h"
+#include "labels/ArquivosPorta.h"
 
 #include "ui_TF_PesagemQuarteioImpressora.h"
 
+namespace {
+const QString chavePorta = QStringLiteral("PORT");
+}
+
 #include <QComboBox>
-#include <QDir>
-#include <QSettings>
 
 TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget* parent)
     : TF_Single_Form5(parent), ui(new Ui::TF_PesagemQuarteioImpressora)
@@ -17,15 +20,12 @@ TF_PesagemQuarteioImpressora::TF_PesagemQuarteioImpressora(QWidget* parent)
     cmbPortaImpressora = ui->cmbPortaImpressora;
     resize(320, 160);
     selecionaPrimeira();
-    const QSettings portas(arquivoPortas(), QSettings::IniFormat);
-    definirPorta(portas.value(chavePorta(), porta()).toString());
+    definirPorta(ArquivosPorta::portas().valor(objectName(), chavePorta, porta()));
 }
 
 TF_PesagemQuarteioImpressora::~TF_PesagemQuarteioImpressora() { delete ui; }
 
-QString TF_PesagemQuarteioImpressora::arquivoPortas() { return QDir::current().filePath(QStringLiteral("PORT.INI")); }
-
-QString TF_PesagemQuarteioImpressora::chavePorta() const { return objectName() + QStringLiteral("/PORT"); }
+QString TF_PesagemQuarteioImpressora::arquivoPortas() { return ArquivosPorta::portas().caminho(); }
 
 QString TF_PesagemQuarteioImpressora::porta() const { return cmbPortaImpressora->currentText(); }
 
@@ -35,10 +35,7 @@ void TF_PesagemQuarteioImpressora::selecionaPrimeira() { cmbPortaImpressora->set
 
 void TF_PesagemQuarteioImpressora::done(int resultado)
 {
-    QSettings portas(arquivoPortas(), QSettings::IniFormat);
-    portas.setValue(chavePorta(), porta());
-    portas.sync();
-    if (portas.status() != QSettings::NoError)
+    if (!ArquivosPorta::portas().gravar(objectName(), chavePorta, porta()))
         qCWarning(lcLabels).noquote() << QStringLiteral("A porta da impressora não foi gravada em %1.").arg(arquivoPortas());
     TF_Single_Form5::done(resultado);
 }

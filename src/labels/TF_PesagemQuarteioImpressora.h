@@ -21,14 +21,12 @@ public:
     void definirPorta(const QString& porta);
     void selecionaPrimeira();
 
-    // ".\PORT.INI" in the working folder.
+    // ".\PORT.INI", with the module's local settings.
     static QString arquivoPortas();
 
 public slots:
     void done(int resultado) override;
 
 private:
-    QString chavePorta() const;
-
     Ui::TF_PesagemQuarteioImpressora* ui;
 };

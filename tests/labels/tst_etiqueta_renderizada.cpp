@@ -6,6 +6,7 @@
 #include "BancoTeste.h"
 #include "CupsTeste.h"
 #include "EtiquetaRenderizada.h"
+#include "labels/EnvioGrf.h"
 #include "labels/LayoutZPL.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "common/ConfiguracaoModulo.h"
@@ -40,6 +41,17 @@ class TstEtiquetaRenderizada : public QObject {
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         QCOMPARE(QImage(png).size(), QSize(qRound(largura * dpmm), qRound(altura * dpmm)));
         QCOMPARE(lerCode128(png), numeroCaixa);
+    }
+
+    // The share of black pixels in a rectangle of the picture.
+    static double tinta(const QString& png, const QRect& area)
+    {
+        const QImage imagem = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+        int pretos = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                pretos += qGray(imagem.pixel(x, y)) < 128;
+        return double(pretos) / (area.width() * area.height());
     }
 
     // The box label's parameters as the label generator binds them.
@@ -90,9 +102,39 @@ private slots:
         const QString texto = QString::fromUtf8(zpl);
         QVERIFY2(texto.contains("PICANHA BOVINA RESFRIADA") && texto.contains("Peso líquido 18,456 kg")
                      && texto.contains("Tara 0,850 kg") && texto.contains("Validade 05/06/2026")
-                     && texto.contains("S.I.F.") && !texto.contains("<<"),
+                     && texto.contains("^XGR:SIF.GRF,1,1^FS") && !texto.contains("<<"),
                  zpl.constData());
         conferir(zpl, "caixa-" + resolucao, 100, 80, dpmm, numeroCaixa);
+    }
+
+    // The demo's graphics packages sent to the printer first, the box label
+    // shows the inspection stamp and the logo they hold; without them the
+    // places of the pictures stay blank.
+    void caixaComOsGraficosDaDemo()
+    {
+        const QString numeroCaixa = QStringLiteral("000100004219");
+        const TParametrosEtiquetaList p = parametrosCaixa(numeroCaixa);
+        const QByteArray graficos = imprimirPorta(
+            [](const QString& porta) {
+                for (double arquivo : {1.0, 2.0})
+                    QCOMPARE(EnvioGrf::enviar(arquivo, porta), EnvioGrf::Resultado::Enviado);
+            },
+            "graficos");
+        QVERIFY2(graficos.startsWith("~DGR:LOGO.GRF,") && graficos.contains("~DGR:SIF.GRF,"), graficos.left(80).constData());
+        const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, "1", 1); },
+                                             "caixa-graficos");
+        const QRect carimbo(610, 96, 160, 160), logotipo(536, 270, 240, 96);
+        const QString comGraficos = saida + QStringLiteral("/caixa-com-graficos.png");
+        QString erro = renderizar(graficos + zpl, comGraficos, 100, 80, 8);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(lerCode128(comGraficos), numeroCaixa);
+        QVERIFY2(tinta(comGraficos, carimbo) > 0.1, "sem o carimbo");
+        QVERIFY2(tinta(comGraficos, logotipo) > 0.1, "sem o logotipo");
+        const QString semGraficos = saida + QStringLiteral("/caixa-sem-graficos.png");
+        erro = renderizar(zpl, semGraficos, 100, 80, 8);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(tinta(semGraficos, carimbo), 0.0);
+        QCOMPARE(tinta(semGraficos, logotipo), 0.0);
     }
 
     // The same label reaches a CUPS raw queue and a serial device (a pty

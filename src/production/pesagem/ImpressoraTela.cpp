@@ -1,14 +1,14 @@
 #include "production/pesagem/ImpressoraTela.h"
 
 #include "common/Interacao.h"
+#include "labels/ArquivosPorta.h"
+#include "labels/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasImpressoraTela.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "shell/RotinasBanco.h"
 
-#include <QDir>
-#include <QSettings>
 
 ImpressoraTela::ImpressoraTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) {}
 
@@ -29,9 +29,8 @@ void ImpressoraTela::LePortaImpressora()
 {
     if (!F_PesagemQuarteioImpressora)
         return;
-    const QSettings ini(QDir::current().filePath(QStringLiteral("PORTIMPRESSORA.INI")), QSettings::IniFormat);
-    const QString chave = tela().objectName() + QStringLiteral("/PORTIMPRESSORA");
-    F_PesagemQuarteioImpressora->definirPorta(ini.value(chave, portaImpressora()).toString());
+    F_PesagemQuarteioImpressora->definirPorta(
+        ArquivosPorta::portaImpressora().valor(tela().objectName(), QStringLiteral("PORTIMPRESSORA"), portaImpressora()));
 }
 
 QString ImpressoraTela::portaImpressora() const
@@ -87,4 +86,12 @@ void ImpressoraTela::b_ImpressoraClick()
         Interacao::atual().exibirModal(*F_PesagemQuarteioImpressora);
 }
 
-void ImpressoraTela::B_CarregarGRFClick() {}
+void ImpressoraTela::B_CarregarGRFClick()
+{
+    const int lista = TF_ImpressaoEtiquetaInternaGRF::listaLayouts;
+    LimpaClausulaIn(lista);
+    for (double layout : layoutsDaOrdem())
+        InsereClausulaIn(lista, layout);
+    TF_ImpressaoEtiquetaInternaGRF janela(&tela());
+    Interacao::atual().exibirModal(janela);
+}

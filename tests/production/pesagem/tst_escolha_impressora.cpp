@@ -1,5 +1,5 @@
 // The printer-port chooser of the weighing screen: the port it starts on
-// (".\PORT.INI" in the working folder, the first port without one) and the
+// (".\PORT.INI" with the module's settings, the first port without one) and the
 // port it stores when it closes, however it is closed.
 #include "InteracaoTeste.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
@@ -23,7 +23,12 @@ class TstEscolhaImpressora : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QDir::setCurrent(pasta.path())); }
+    void initTestCase()
+    {
+        qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        QCOMPARE(TF_PesagemQuarteioImpressora::arquivoPortas(), pasta.filePath("PORT.INI"));
+    }
     void init() { QFile::remove(TF_PesagemQuarteioImpressora::arquivoPortas()); }
 
     void comecaNaPortaGuardada_data()

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(linhas[1], QString("^FO20,16^A0N,36,36^FB760,1,0,L^FDPICANHA BOVINA RESFRIADA^FS"));
         QCOMPARE(linhas[4], QString("^FO20,132^A0N,32,32^FDPeso líquido 21,500 kg   Tara 0,000 kg^FS"));
         QCOMPARE(linhas[5], "^FO40,180^BY3^BCN,150,Y,N,N^FD" + QStringLiteral("%1").arg(qint64(ordem), 6, 10, QLatin1Char('0')) + "000999^FS");
-        QCOMPARE(linhas.last(), QString("^XZ"));
+        // the last record recalls the logo the demo keeps in the printer
+        QCOMPARE(linhas.last(), QString("^FO540,190^XGR:LOGO.GRF,1,1^FS^XZ"));
     }
 
     // The destination's label: its layout from the record the destination

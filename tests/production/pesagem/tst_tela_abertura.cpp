@@ -117,6 +117,7 @@ private slots:
         admin("INSERT INTO zenta_ven.layout_exp (id_layout_exp, descricao) VALUES (3, 'Destino'), (4, 'Outro');"
               "UPDATE zenta_pec.destino_abate SET layout_etiqueta = 3;"
               "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 2 WHERE id_linha_producao = 1;"
+              "DELETE FROM zenta_ven.layout_exp_grf; DELETE FROM zenta_pcp.arquivos_grf; DELETE FROM zenta_pcp.pacote_grf;"
               "INSERT INTO zenta_pcp.pacote_grf VALUES (1, 'Logotipos'), (2, 'Carimbo SIF'), (3, 'Outros');"
               "INSERT INTO zenta_ven.layout_exp_grf VALUES (1, 1), (3, 2), (4, 3);");
         auto desfaz = qScopeGuard([this] {
