@@ -3,13 +3,14 @@
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
+# make test-tsan  the label generator's tests, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
 # make guide    the operator's guide's pictures, rendered again into docs/guia
 BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize bench clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize test-tsan bench clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -46,6 +47,12 @@ test-sanitize: deps tools
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DDESOSSA_SANITIZE=ON
 	cmake --build $(ASAN_DIR)
 	BUILD_DIR=$(abspath $(ASAN_DIR)) scripts/run-tests.sh
+
+TSAN_DIR ?= build-tsan
+test-tsan: deps tools
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DDESOSSA_TSAN=ON
+	cmake --build $(TSAN_DIR) --target test_labels_tst_gera_etiqueta
+	BUILD_DIR=$(abspath $(TSAN_DIR)) CTEST_ARGS="-R ^labels/tst_gera_etiqueta$$" scripts/run-tests.sh
 
 bench: build db
 	@scripts/bench.sh
