@@ -58,6 +58,9 @@ bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 void TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna)
 {
     auto* gerador = new TGeraEtiquetaTesteira(etiqueta, etiquetaInterna);
+    // Freed by the user-interface thread, whichever thread made the request.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        gerador->moveToThread(app->thread());
     // The generator frees itself once its run is over.
     connect(gerador, &QThread::finished, gerador, &QObject::deleteLater);
     gerador->start();

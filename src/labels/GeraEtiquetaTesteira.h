@@ -28,7 +28,8 @@ class TGeraEtiquetaTesteira : public QThread {
     Q_OBJECT
 public:
     // Copies the request and starts the thread; the caller keeps no use of
-    // the object. etiquetaInterna: labels of other modules (false here).
+    // the object. Any thread may make a request. etiquetaInterna: labels of
+    // other modules (false here).
     static void CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna = false);
 
     // Generators created and not yet gone.

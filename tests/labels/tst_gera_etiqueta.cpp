@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <thread>
 
 using etiquetaProducao::TEtiqueta;
 using etiquetaProducao::TGeraEtiquetaTesteira;
@@ -313,15 +314,28 @@ private slots:
         QCOMPARE(etiquetas(), QStringList{etiqueta(numeroCaixa)});
     }
 
-    // Requests made one after another print one after another, each whole.
+    // Requests made one after another, by this thread or by several, print
+    // one after another, each whole.
+    void pedidosNaoSeMisturam_data()
+    {
+        QTest::addColumn<bool>("deOutrosFios");
+        QTest::newRow("deste fio") << false;
+        QTest::newRow("de varios fios") << true;
+    }
     void pedidosNaoSeMisturam()
     {
-        const QStringList caixas{"A", "B", "C"};
-        for (const QString& c : caixas) {
+        QFETCH(bool, deOutrosFios);
+        std::vector<std::thread> fios;
+        for (const QString& c : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
             TEtiqueta e = pedido(kCaixa, "ISENTO", 3);
             e.sqlFixaImpressao = QStringLiteral("SELECT '%1'::varchar AS \"CAIXA\" FROM dual").arg(c);
-            TGeraEtiquetaTesteira::CriarEtq(e);
+            if (deOutrosFios)
+                fios.emplace_back([e] { TGeraEtiquetaTesteira::CriarEtq(e); });
+            else
+                TGeraEtiquetaTesteira::CriarEtq(e);
         }
+        for (std::thread& f : fios)
+            f.join();
         QVERIFY(TGeraEtiquetaTesteira::AguardarTodos(60000));
         const QStringList saida = etiquetas();
         QCOMPARE(saida.size(), 9);
