@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QThread>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -28,7 +29,7 @@ namespace etiquetaProducao {
 namespace {
 
 const QString kBancoModulo = QStringLiteral("Data_Base");
-constexpr unsigned long kPausaEntreEtiquetas = 800;
+constexpr int kPausaEntreEtiquetas = 800;
 
 // The generators that have not finished their run.
 std::mutex registroMutex;
@@ -58,12 +59,10 @@ bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 void TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna)
 {
     auto* gerador = new TGeraEtiquetaTesteira(etiqueta, etiquetaInterna);
-    // Freed by the user-interface thread, whichever thread made the request.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        gerador->moveToThread(app->thread());
-    // The generator frees itself once its run is over.
-    connect(gerador, &QThread::finished, gerador, &QObject::deleteLater);
-    gerador->start();
+    // Under the registry's lock, which the worker's last step and the
+    // freeing take too: both see the thread handle as set here.
+    std::lock_guard l(registroMutex);
+    gerador->thread_ = std::thread([gerador] { gerador->run(); });
 }
 
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& pedido, bool etiquetaInterna)
@@ -78,11 +77,33 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& pedido, bool etiqu
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
 {
-    wait();
-    // The worker's last step was under this lock: everything it wrote is
-    // visible here before its members go.
+    std::thread worker;
+    {
+        std::lock_guard l(registroMutex);
+        geradores.remove(this);
+        worker = std::move(thread_);
+    }
+    if (worker.joinable())
+        worker.join();
+}
+
+void TGeraEtiquetaTesteira::run()
+{
+    Execute();
+    // The generator frees itself: the user-interface thread joins the
+    // worker and frees it (or, with no application, the worker's own end).
+    QCoreApplication* app = QCoreApplication::instance();
     std::lock_guard l(registroMutex);
-    geradores.remove(this);
+    --geradoresAtivos;
+    registroMudou.notify_all();
+    if (app) {
+        QMetaObject::invokeMethod(app, [this] { delete this; }, Qt::QueuedConnection);
+    } else {
+        thread_.detach();
+        geradores.remove(this);
+        // Nobody else holds the object: it goes with its thread's last step.
+        std::thread([this] { delete this; }).detach();
+    }
 }
 
 int TGeraEtiquetaTesteira::Ativos()
@@ -114,7 +135,7 @@ void TGeraEtiquetaTesteira::EncerrarTodos()
     {
         std::lock_guard l(registroMutex);
         for (TGeraEtiquetaTesteira* g : std::as_const(geradores))
-            g->requestInterruption();
+            g->interromper_ = true;
     }
     while (!AguardarTodos(60000))
         qCWarning(lcLabels) << "still waiting for label generators to finish";
@@ -131,9 +152,6 @@ void TGeraEtiquetaTesteira::Execute()
     } catch (...) {
         qCWarning(lcLabels) << "label request of box" << etiqueta.numeroCaixa << "ended by an unknown error";
     }
-    std::lock_guard l(registroMutex);
-    --geradoresAtivos;
-    registroMudou.notify_all();
 }
 
 void TGeraEtiquetaTesteira::imprimirEtiquetas()
@@ -161,7 +179,7 @@ void TGeraEtiquetaTesteira::imprimirEtiquetas()
             seguir = impressa;
         }
         if (seguir && etiqueta.iteracaoEtiquetas < etiqueta.qtdEtiquetas)
-            msleep(kPausaEntreEtiquetas);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPausaEntreEtiquetas));
     }
 }
 
@@ -280,12 +298,12 @@ void TGeraEtiquetaTesteira::mostrar(const QString& texto, int fonte, bool somErr
     std::mutex m;
     std::condition_variable cv;
     bool mostrada = false;
-    {
-        std::lock_guard l(m);
-        mensagemSincronizada = texto;
-        tamanhoFonteMsg = fonte;
-        disparaSomErro = somErro;
-    }
+    std::unique_lock l(m);
+    mensagemSincronizada = texto;
+    tamanhoFonteMsg = fonte;
+    disparaSomErro = somErro;
+    // Posted under the lock: the user-interface thread takes it before it
+    // reads the message, so it sees everything written up to here.
     QMetaObject::invokeMethod(app, [this, &m, &cv, &mostrada] {
         std::unique_lock l(m);
         try {
@@ -296,7 +314,6 @@ void TGeraEtiquetaTesteira::mostrar(const QString& texto, int fonte, bool somErr
         mostrada = true;
         cv.notify_all();
     }, Qt::QueuedConnection);
-    std::unique_lock l(m);
     cv.wait(l, [&mostrada] { return mostrada; });
 }
 

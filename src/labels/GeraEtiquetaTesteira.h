@@ -16,16 +16,17 @@
 // connection only for its two statements and shows nothing meanwhile.
 #include "labels/EtiquetaProducao.h"
 
-#include <QThread>
 #include <atomic>
+#include <thread>
 
 class TParametrosEtiquetaList;
 namespace db { class Query; }
 
 namespace etiquetaProducao {
 
-class TGeraEtiquetaTesteira : public QThread {
-    Q_OBJECT
+// The worker is a standard thread: its start, its end and the join that
+// precedes its freeing are what the thread tools check races against.
+class TGeraEtiquetaTesteira {
 public:
     // Copies the request and starts the thread; the caller keeps no use of
     // the object. Any thread may make a request. etiquetaInterna: labels of
@@ -42,13 +43,16 @@ public:
     // them (the module is being unloaded).
     static void EncerrarTodos();
 
-    ~TGeraEtiquetaTesteira() override;
-
-protected:
-    void run() override { Execute(); }
+    // Joins the worker; run by the user-interface thread once the run is over.
+    ~TGeraEtiquetaTesteira();
+    TGeraEtiquetaTesteira(const TGeraEtiquetaTesteira&) = delete;
+    TGeraEtiquetaTesteira& operator=(const TGeraEtiquetaTesteira&) = delete;
 
 private:
     TGeraEtiquetaTesteira(const TEtiqueta& etiqueta, bool etiquetaInterna);
+    // The thread body: Execute, then the request to be freed.
+    void run();
+    bool isInterruptionRequested() const { return interromper_.load(); }
 
     void Execute();
     void imprimirEtiquetas();
@@ -73,6 +77,8 @@ private:
     QString mensagemSincronizada;
     int tamanhoFonteMsg = 0;
     bool disparaSomErro = false;
+    std::atomic<bool> interromper_ {false};
+    std::thread thread_;
 };
 
 } // namespace etiquetaProducao
