@@ -3,6 +3,7 @@
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
+# make test-tsan  the label generator's tests, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
 # make guide    the operator's guide's pictures, rendered again into docs/guia
 # make demo-grf the demo's inspection stamp and graphics packages (db/demo), made again from the pictures
@@ -10,7 +11,7 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas test test-sanitize bench clean-db stop-db screenshots clean package guide demo-grf
+.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf test test-sanitize test-tsan bench clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -47,6 +48,12 @@ test-sanitize: deps tools
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DDESOSSA_SANITIZE=ON
 	cmake --build $(ASAN_DIR)
 	BUILD_DIR=$(abspath $(ASAN_DIR)) scripts/run-tests.sh
+
+TSAN_DIR ?= build-tsan
+test-tsan: deps tools
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DDESOSSA_TSAN=ON
+	cmake --build $(TSAN_DIR) --target test_labels_tst_gera_etiqueta
+	BUILD_DIR=$(abspath $(TSAN_DIR)) CTEST_ARGS="-R ^labels/tst_gera_etiqueta$$" scripts/run-tests.sh
 
 bench: build db
 	@scripts/bench.sh

@@ -3,6 +3,8 @@
 #include "common/Interacao.h"
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobalVariantes.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "labels/TravaImpressao.h"
 #include "production/TF_PesagemDesossa.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/RotinasBanco.h"
@@ -45,6 +47,7 @@ void Carregar()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
+    TravaImpressaoEtiquetas();
 }
 
 void DBSync(PGconn* handle)
@@ -118,6 +121,8 @@ void libera(T*& global)
 
 void LibExit()
 {
+    // No label request may outlive the connection and windows it uses.
+    etiquetaProducao::TGeraEtiquetaTesteira::EncerrarTodos();
     delete F_PesagemDesossa.data();
     Interacao::instalarTratadorErros(nullptr);
     libera(F_PesquisaGlobal);
