@@ -27,10 +27,6 @@ ALTER TABLE zenta_pec.pesagem_desossa
   ADD FOREIGN KEY (sq_conta_corrente_entrada) REFERENCES zenta_ven.conta_corrente_produto,
   ADD FOREIGN KEY (sq_conta_corrente_saida) REFERENCES zenta_ven.conta_corrente_produto;
 
--- The weighings of a box, for the reversal of the box's label.
-CREATE INDEX pesagem_desossa_lote_entrada ON zenta_pec.pesagem_desossa (id_lote_entrada)
-  WHERE id_lote_entrada IS NOT NULL;
-
 -- A hook rack: boxes of one product hung together (LOTE_ENTRADA.ID_GANCHEIRA),
 -- labelled "G" and the rack id; dismantled racks keep who and when.
 CREATE TABLE zenta_pcp.gancheira (
