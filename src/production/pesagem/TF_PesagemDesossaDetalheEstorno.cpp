@@ -39,6 +39,8 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(TF_PesagemDesos
     SpeedButton3 = ui->SpeedButton3;
     leitor.ComPortLeitor().setObjectName(QStringLiteral("ComPort3"));
     leitor.DataPacketLeitor().setObjectName(QStringLiteral("ComDataPacket1"));
+    // Codes end with CR LF unless the terminal's reader parameters say otherwise.
+    leitor.DataPacketLeitor().definirFim(QStringLiteral("\r\n"));
 
     connect(&leitor, &LeitorSerial::codigo, this, guardado([this](const QString& t) { ComDataPacket1Packet(t); }));
     connect(SpeedButton3, &QToolButton::clicked, this, guardado([this] { SpeedButton3Click(); }));

@@ -3,6 +3,7 @@
 // the screen records (a plain weighing, a box read and weighed) and rows as
 // the hook-rack and grouped readings write them; the refusals and the
 // choices of the dialog; and a connection lost in the middle of a reversal.
+#include "Fotografia.h"
 #include "PlantaDemoTela.h"
 #include "common/GuardaEventos.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
@@ -429,10 +430,16 @@ private slots:
         gravaCaixa(ordem(a), numeroCaixa(2));
         QStringList detalhes;
         conduzDialogo(interacao, [&](TF_PesagemDesossaDetalheEstorno& d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
             d.ComDataPacket1Packet(codigo);
+            QCoreApplication::processEvents();
+            QDir().mkpath(pastaFotografias());
+            d.grab().save(QDir(pastaFotografias()).filePath(QStringLiteral("estorno_etiqueta_%1.png").arg(codigo.size())));
             for (const char* campo : {"Label4", "Label10", "Label14", "Label15", "Label16", "Label8", "Label20"})
                 detalhes << d.detalhe(campo);
             d.SpeedButton2->click();
+            d.hide();
         });
         altF10(a);
         QVERIFY2(interacao.erros.isEmpty() && mostrados(interacao, Tipo::Grande).isEmpty(), tudo(interacao));
