@@ -28,7 +28,9 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   peso_recipiente           numeric(12,3),
   qtde_vara                 numeric(5),
   tara_total_vara           numeric(12,3),
-  tara_balancim             numeric(12,3)
+  tara_balancim             numeric(12,3),
+  sq_conta_corrente_entrada numeric(12),   -- the product's stock entry posted for the weighing
+  sq_conta_corrente_saida   numeric(12)    -- the raw material's stock exit posted for it
 );
 -- The list sums an order's weighings from the index alone (a heavy day is
 -- tens of thousands of them); numbers run per order.

@@ -4,7 +4,8 @@
 CREATE TABLE zenta_mat.material (
   codigo_material  numeric(10) PRIMARY KEY,
   descricao        varchar(120) NOT NULL,
-  id_layout_exp    numeric(10) REFERENCES zenta_ven.layout_exp   -- label layout of its boxes
+  id_layout_exp    numeric(10) REFERENCES zenta_ven.layout_exp,  -- label layout of its boxes
+  codigo_almoxarifado  numeric(10)   -- warehouse of boxes that name none of their own
 );
 
 CREATE TABLE zenta_mat.almoxarifado (

@@ -38,6 +38,8 @@ public:
     void SpeedButton10Click();
     // Closes the weighing: scale switch off, F1 back to "F1-&Abrir" in green.
     void FechaPesagem();
+    // F1's caption, in green.
+    void captionF1(const QString& caption);
     void ChkPesagemManualClick();
     void Edit2Exit();
     void nEdtQtdManualExit();
@@ -51,7 +53,6 @@ private:
     void aplicaComum(int m);
     void aplicaBalancaManualLeitorBalanca(int m);
     void aplicaLeitor();
-    void captionF1(const QString& caption);
     void pesoEditavel(bool editavel);
     void habilitaGancheira(bool habilita);
 };

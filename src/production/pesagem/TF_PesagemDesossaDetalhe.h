@@ -40,17 +40,20 @@
 //                        without widgets; PalletTendal the pallet-rail consumption)
 //   GravacaoPesagem      the weighing record and its recording statement, one
 //                        round trip per piece (ConsultasGravacaoPesagem)
+//   EstornoPesagem       reversals of weighings and labels, F10 and Alt+F10, with
+//                        the dialog TF_PesagemDesossaDetalheEstorno (ConsultasEstornoPesagem;
+//                        EtiquetaEstorno the label to reverse)
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
-//   EstornoPesagem       reversals of weighings and labels (F10, Alt+F10)
 //   RetornoMateriaPrima  raw-material returns ("&Retornar Matéria-Prima")
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
 #include "production/pesagem/EstadoPesagem.h"
+#include "production/pesagem/EstornoPesagem.h"
 #include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
@@ -93,6 +96,7 @@ public:
     RequisitosDestino destino;
     EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
+    EstornoPesagem estorno;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }

@@ -124,3 +124,7 @@ void TeclasFuncao::SpeedButton6Click()
 }
 
 void TeclasFuncao::SpeedButton5Click() { focar(ui().Edit2); }
+
+void TeclasFuncao::SpeedButton11Click() { tela().estorno.SpeedButton11Click(); }
+
+void TeclasFuncao::btnEstornarEtiquetasClick() { tela().estorno.btnEstornarEtiquetasClick(); }

@@ -52,9 +52,9 @@ public:
     void SpeedButton6Click();
     // F7: the weight, when it can take the focus.
     void SpeedButton5Click();
-    // F10 and Alt+F10: the reversals join here.
-    void SpeedButton11Click() {}
-    void btnEstornarEtiquetasClick() {}
+    // F10 and Alt+F10: the reversals (EstornoPesagem).
+    void SpeedButton11Click();
+    void btnEstornarEtiquetasClick();
 
     static bool podeFocar(const QWidget* campo);
 

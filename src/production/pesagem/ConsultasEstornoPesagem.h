@@ -1,0 +1,44 @@
+#pragma once
+// The statements of the reversal of weighings and labels, each written once.
+#include <QString>
+
+namespace consultas::estorno {
+
+// Q_UltimoPeso: the order's last weighing (highest number at the production
+// place; the newest row of that number) with its box number and its
+// quartering (ID_ORDEM_PRODUCAO, ID_LOCAL_PRODUCAO).
+QString ultimoPeso();
+// The box a weighing consumed, when it is still the company's, not shipped
+// and tied to no order item; cancelled it is, by that weighing
+// (ID_LOTE_ENTRADA, CODIGO_EMPRESA).
+QString caixaDaPesagem();
+// Q_Etiqueta: a label weighed in the order, by its box number (kind "C") or
+// by the weighing's traceability code (kind "R"); not shipped, tied to no
+// order item; the newest weighing first (TIPO_ETIQUETA, ETIQUETA, ID_ORDEM_PRODUCAO).
+QString etiqueta();
+// Q_EtiquetaGancheira: a hook rack with its product and the totals of its
+// labels in stock (ETIQUETA_GANCHEIRA).
+QString etiquetaGancheira();
+// Q_EtiquetasGancheira: the box numbers of a hook rack (ID_GANCHEIRA).
+QString etiquetasGancheira();
+// Q_pesagemDesossaLotes: the reader weighings of a box, with their count (ID_LOTE_ENTRADA).
+QString pesagemDesossaLotes();
+
+// The reversal, statement by statement. The weighing filter is either the
+// one weighing (:ID_PESAGEM_DESOSSA) or the list of a box's weighings.
+QString filtroUmaPesagem();
+QString filtroPesagens(const QString& idsSeparadosPorVirgula);
+// The composed label back in stock: not cancelled, and its entry posted.
+QString composicaoNaoCancelada();
+QString composicaoEntradaEstoque();
+QString soltaContaCorrente(const QString& filtro);
+QString apagaContaCorrente(const QString& filtro, QChar operacao);
+QString apagaPesagem();
+QString apagaPesagensDaCaixa();
+// The quartering reversed, then the host's undoing of the automatic quartering.
+QString estornaQuarteio();
+QString estornarQuarteioAutomatico();
+// The box back in stock, unless the reversal withdrew it with its quartering.
+QString caixaNaoCancelada();
+
+} // namespace consultas::estorno

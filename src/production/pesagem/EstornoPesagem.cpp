@@ -1,0 +1,326 @@
+#include "production/pesagem/EstornoPesagem.h"
+
+#include "common/Erro.h"
+#include "common/GuardaEventos.h"
+#include "common/Interacao.h"
+#include "common/Registro.h"
+#include "db/Transaction.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/pesagem/ConsultasEstornoPesagem.h"
+#include "production/pesagem/ConsultasLeituraEtiqueta.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
+#include "shell/RotinasBanco.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+namespace sql = consultas::estorno;
+
+const QString MsgNaoEncontradaGancheira = QStringLiteral("Etiqueta de Gancheira não encontrada nessa Pesagem !");
+
+// The label's columns of Q_Etiqueta or of the box of a weighing.
+void preencheDaLinha(const db::Query& q, TEtiqueta& e)
+{
+    auto c = [&](const char* nome) { return q.fieldByName(QString::fromLatin1(nome)); };
+    e.flagProdutoComposto = int(c("PRODUTO_COMPOSTO").asInteger());
+    e.idLoteEntrada = c("ID_LOTE_ENTRADA").asFloat();
+    e.especieMovimento = c("ESPECIE_MOVIMENTO").asString();
+    e.numeroCaixa = c("NUMERO_CAIXA").asString();
+    e.tipoMovimento = c("TIPO_MOVIMENTO").asString();
+    e.peso = c("PESO").asFloat();
+    e.idParametroLote = c("ID_PARAMETRO_LOTE").asFloat();
+    e.quantidade = c("QUANTIDADE").asFloat();
+    e.idLinhaProducao = c("ID_LINHA_PRODUCAO").asFloat();
+    e.codigoAlmoxarifado = c("CODIGO_ALMOXARIFADO").asFloat();
+    e.sequencialProduto = c("SEQUENCIAL_PRODUTO").asFloat();
+    e.flagDesossa = int(c("DESOSSA").asInteger());
+    e.codigoProduto = c("CODIGO_PRODUTO").asString();
+    e.descricaoProduto = c("DESCRICAO_PRODUTO").asString();
+    e.dataProducao = c("DATA_PRODUCAO").asDate();
+    e.pesoBruto = c("PESO_BRUTO").asFloat();
+    e.taraTotal = c("TARA_TOTAL").asFloat();
+}
+
+// A whole number written in a traceability code; the conversion error otherwise.
+qint64 numeroDoCodigo(const QString& trecho)
+{
+    bool ok = false;
+    const qint64 n = trecho.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(trecho));
+    return n;
+}
+
+QString numero(double chave) { return QString::number(qint64(chave)); }
+
+} // namespace
+
+EstornoPesagem::EstornoPesagem(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) {}
+
+// ------------------------------------------------------------ F10
+
+void EstornoPesagem::SpeedButton11Click()
+{
+    // The weighing stops first, whatever the answer.
+    tela().balancas.LigaBalanca(false);
+    tela().modos.captionF1(ModosEntrada::CaptionEncerrar);
+    tela().modos.SpeedButton10Click();
+    if (ui().SpeedButton10->text() != ModosEntrada::CaptionAbrir)
+        tela().modos.FechaPesagem();
+    estado().Pesando = false;
+
+    if (Interacao::atual().mensagemDlg(QStringLiteral("Deseja estornar a ultima pesagem?"),
+                                       Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    db::Query ultimo;
+    ultimo.setSql(sql::ultimoPeso());
+    ultimo.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
+        .setFloat(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+    ultimo.paramByName(QStringLiteral("ID_LOCAL_PRODUCAO"))
+        .setInteger(lista().UsandoLocalProducao ? lista().LocalProducao : 0);
+    ultimo.open();
+    if (!ultimo.eof()) {
+        auto c = [&](const char* nome) { return ultimo.fieldByName(QString::fromLatin1(nome)); };
+        const QString rastreio = c("ETIQUETA_RASTREABILIDADE").asString();
+        // The rack of the weighing's box, or of the code read as a box number.
+        double gancheira = c("NUMERO_CAIXA").isNull() ? 0 : gancheiraDaCaixa(c("NUMERO_CAIXA").asString());
+        if (gancheira == 0 && !rastreio.isEmpty())
+            gancheira = gancheiraDaCaixa(rastreio);
+        if (gancheira != 0) {
+            const QString pergunta = QStringLiteral("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
+                                                    "etiquetas desta gancheira.\rDeseja continuar?")
+                                         .arg(numero(gancheira));
+            QList<TEtiqueta> etiquetas;
+            if (Interacao::atual().mensagemDlg(pergunta, Interacao::Icone::Confirmacao,
+                                               QMessageBox::Yes | QMessageBox::No)
+                    == QMessageBox::Yes
+                && etiquetasDaGancheira(gancheira, etiquetas)) {
+                for (TEtiqueta& e : etiquetas)
+                    e.tipoEstorno = TTipoEstorno::ULTIMA_PESAGEM;
+                estornarGancheira(etiquetas);
+            }
+        } else {
+            TEtiqueta& e = Etiqueta;
+            LimparEtiqueta(e);
+            if (!c("ID_LOTE_ENTRADA").isNull())
+                preencheCaixaDaPesagem(c("ID_LOTE_ENTRADA").asFloat(), e);
+            e.tipoEstorno = TTipoEstorno::ULTIMA_PESAGEM;
+            e.CodigoBarras = rastreio;
+            e.idQuarteio = c("ID_QUARTEIO").asFloat();
+            e.idPesagemDesossa = c("ID_PESAGEM_DESOSSA").asFloat();
+            e.ConfimadoEstorno = true;
+            estornarEtiquetas(e);
+        }
+    }
+    ui().Edit1->setValue(tela().taras.AtualizaNumeroCarcaca());
+}
+
+void EstornoPesagem::preencheCaixaDaPesagem(double idLoteEntrada, TEtiqueta& etiqueta)
+{
+    db::Query q;
+    q.setSql(sql::caixaDaPesagem());
+    q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(idLoteEntrada);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(lista().linha(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    q.open();
+    if (!q.eof())
+        preencheDaLinha(q, etiqueta);
+}
+
+// ------------------------------------------------------------ Alt+F10
+
+void EstornoPesagem::btnEstornarEtiquetasClick()
+{
+    tela().leitor.FecharLeitor();
+    const auto reabre = qScopeGuard([this] {
+        if (estado().parametroPeriferico.TipoLeitor == u"S")
+            executarGuardado([this] { tela().leitor.AbrirLeitor(); });
+    });
+    TF_PesagemDesossaDetalheEstorno dialogo(tela());
+    Interacao::atual().exibirModal(dialogo);
+    estornarEtiquetas(Etiqueta);
+}
+
+// ------------------------------------------------------------ lookups
+
+double EstornoPesagem::gancheiraDaCaixa(const QString& numeroCaixa)
+{
+    db::Query q;
+    q.setSql(consultas::leitura::verificaEtqGancheira());
+    q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
+    q.open();
+    return q.eof() ? 0 : q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asFloat();
+}
+
+QStringList EstornoPesagem::etiquetasGancheira(double idGancheira)
+{
+    db::Query q;
+    q.setSql(sql::etiquetasGancheira());
+    q.paramByName(QStringLiteral("ID_GANCHEIRA")).setFloat(idGancheira);
+    q.open();
+    QStringList numeros;
+    for (; !q.eof(); q.next())
+        numeros << q.field(0).asString();
+    return numeros;
+}
+
+bool EstornoPesagem::localizaEtiqueta(const QString& tipo, const QString& codigo, TEtiqueta& etiqueta)
+{
+    db::Query q;
+    q.setSql(sql::etiqueta());
+    q.paramByName(QStringLiteral("TIPO_ETIQUETA")).setString(tipo);
+    q.paramByName(QStringLiteral("ETIQUETA")).setString(codigo);
+    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
+        .setFloat(lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+    q.open();
+    if (q.eof())
+        return false;
+    const TTipoEstorno tipoEstorno = etiqueta.tipoEstorno;
+    const bool confirmado = etiqueta.ConfimadoEstorno;
+    LimparEtiqueta(etiqueta);
+    preencheDaLinha(q, etiqueta);
+    etiqueta.tipoEstorno = tipoEstorno;
+    etiqueta.ConfimadoEstorno = confirmado;
+    etiqueta.CodigoBarras = q.fieldByName(QStringLiteral("ETIQUETA_RASTREABILIDADE")).asString();
+    etiqueta.numeroLote = q.fieldByName(QStringLiteral("NUMERO_LOTE")).asString();
+    etiqueta.idQuarteio = q.fieldByName(QStringLiteral("ID_QUARTEIO")).asFloat();
+    etiqueta.idPesagemDesossa = q.fieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")).asFloat();
+    return true;
+}
+
+bool EstornoPesagem::etiquetasDaGancheira(double idGancheira, QList<TEtiqueta>& etiquetas)
+{
+    etiquetas.clear();
+    for (const QString& numeroCaixa : etiquetasGancheira(idGancheira)) {
+        TEtiqueta e;
+        if (!localizaEtiqueta(QStringLiteral("C"), numeroCaixa, e)) {
+            tela().ciclo.TocarSom(1);
+            ExibeMensagemGrande(MsgNaoEncontradaGancheira, 27);
+            etiquetas.clear();
+            return false;
+        }
+        e.ConfimadoEstorno = true;
+        etiquetas << e;
+    }
+    return !etiquetas.isEmpty();
+}
+
+// ------------------------------------------------------------ the reversal
+
+void EstornoPesagem::estornarEtiquetas(TEtiqueta etiqueta)
+{
+    const auto limpa = qScopeGuard([this] { LimparEtiqueta(Etiqueta); });
+    if (etiqueta.ConfimadoEstorno)
+        estornar({etiqueta});
+}
+
+void EstornoPesagem::estornarGancheira(const QList<TEtiqueta>& etiquetas)
+{
+    const auto limpa = qScopeGuard([this] { LimparEtiqueta(Etiqueta); });
+    estornar(etiquetas);
+}
+
+EstornoPesagem::Preparado EstornoPesagem::prepara(const TEtiqueta& etiqueta)
+{
+    Preparado p;
+    p.etiqueta = etiqueta;
+    // The product of an automatic quartering goes back onto the screen.
+    const int automatico =
+        etiqueta.codigoProduto.isEmpty() ? 0 : tela().leitura.quarteioAutomatico(etiqueta.codigoProduto);
+    if (automatico == 1) {
+        ui().Edit3->setText(etiqueta.codigoProduto);
+        tela().ordem.Edit3Exit();
+    }
+    const QString codigo = etiqueta.CodigoBarras.trimmed();
+    p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1
+                        && (codigo.startsWith(u'R') || etiqueta.flagProdutoComposto == 1 || etiqueta.flagDesossa == 1);
+    if (p.estornaQuarteio) {
+        p.idRegistroAbate = numeroDoCodigo(etiqueta.CodigoBarras.mid(1, 13));
+        p.banda = int(numeroDoCodigo(etiqueta.CodigoBarras.mid(14, 1)));
+    }
+    return p;
+}
+
+void EstornoPesagem::estornar(const QList<TEtiqueta>& etiquetas)
+{
+    QList<Preparado> preparados;
+    for (const TEtiqueta& e : etiquetas)
+        preparados << prepara(e);
+    {
+        db::Transaction transacao;
+        for (const Preparado& p : preparados)
+            executa(p);
+        transacao.commit();
+    }
+    for (const Preparado& p : preparados)
+        qCInfo(lcProduction, "pesagem %lld estornada (caixa %lld)", qint64(p.etiqueta.idPesagemDesossa),
+               qint64(p.etiqueta.idLoteEntrada));
+    tela().taras.AtualizaGrids();
+}
+
+void EstornoPesagem::executa(const Preparado& p)
+{
+    const TEtiqueta& e = p.etiqueta;
+    const QDateTime agora = p.estornaQuarteio ? DataHoraServidor() : QDateTime();
+    const QString usuario = p.estornaQuarteio ? RetornaUsuario() : QString();
+    auto roda = [&](const QString& texto) {
+        db::Query q;
+        q.setSql(texto);
+        auto par = [&](const char* nome) -> db::Param& { return q.paramByName(QString::fromLatin1(nome)); };
+        par("ID_PESAGEM_DESOSSA").setFloat(e.idPesagemDesossa);
+        par("ID_LOTE_ENTRADA").setFloat(e.idLoteEntrada);
+        par("ID_LOTE_ENTRADA_COMPOSICAO").setFloat(e.idLoteEntrada);
+        par("ESPECIE_MOVIMENTO_COMPOSICAO").setString(e.especieMovimento);
+        par("PESO_COMPOSICAO").setFloat(e.peso);
+        par("SEQUENCIAL_PRODUTO").setFloat(e.sequencialProduto);
+        par("TIPO_MOVIMENTO_COMPOSICAO").setString(e.tipoMovimento);
+        par("NUMERO_CAIXA_COMPOSICAO").setString(e.numeroCaixa);
+        par("ID_PARAMETRO_LOTE_COMPOSICAO").setFloat(e.idParametroLote);
+        par("QUANTIDADE_COMPOSICAO").setFloat(e.quantidade);
+        par("ID_LINHA_PRODUCAO_COMPOSICAO").setFloat(e.idLinhaProducao);
+        par("CODIGO_ALMOXARIFADO_COMPOSICAO").setFloat(e.codigoAlmoxarifado);
+        par("ID_QUARTEIO").setFloat(e.idQuarteio);
+        par("DATA_ESTORNO").setDateTime(agora);
+        par("USUARIO_ESTORNO").setString(usuario);
+        par("ID_REGISTRO_ABATE").setInteger(p.idRegistroAbate);
+        par("BANDA").setInteger(p.banda);
+        q.execSql();
+    };
+
+    // A composed label goes back into stock with an entry of its own.
+    if (!e.CodigoBarras.trimmed().startsWith(u'R') && e.flagProdutoComposto == 1) {
+        roda(sql::composicaoNaoCancelada());
+        roda(sql::composicaoEntradaEstoque());
+    }
+
+    // The weighings whose stock movements go: the box's reader weighings
+    // when there are several, otherwise the weighing itself.
+    db::Query lotes;
+    lotes.setSql(sql::pesagemDesossaLotes());
+    lotes.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(e.idLoteEntrada);
+    lotes.open();
+    QString filtro = sql::filtroUmaPesagem();
+    if (lotes.recordCount() > 1) {
+        QStringList ids;
+        for (; !lotes.eof(); lotes.next())
+            ids << numero(lotes.field(0).asFloat());
+        filtro = sql::filtroPesagens(ids.join(u','));
+    }
+    roda(sql::soltaContaCorrente(filtro));
+    roda(sql::apagaContaCorrente(filtro, u'S'));
+    roda(sql::apagaContaCorrente(filtro, u'E'));
+    roda(sql::apagaPesagem());
+    if (e.idLoteEntrada != 0)
+        roda(sql::apagaPesagensDaCaixa());
+
+    if (p.estornaQuarteio) {
+        roda(sql::estornaQuarteio());
+        roda(sql::estornarQuarteioAutomatico());
+    }
+    roda(sql::caixaNaoCancelada());
+}
