@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -69,7 +70,17 @@ QHash<QString, int> contarVivos(const void* baseDoModulo, QStringList* classesDo
 {
     QHash<QString, int> contagem;
     QMutexLocker trava(&travaVivos);
+    // Qt's own thread pools (the raster engine fills large areas on the GUI
+    // pool's workers on a many-core machine) belong to the application and
+    // keep idle workers for a while: their threads and what lives in them
+    // are not the module's. The module starts no pool of its own.
+    QSet<const QThread*> trabalhadoresDoQt;
+    for (QObject* o : std::as_const(vivos()))
+        if (qstrcmp(o->metaObject()->className(), "QThreadPoolThread") == 0)
+            trabalhadoresDoQt.insert(static_cast<const QThread*>(o));
     for (QObject* o : std::as_const(vivos())) {
+        if (trabalhadoresDoQt.contains(static_cast<const QThread*>(o)) || trabalhadoresDoQt.contains(o->thread()))
+            continue;
         const QMetaObject* meta = o->metaObject();
         ++contagem[QString::fromLatin1(meta->className())];
         Dl_info info{};
