@@ -5,6 +5,8 @@
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "PtySimulado.h"
+#include "SessaoBench.h"
+#include "db/Database.h"
 #include "db/Query.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
@@ -56,7 +58,8 @@ LeiturasEtiqueta MedirLeituraEtiqueta(MedidaTela& medida, PlantaMedida& planta, 
             throw std::runtime_error("the screen did not open the reader");
         const QLineEdit* produto = filho<QLineEdit>(tela, "Edit3");
         QElapsedTimer t;
-        for (const QString& numero : caixas) {
+        double ms = 0;
+        const auto ler = [&](const QString& numero) {
             const qsizetype lidos = tela.leitor.codigosEncaminhados.size();
             medida.leitor().escrever(numero.toLatin1());
             QCoreApplication::processEvents();   // the code is in before its stop byte
@@ -67,7 +70,13 @@ LeiturasEtiqueta MedirLeituraEtiqueta(MedidaTela& medida, PlantaMedida& planta, 
                     throw std::runtime_error(("the label " + numero + " never reached the screen").toStdString());
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             }
-            const double ms = t.nsecsElapsed() / 1e6;
+            ms = t.nsecsElapsed() / 1e6;
+        };
+        for (const QString& numero : caixas) {
+            if (&numero == &caixas.first())
+                r.idasEVoltas = idasEVoltas(db::Database::byName(QStringLiteral("Data_Base")).handle(), [&] { ler(numero); });
+            else
+                ler(numero);
             if (tela.estado.v_erro || tela.estado.id_lote_entrada == 0 || produto->text().isEmpty() ||
                 !tela.estado.Pesando)
                 throw std::runtime_error(("the box " + numero + " was not accepted: " +

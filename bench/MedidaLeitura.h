@@ -11,6 +11,7 @@ class PlantaMedida;
 struct LeiturasEtiqueta {
     QList<double> ms;
     qint64 caixas = 0; // boxes in stock on the plant
+    int idasEVoltas = 0; // statements one read sends to the server
 };
 
 // n labels on the screen of the plant's rump order (1002), in "Leitor e Balança".

@@ -155,8 +155,9 @@ int main(int argc, char** argv)
             if (!etiquetaPassou)
                 resultado = 1;
             std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
-                        "median %.3f ms, p99 %.3f ms (target p99 <= 30 ms)  %s\n",
-                        etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, etiquetaPassou ? "PASS" : "FAIL");
+                        "median %.3f ms, p99 %.3f ms, round trips %d (target p99 <= 30 ms)  %s\n",
+                        etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, le.idasEVoltas,
+                        etiquetaPassou ? "PASS" : "FAIL");
         };
         if (opcoes.isSet(QStringLiteral("so-etiquetas"))) {
             medirEtiquetas();
