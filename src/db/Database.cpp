@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace db {
 
@@ -203,10 +204,32 @@ void Database::checkUsable() const
         raise(DbError(kConexaoPerdida, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
 }
 
+void Database::ensureUsable()
+{
+    // A server that ended the session (a restart, a terminated backend) has
+    // said so and closed the socket; reading what is there, without waiting,
+    // lets libpq see it before a statement is sent into a dead connection.
+    if (conn_ && !transactionHoldsLock_ && PQstatus(conn_) == CONNECTION_OK &&
+        PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+        pollfd p{PQsocket(conn_), POLLIN, 0};
+        for (int i = 0; i < 4 && ::poll(&p, 1, 0) > 0 && PQconsumeInput(conn_); ++i) {
+        }
+    }
+    if (conn_ && PQstatus(conn_) == CONNECTION_BAD && !transactionHoldsLock_) {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastFailedReconnect_ == std::chrono::steady_clock::time_point{} ||
+            now - lastFailedReconnect_ >= std::chrono::seconds(1)) {
+            qCInfo(lcDb).noquote() << QStringLiteral("Conexão \"%1\" perdida: conectando de novo").arg(name_);
+            lastFailedReconnect_ = reconnect() ? std::chrono::steady_clock::time_point{} : now;
+        }
+    }
+    checkUsable();
+}
+
 void Database::execute(const QString& sql)
 {
     std::lock_guard g(mutex_);
-    checkUsable();
+    ensureUsable();
     PGresult* r = PQexec(conn_, sql.toUtf8().constData());
     throwIfFailed(conn_, r);
     PQclear(r);
@@ -215,7 +238,7 @@ void Database::execute(const QString& sql)
 void Database::startTransaction()
 {
     std::unique_lock lock(mutex_);
-    checkUsable();
+    ensureUsable();
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
         raise(DbError(QStringLiteral("Já existe uma transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25001")));

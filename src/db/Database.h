@@ -5,6 +5,7 @@
 // matched without regard to case.
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -74,6 +75,14 @@ public:
     // Throws unless a statement can be sent: connected, connection not lost.
     // The caller holds the lock.
     void checkUsable() const;
+    // As checkUsable, but a connection the server dropped while no
+    // transaction of ours was open is made again first: a statement on its
+    // own loses nothing by running on a new session, so the terminal
+    // recovers by itself when the server is back. Inside a transaction the
+    // loss stands, and the unit fails whole. A failed attempt is not
+    // repeated for a second, so a server that is down does not hold every
+    // statement up for a connection attempt. The caller holds the lock.
+    void ensureUsable();
 
 private:
     void endTransaction(bool commit);
@@ -85,6 +94,7 @@ private:
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     bool transactionHoldsLock_ = false;
+    std::chrono::steady_clock::time_point lastFailedReconnect_{};
     QStringList params_;
     mutable std::recursive_mutex mutex_;
 };

@@ -137,7 +137,7 @@ void Query::run(bool keepResult)
     std::lock_guard lock(database.mutex());
     if (database.beforeStatement)
         database.beforeStatement(database);
-    database.checkUsable();
+    database.ensureUsable();
     PGresult* r = PQexecParams(database.handle(), parsed.text.toUtf8().constData(), n, types.data(),
                                values.data(), lengths.data(), formats.data(), 0);
     throwIfFailed(database.handle(), r);

@@ -70,6 +70,8 @@ private slots:
         const int pid = PQbackendPID(sessao);
         db::Database perdida("Conexao_Perdida");
         perdida.adopt(sessao);
+        int sessoesPreparadas = 0;
+        perdida.afterConnect = [&sessoesPreparadas](db::Database&) { ++sessoesPreparadas; };
         std::optional<db::Transaction> transacao(std::in_place, "Conexao_Perdida");
         abrir("Conexao_Perdida", "select 1");
         banco->admin(QStringLiteral("select pg_terminate_backend(%1, 60000)").arg(pid));
@@ -77,12 +79,42 @@ private slots:
         const db::DbError e = falhaDe([] { abrir("Conexao_Perdida", "select 1"); });
         QCOMPARE(e.message(), QString("Conexão com o banco de dados perdida"));
         QVERIFY(!e.technical().isEmpty()); // libpq's own words
-        transacao.reset();                 // nothing to roll back; must not throw or hang
+        // Inside the unit the loss stands: nothing is made again under it, and it cannot commit.
+        QCOMPARE(falhaDe([] { abrir("Conexao_Perdida", "select 1"); }).message(),
+                 QString("Conexão com o banco de dados perdida"));
+        QCOMPARE(falhaDe([&] { transacao->commit(); }).message(), QString("Conexão com o banco de dados perdida"));
+        transacao.reset(); // nothing to roll back; must not throw or hang
 
-        // The unit gave the connection back: another thread gets the same plain answer.
+        // The unit gave the connection back, and the next statement (here of
+        // another thread) runs on a new session, prepared as the first was.
         QString outra;
         std::thread([&] { outra = falhaDe([] { abrir("Conexao_Perdida", "select 1"); }).message(); }).join();
-        QCOMPARE(outra, QString("Conexão com o banco de dados perdida"));
+        QCOMPARE(outra, QString("sem erro"));
+        QVERIFY(PQbackendPID(perdida.handle()) != pid);
+        QCOMPARE(sessoesPreparadas, 1);
+    }
+
+    // A session the server ended while the terminal was idle (a restart of
+    // the server, a terminated backend): the next statement, and a new unit,
+    // run on a session made again and prepared as the first was.
+    void sessaoEncerradaEntrePesagens()
+    {
+        PGconn* sessao = banco->novaSessao();
+        db::Database d("Servidor_Volta");
+        d.adopt(sessao);
+        abrir("Servidor_Volta", "select 1");
+        banco->admin(QStringLiteral("select pg_terminate_backend(%1, 60000)").arg(PQbackendPID(sessao)));
+        db::Query q("Servidor_Volta");
+        q.setSql("select current_setting('application_name'), 2");
+        d.afterConnect = [](db::Database& b) { b.execute("set application_name = 'desossa-volta'"); };
+        q.open();
+        QCOMPARE(q.field(0).asString(), QString("desossa-volta"));
+        QCOMPARE(q.field(1).asInteger(), 2);
+        {
+            db::Transaction t("Servidor_Volta");
+            abrir("Servidor_Volta", "select 1");
+            t.commit();
+        }
     }
 
     void falhasVaoAoRegistroSemSegredos()

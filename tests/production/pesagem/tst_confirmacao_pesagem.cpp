@@ -582,14 +582,15 @@ private slots:
             }
             const QStringList erros = textos(interacao, InteracaoTeste::Tipo::Dlg) + interacao.erros;
             const QByteArray onde = (QString::number(alvo) + ": " + erros.join('|')).toUtf8();
-            QVERIFY2(erros.size() == 1, onde.constData());
-            QVERIFY2(erros.first().contains("Conexão com o banco de dados perdida"), onde.constData());
             if (pesagens() == 1) {
-                // Lost after the commit (the screen's clean-up): the weighing
-                // stands, and the operator was not told it was cancelled.
-                QVERIFY2(!erros.first().contains("Processo cancelado"), onde.constData());
+                // Lost after the commit (the screen's clean-up, outside the
+                // unit): the clean-up goes on on a session made again, the
+                // weighing stands, and the operator is told nothing went wrong.
+                QVERIFY2(erros.isEmpty(), onde.constData());
             } else {
-                // Lost before it: nothing of it stays.
+                // Lost before it: one message, and nothing of it stays.
+                QVERIFY2(erros.size() == 1, onde.constData());
+                QVERIFY2(erros.first().contains("Conexão com o banco de dados perdida"), onde.constData());
                 QCOMPARE(pesagens(), 0);
                 QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
             }
