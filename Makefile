@@ -2,6 +2,7 @@
 # make demo-etiquetas  the demo's raw-material box labels, to type into the reader simulator
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
+# make soak   one terminal through a shift compressed into SOAK_MINUTOS (10) minutes, with faults
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make test-tsan  the label generator's tests, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
@@ -11,7 +12,7 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf test test-sanitize test-tsan bench clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf test test-sanitize test-tsan bench soak clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -57,6 +58,9 @@ test-tsan: deps tools
 
 bench: build db
 	@scripts/bench.sh
+
+soak: build db
+	@scripts/soak.sh
 
 screenshots: build db
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -R screenshots --output-on-failure

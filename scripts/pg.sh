@@ -4,6 +4,7 @@
 #   load      (re)build the test template from db/ when db/ changed; create
 #             the demo database when it is missing (never overwrites it)
 #   stop      stop it
+#   restart   stop and start it again (every session ends)
 #   clean-db  drop the demo database and the template and load them again
 #   psql      open psql on the demo database as the superuser
 #
@@ -171,6 +172,8 @@ case "${1:-}" in
   start) lock; start ;;
   load) lock; load ;;
   stop) lock; stop ;;
+  # Every session is ended, as a plant's server restart ends them (make soak).
+  restart) lock; stop; start ;;
   # Called by a run that held users.lock (now released): stops the cluster
   # unless another run still uses it.
   stop-if-unused)
