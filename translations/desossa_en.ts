@@ -387,6 +387,11 @@
         <translation>Report a production stop</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Stop</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
         <source>&amp;Leitor</source>
         <translation>Rea&amp;der</translation>
@@ -934,7 +939,7 @@
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
         <source>Realizada</source>
-        <translation>Done</translation>
+        <translation>Produced</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="123"/>

@@ -387,6 +387,11 @@
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <source>Alt+F12-Parar</source>
+        <translation>Alt+F12-Parar</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
@@ -486,7 +491,7 @@
     <message>
         <location filename="../src/production/TF_ControleParadaProducao.ui" line="27"/>
         <source>&amp;Logoff</source>
-        <translation>&amp;Cerrar Sesión</translation>
+        <translation>&amp;Logoff</translation>
     </message>
     <message>
         <location filename="../src/production/TF_ControleParadaProducao.ui" line="27"/>

@@ -11,6 +11,7 @@
 #include "common/TF_Consult_Form5.h"
 #include "common/TF_DetailGrid5.h"
 #include "common/TF_PesquisaGlobal5.h"
+#include "common/Relatorio.h"
 #include "common/TF_Preview.h"
 #include "common/TF_Print_Form5.h"
 #include "common/TFilter5.h"
@@ -197,14 +198,18 @@ class TstIdiomas : public QObject {
         QVERIFY2(emPortugues.isEmpty(), qPrintable(nome + QStringLiteral(" still in Portuguese: ") + emPortugues.join(u"; ")));
         QVERIFY2(doIdioma > 0, qPrintable(nome + QStringLiteral(" shows none of the language's texts")));
     }
-    // Shows the window as the operator gets it, then checks it.
+    // Shows the window as the operator gets it, checks it and, translated,
+    // draws it (<class>_es, <class>_en) to see that the texts fit.
     void mostraEVerifica(QWidget& janela)
     {
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         verifica(janela);
+        if (idiomaAtivo != 1)
+            fotografa(janela, QString::fromLatin1(janela.metaObject()->className()) + sufixo());
         janela.hide();
     }
+    QString sufixo() const { return idiomaAtivo == 2 ? QStringLiteral("_es") : QStringLiteral("_en"); }
 
     static void idiomas()
     {
@@ -245,8 +250,6 @@ private slots:
         const QString titulos[] = {{}, "Entrada Produção", "Entrada Producción", "Production Entry"};
         QCOMPARE(janela.windowTitle(), titulos[idiomaAtivo]);
         CONFERE(mostraEVerifica, janela);
-        if (idiomaAtivo != 1)
-            fotografa(janela, QStringLiteral("TF_PesagemDesossa_%1").arg(idiomaAtivo == 2 ? "es" : "en"));
         QVERIFY(interacao.erros.isEmpty());
     }
 
@@ -269,7 +272,7 @@ private slots:
             QCOMPARE(a.modo(), modo);
             CONFERE(verifica, tela);
             if (idiomaAtivo != 1)
-                fotografa(tela, QStringLiteral("TF_PesagemDesossaDetalhe_%1_%2").arg(modos[modo], idiomaAtivo == 2 ? "es" : "en"));
+                fotografa(tela, QStringLiteral("TF_PesagemDesossaDetalhe_") + QLatin1String(modos[modo]) + sufixo());
         }
         TF_PesagemDesossaDetalheEstorno estorno(tela);
         CONFERE(mostraEVerifica, estorno);
@@ -336,6 +339,27 @@ private slots:
         CONFERE(mostraEVerifica, inconsistencias);
     }
 
+    void previewDeRelatorio_data() { idiomas(); }
+    // The preview of a one-page report, with its page counter in the language.
+    void previewDeRelatorio()
+    {
+        InteracaoTeste interacao;
+        Relatorio relatorio(QStringLiteral("Relatório"));
+        relatorio.acrescentar(Relatorio::linha({{QStringLiteral("PICANHA BOVINA RESFRIADA"), 0, 300}}));
+        QString contador;
+        interacao.aoExibirModal = [&](QDialog& janela) {
+            janela.show();
+            auto* status = filho<QLabel>(janela, "lblStatus");
+            QTest::qWaitFor([status] { return !status->text().isEmpty(); });
+            contador = status->text();
+            verifica(janela);
+            return int(QDialog::Rejected);
+        };
+        TF_Preview preview;
+        preview.Execute(relatorio);
+        const QString contadores[] = {{}, "Página 1 de 1", "Página 1 de 1", "Page 1 of 1"};
+        QCOMPARE(contador, contadores[idiomaAtivo]);
+    }
     void mensagens_data() { idiomas(); }
     void mensagens()
     {
