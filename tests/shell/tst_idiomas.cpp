@@ -164,11 +164,6 @@ const QSet<QString> definidosNoCodigo = {
             return;                                                                                                    \
     } while (false)
 
-struct TelaFalsa : TelaPesagemDesossa {
-    void DefinirCancelou(bool) override {}
-    void GravaLog() override {}
-};
-
 } // namespace
 
 class TstIdiomas : public QObject {
