@@ -18,7 +18,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent), u
     B_Detalhes = uiConsult->B_Detalhes;
     B_Imprime = uiConsult->B_Imprime;
     B_Grafico = uiConsult->B_Grafico;
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
     connect(B_Localiza, &QToolButton::clicked, this, guardado([this] { B_LocalizaClick(); }));
     connect(B_Detalhes, &QToolButton::clicked, this, guardado([this] { B_DetalhesClick(); }));
     connect(B_Imprime, &QToolButton::clicked, this, guardado([this] { B_ImprimeClick(); }));

@@ -115,7 +115,7 @@ void TF_Preview::mostrar()
     ui->lblPagina->setPixmap(QPixmap::fromImage(imagem));
     ui->lblPagina->resize(imagem.size());
     ui->NumEdit1->setValue(pagina_);
-    ui->lblStatus->setText(QStringLiteral("Página %1 de %2").arg(pagina_).arg(relatorio_->totalPaginas()));
+    ui->lblStatus->setText(tr("Página %1 de %2").arg(pagina_).arg(relatorio_->totalPaginas()));
 }
 
 void TF_Preview::rolar(int passos, bool mudaPagina)

@@ -23,12 +23,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1 = ui->cxGrid1;
     modelo = new ModeloConsulta(Q_Inconsistencia, this);
     modelo->definirColunas({
-        {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
-        {QStringLiteral("DATA"), QStringLiteral("Data"), -1, QStringLiteral("dd/MM/yyyy")},
-        {QStringLiteral("CHAVE"), QStringLiteral("Chave")},
-        {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
-        {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
+        {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa")},
+        {QStringLiteral("DATA"), tr("Data"), -1, QStringLiteral("dd/MM/yyyy")},
+        {QStringLiteral("CHAVE"), tr("Chave")},
+        {QStringLiteral("ESPECIE"), tr("Espécie")},
+        {QStringLiteral("DOCUMENTO"), tr("Documento")},
+        {QStringLiteral("DESCRICAO"), tr("Descrição")},
     });
     cxGrid1->setModel(modelo);
     cxGrid1->verticalHeader()->hide();
