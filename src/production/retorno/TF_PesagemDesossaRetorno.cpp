@@ -22,7 +22,6 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/TF_VerificaSenha.h"
-#include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/RegrasRetorno.h"
@@ -338,16 +337,17 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
     ui->lblDescricaoProduto->setText(q.fieldByName(QStringLiteral("descricao")).asString());
     const double ordem = q.fieldByName(QStringLiteral("id_ordem_producao")).asFloat();
     if (ordem != idOrdemProducao()) {
-        ListaPesagemDesossa& l = tela_.lista();
-        for (int i = 0; i < l.Q_PesagemDesossa.recordCount(); ++i) {
-            if (l.Q_PesagemDesossa.valueAt(i, l.Q_PesagemDesossa.fieldNames().indexOf(QStringLiteral("ID_ORDEM_PRODUCAO")))
-                    .asFloat() == ordem) {
-                l.Q_PesagemDesossa.moveTo(i);
-                if (GradeOrdens* grade = tela_.janelaLista().grade())
-                    grade->selecionarLinha(i);
-                break;
-            }
+        db::Query& ordens = tela_.lista().Q_PesagemDesossa;
+        const int atual = ordens.recNo();
+        int achada = -1;
+        for (int i = 0; i < ordens.recordCount() && achada < 0; ++i) {
+            ordens.moveTo(i);
+            if (ordens.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat() == ordem)
+                achada = i;
         }
+        ordens.moveTo(achada >= 0 ? achada : atual);
+        if (GradeOrdens* grade = tela_.janelaLista().grade(); grade && achada >= 0)
+            grade->selecionarLinha(achada);
     }
     AtualizaGrid();
 }
@@ -369,14 +369,10 @@ void TF_PesagemDesossaRetorno::btnProdutoClick()
 
 QString TF_PesagemDesossaRetorno::completaEtiqueta(const QString& texto)
 {
+    // The box number a code of that length holds, as the label reading cuts it.
     const QString t = texto.trimmed();
-    db::Query q;
-    q.setSql(consultas::leitura::parametoCodigoBarras());
-    q.paramByName(QStringLiteral("CAMPO_CHAVE")).setInteger(t.size());
-    q.paramByName(QStringLiteral("COLUNA_RELACIONADA")).setString(QStringLiteral("NUMERO_CAIXA"));
-    q.open();
-    const int digitos = q.eof() ? 0 : int(q.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger());
-    return retorno::completaEtiquetaManual(t, digitos);
+    tela_.leitura.CortarNumeroCaixa(t);
+    return retorno::completaEtiquetaManual(t, tela_.leitura.tamanhoNumeroCaixa);
 }
 
 void TF_PesagemDesossaRetorno::ComDataPacketLeitorPacket(const QString& texto)
@@ -741,7 +737,7 @@ void TF_PesagemDesossaRetorno::confirma()
         pesoLiquido = 0;
         ui->edtManualID->clear();
         if (erro_codigo_barras
-            || (ui->edtManualID->isVisible() && ui->edtManualID->isEnabled() && !ui->edtManualID->isReadOnly()
+            || (!ui->edtManualID->isHidden() && ui->edtManualID->isEnabled() && !ui->edtManualID->isReadOnly()
                 && parametroPeriferico.TipoLeitor == u"L"))
             ui->edtManualID->setFocus(Qt::OtherFocusReason);
     }
@@ -820,7 +816,7 @@ void TF_PesagemDesossaRetorno::comPesagemSuspensa(const std::function<void()>& a
 
 void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
 {
-    if (!ui->btnSegundaViaGarrao->isVisible() || semRetornos())
+    if (ui->btnSegundaViaGarrao->isHidden() || semRetornos())
         return;
     const int linhaAtual = qMax(0, Q_PesagemRetorno.recNo());
     comPesagemSuspensa([this, linhaAtual] {
@@ -902,7 +898,7 @@ bool TF_PesagemDesossaRetorno::teclas(QObject* objeto, int tecla, Qt::KeyboardMo
         ui->edtTara->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_F10:
-        if (ui->btnSegundaViaGarrao->isVisible())
+        if (!ui->btnSegundaViaGarrao->isHidden())
             btnSegundaViaGarraoClick();
         return true;
     default:
