@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -78,6 +79,8 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tel
                              {QStringLiteral("PESO"), QStringLiteral("Peso Retornado"), 3},
                              {QStringLiteral("QUANTIDADE"), QStringLiteral("Peças"), 0}});
     ui->grdRetorno->setModel(modelo_);
+    ui->grdRetorno->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->grdRetorno->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     modelo_->acompanharLinhaAtual(ui->grdRetorno);
 
     // The hidden printer chooser: loaded and saved, printing uses the weighing screen's choice.

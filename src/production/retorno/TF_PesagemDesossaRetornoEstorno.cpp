@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -163,6 +164,11 @@ void TF_PesagemDesossaRetornoEstorno::formaEntrada()
         edtEtiqueta->clear();
         edtEtiqueta->setReadOnly(true);
         edtEtiqueta->setStyleSheet(QStringLiteral("background: white;"));
+        {
+            // Shows what the field holds: the newest return.
+            const QSignalBlocker bloqueio(rdbUltimaPesagem);
+            rdbUltimaPesagem->setChecked(true);
+        }
         rdbUltimaPesagemClick();
         return;
     }

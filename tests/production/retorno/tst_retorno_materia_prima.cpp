@@ -8,7 +8,7 @@
 // the commit and the second copy that then prints the label.
 #include "tests/labels/EtiquetaRenderizada.h"
 #include "Fotografia.h"
-#include "../pesagem/PlantaDemoTela.h"
+#include "RetornoTeste.h"
 #include "common/GuardaEventos.h"
 #include "common/TNumEdit.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -28,125 +28,21 @@
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
-#include <libpq-fe.h>
 
 using etiquetaProducao::TGeraEtiquetaTesteira;
-using Tipo = InteracaoTeste::Tipo;
 
 namespace {
-
-const char* const balancaGenerica =
-    "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
-    "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
-
-// Generic layout: STX, 'E' stable (' ' unstable), the weight with a decimal comma, ETX.
-QByteArray mensagemBalanca(double kg, bool estavel = true)
-{
-    return "\x02" + QByteArray(estavel ? "E" : " ") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() +
-           "\x03";
-}
-
-QString senha(const char* variavel, const char* padrao)
-{
-    const QString v = qEnvironmentVariable(variavel);
-    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
-}
-
 const QString kInvalida = QStringLiteral("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!");
 const QString kSemOrdem = QStringLiteral("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!");
-
 } // namespace
 
-class TstRetornoMateriaPrima : public QObject, PlantaDemoTela {
+class TstRetornoMateriaPrima : public QObject, RetornoTeste {
     Q_OBJECT
-    QString porta;
-
-    static qint64 retornos() { return contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno"); }
-    static qint64 caixasRetorno()
-    {
-        return contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE tipo_movimento = 20 AND desossa = 1");
-    }
-    QByteArray bytesPorta() const
-    {
-        QFile f(porta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void abrir(AberturaTela& a, const QString& produto = QStringLiteral("1014"))
-    {
-        abrirProduto(a, produto);
-        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
-    }
-    // The return window opened by the screen's button and driven by conduz;
-    // the windows it opens in turn by the map's drivers (by object name).
-    using Condutor = std::function<void(QDialog&)>;
-    static void retorno(InteracaoTeste& interacao, AberturaTela& a, std::function<void(TF_PesagemDesossaRetorno&)> conduz,
-                        QHash<QString, Condutor> outras = {})
-    {
-        bool aberta = false;
-        interacao.aoExibirModal = InteracaoTeste::conduzindo([&, conduz, outras](QDialog& d) {
-            if (d.objectName() == u"F_PesagemDesossaRetorno") {
-                aberta = true;
-                auto& j = static_cast<TF_PesagemDesossaRetorno&>(d);
-                j.FormShow();
-                conduz(j);
-                QVERIFY(TGeraEtiquetaTesteira::AguardarTodos(60000));
-                j.FormClose();
-            } else if (outras.contains(d.objectName())) {
-                outras.value(d.objectName())(d);
-            }
-        });
-        a.w<QAbstractButton>("btnRetornarMateriaPrima")->click();
-        QVERIFY(aberta);
-        interacao.aoExibirModal = nullptr;
-    }
-    template <class T = QWidget>
-    static T* w(TF_PesagemDesossaRetorno& j, const char* nome)
-    {
-        return qobject_cast<T*>(j.widget(nome));
-    }
-    // F1 with no tare: the weighing opened on the list's product.
-    static void abrePesagem(TF_PesagemDesossaRetorno& j)
-    {
-        w<TNumEdit>(j, "edtTara")->setValue(0);
-        j.btnAbrirPesagemClick();
-        QVERIFY(j.pesagemAberta());
-    }
-    // A stable weight on the scale and F5.
-    static void pesaEConfirma(TF_PesagemDesossaRetorno& j, const QString& etiqueta, double kg)
-    {
-        j.ComDataPacketLeitorPacket(etiqueta);
-        QVERIFY2(j.Pesando, qPrintable(etiqueta));
-        j.LeituraGenerica(mensagemBalanca(0));
-        j.LeituraGenerica(mensagemBalanca(kg));
-        QVERIFY(w<QPushButton>(j, "btnConfirma")->isEnabled());
-        j.btnConfirmaClick();
-    }
-    static QStringList mostrados(const InteracaoTeste& i, Tipo tipo)
-    {
-        QStringList t;
-        for (const auto& r : i.registros)
-            if (r.tipo == tipo)
-                t << r.texto;
-        return t;
-    }
 
 private slots:
-    void initTestCase()
-    {
-        prepararPrograma();
-        porta = configuracao->pasta.filePath(QStringLiteral("impressora"));
-    }
+    void initTestCase() { prepararRetornos(); }
     void cleanupTestCase() { encerrarPrograma(); }
-    void init()
-    {
-        admin(QString::fromLatin1(plantaDemo) + QString::fromLatin1(balancaGenerica) +
-              "DELETE FROM zenta_pcp.segunda_via WHERE id_lote_entrada IN"
-              " (SELECT id_lote_entrada_retorno FROM zenta_pec.entrada_desossa_retorno);"
-              "CREATE TEMP TABLE r AS SELECT id_lote_entrada_retorno FROM zenta_pec.entrada_desossa_retorno;"
-              "DELETE FROM zenta_pec.entrada_desossa_retorno;"
-              "DELETE FROM zenta_pcp.lote_entrada WHERE id_lote_entrada IN (SELECT id_lote_entrada_retorno FROM r);");
-        QFile::remove(porta);
-    }
+    void init() { limparRetornos(); }
 
     // The padding of a label typed by hand.
     void completaEtiqueta_data()
@@ -290,7 +186,7 @@ private slots:
             w<QLineEdit>(j, "edtProduto")->setText("9999");
             j.edtProdutoExit();
         });
-        QVERIFY(mensagens(interacao).contains("Produto não Localizado!"));
+        QVERIFY(mensagens(interacao).contains(QStringLiteral("Produto não Localizado!")));
     }
 
     // An unknown label: the invalid-label message, then the order-not-found
@@ -390,61 +286,26 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
-        db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
-        // How many statements the unit sends.
-        int naUnidade = 0;
+        int enviadas = 0;
         retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
             abrePesagem(j);
-            banco.beforeStatement = [&](db::Database& d) {
-                if (d.inTransaction() && QThread::currentThread() == qApp->thread())
-                    ++naUnidade;
-            };
-            pesaEConfirma(j, "00000901001", 1);
-            banco.beforeStatement = nullptr;
+            enviadas = instrucoesNaUnidade([&] { pesaEConfirma(j, "00000901001", 1); });
         });
         QCOMPARE(retornos(), 1);
-        QVERIFY(naUnidade >= 4);
-        qInfo() << "statements in the unit:" << naUnidade;
+        QVERIFY(enviadas >= 4);
 
-        for (int alvo = 1; alvo <= naUnidade; ++alvo) {
+        for (int alvo = 1; alvo <= enviadas; ++alvo) {
             const qint64 antes = retornos(), caixasAntes = caixasRetorno();
             interacao.erros.clear();
             interacao.registros.clear();
             retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
                 abrePesagem(j);
-                int n = 0;
-                banco.beforeStatement = [&](db::Database& d) {
-                    if (!d.inTransaction() || QThread::currentThread() != qApp->thread() || ++n != alvo)
-                        return;
-                    const int pid = PQbackendPID(d.handle());
-                    admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                    for (int i = 0; i < 200; ++i) {
-                        PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
-                        PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
-                                                    .arg(pid).toUtf8().constData());
-                        const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                        PQclear(r);
-                        PQfinish(c);
-                        if (!vivo)
-                            break;
-                        QThread::msleep(10);
-                    }
-                };
-                executarGuardado([&] { pesaEConfirma(j, "00000901001", 1); });
-                banco.beforeStatement = nullptr;
-                QVERIFY2(banco.reconnect(), "o servidor voltou");
+                derrubandoNaInstrucao(alvo, [&] { pesaEConfirma(j, "00000901001", 1); });
             });
-            QVERIFY(banco.connected() || banco.reconnect());
             const QByteArray onde = (QString::number(alvo) + ": " + (interacao.textos() + interacao.erros).join('|')).toUtf8();
             QVERIFY2(retornos() == antes && caixasRetorno() == caixasAntes, onde.constData());
             // The operator was told the return was not recorded.
             QVERIFY2(!mostrados(interacao, Tipo::Padrao).isEmpty() || !interacao.erros.isEmpty(), onde.constData());
-
         }
     }
 
