@@ -269,6 +269,17 @@ void TF_PesagemDesossaRetorno::mostraPesagemFechada()
     ui->btnEtiqueta->setEnabled(false);
 }
 
+void TF_PesagemDesossaRetorno::mostraPesosZerados()
+{
+    ui->lblPesagemDesativada->setVisible(false);
+    ui->lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
+    ui->lblTaraPeso->setText(QStringLiteral("Tara"));
+    ui->lblLiquido->setText(QStringLiteral("Líquido"));
+    for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
+        l->setText(kPesoZero);
+    corTexto(ui->txtPesoLiquido, "lime");
+}
+
 void TF_PesagemDesossaRetorno::btnAbrirPesagemClick()
 {
     if (!pesagemAberta()) {
@@ -276,12 +287,7 @@ void TF_PesagemDesossaRetorno::btnAbrirPesagemClick()
         corTexto(ui->btnAbrirPesagem, "red");
         Nova_Pesagem = true;
         Pesando = false;
-        ui->lblPesagemDesativada->setVisible(false);
-        ui->lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-        ui->lblTaraPeso->setText(QStringLiteral("Tara"));
-        ui->lblLiquido->setText(QStringLiteral("Líquido"));
-        for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
-            l->setText(kPesoZero);
+        mostraPesosZerados();
         ui->lblPecas->setVisible(true);
         ui->edtPecas->setVisible(true);
         ui->edtProduto->setText(tela_.lista().ordem(QStringLiteral("CODIGO_PRODUTO")).asString());
@@ -759,15 +765,8 @@ void TF_PesagemDesossaRetorno::LimpaDados()
     erro = false;
     Pesando = false;
     Nova_Pesagem = false;
-    if (pesagemAberta()) {
-        ui->lblPesagemDesativada->setVisible(false);
-        ui->lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-        ui->lblTaraPeso->setText(QStringLiteral("Tara"));
-        ui->lblLiquido->setText(QStringLiteral("Líquido"));
-        for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
-            l->setText(kPesoZero);
-        corTexto(ui->txtPesoLiquido, "lime");
-    }
+    if (pesagemAberta())
+        mostraPesosZerados();
     ui->lblMensagem->clear();
     if (prix()) {
         ui->btnConfirma->setEnabled(true);

@@ -101,6 +101,8 @@ private:
     void ligar();
     bool teclas(QObject* objeto, int tecla, Qt::KeyboardModifiers modificadores);
     void mostraPesagemFechada();
+    // The weight panel of an open weighing, before a load.
+    void mostraPesosZerados();
     void conectaBalanca();
     void abreLeitor();
     void fechaLeitor();
