@@ -1,7 +1,7 @@
 -- Raw-material returns on the beef line (which uses them): quarters already
 -- deboned this morning under today's first table, whose material may come
 -- back from the line. Boxes 00000901001 and 00000902001 were entered into the
--- ribeye (1014) order, box 00000903001 into the sirloin cap (1015) order of
+-- knuckle (1014, patinho) order, box 00000903001 into the eye round (1015, lagarto) order of
 -- the same table; `scripts/etiquetas-demo.sh` lists them. Their products
 -- label production boxes, and the supervisor may print second copies of
 -- return labels.

@@ -33,7 +33,7 @@ class TstRetornoEstorno : public QObject, RetornoTeste {
             r << q.field(0).asString();
         return r;
     }
-    // Two returns of the ribeye order: 12.5 kg of box 901, then 8.25 kg of box 902.
+    // Two returns of the knuckle (1014) order: 12.5 kg of box 901, then 8.25 kg of box 902.
     void doisRetornos(InteracaoTeste& interacao, AberturaTela& a)
     {
         abrir(a);
