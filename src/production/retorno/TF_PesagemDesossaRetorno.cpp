@@ -31,7 +31,6 @@
 
 #include "ui_TF_PesagemDesossaRetorno.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -167,16 +166,11 @@ void TF_PesagemDesossaRetorno::FormShow()
     chkManualClick();
 }
 
-void TF_PesagemDesossaRetorno::closeEvent(QCloseEvent* evento)
+void TF_PesagemDesossaRetorno::done(int resultado)
 {
+    // "&Sair", Esc and the close box all end here.
     executarGuardado([this] { FormClose(); });
-    TF_Single_Form5::closeEvent(evento);
-}
-
-void TF_PesagemDesossaRetorno::B_SairClick()
-{
-    FormClose();
-    TF_Single_Form5::B_SairClick();
+    TF_Single_Form5::done(resultado);
 }
 
 void TF_PesagemDesossaRetorno::FormClose()
@@ -792,8 +786,8 @@ void TF_PesagemDesossaRetorno::AtualizaGrid()
 
 bool TF_PesagemDesossaRetorno::semRetornos()
 {
-    AtualizaGrid();
-    if (!Q_PesagemRetorno.isEmpty())
+    // The grid is current (refreshed after every change); its chosen row stays.
+    if (Q_PesagemRetorno.active() && !Q_PesagemRetorno.isEmpty())
         return false;
     mensagem(kSemPesagens, 24);
     return true;

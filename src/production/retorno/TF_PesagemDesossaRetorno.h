@@ -67,6 +67,8 @@ public:
     // window without showing it).
     void FormShow();
     void FormClose();
+    // Closing the window in any way runs FormClose.
+    void done(int resultado) override;
 
     void btnAbrirPesagemClick();
     bool pesagemAberta() const;
@@ -93,9 +95,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void B_SairClick() override;
 
 private:
     void ligar();
