@@ -334,9 +334,22 @@ private slots:
         const QString numeroCaixa = caixa.field(0).asString();
         QVERIFY(!numeroCaixa.isEmpty());
 
+        // A later return prints; the copy is asked for the older one, chosen in the grid.
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            pesaEConfirma(j, "00000901001", 5);
+        });
+        QTRY_VERIFY(bytesPorta().contains("^XZ"));
+        QVERIFY(!bytesPorta().contains(numeroCaixa.toLatin1()));
+        QFile::remove(porta);
+        const auto copia = [](TF_PesagemDesossaRetorno& j) {
+            w<QTableView>(j, "grdRetorno")->selectRow(1);
+            j.btnSegundaViaGarraoClick();
+        };
+
         // Without the right, then with the supervisor's; the password is
         // checked by the server, so the module's connection goes over TCP.
-        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
         db::Database& modulo = db::Database::byName("Data_Base");
         const auto reconecta = [&](const QString& conninfo) {
             modulo.close();
@@ -360,14 +373,14 @@ private slots:
             s.SpeedButton2Click();
         };
         interacao.registros.clear();
-        retorno(interacao, a, [](TF_PesagemDesossaRetorno& j) { j.btnSegundaViaGarraoClick(); },
+        retorno(interacao, a, copia,
                 {{"F_VerificaSenha", login("operador", senha("DESOSSA_OPERATOR_PASSWORD", "operador"))}, {"F_Impressao2Via", motivo}});
         QCOMPARE(mostrados(interacao, Tipo::Padrao),
                  QStringList{"Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
                              "cadastro de funcionário!"});
         QVERIFY(bytesPorta().isEmpty());
         interacao.registros.clear();
-        retorno(interacao, a, [](TF_PesagemDesossaRetorno& j) { j.btnSegundaViaGarraoClick(); },
+        retorno(interacao, a, copia,
                 {{"F_VerificaSenha", login("supervisor", senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor"))}, {"F_Impressao2Via", motivo}});
         QVERIFY2(mostrados(interacao, Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
         QTRY_VERIFY(bytesPorta().contains("^XZ"));
