@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -67,6 +68,10 @@ void falha(const QString& texto)
 // (its meta-object lies in the module) are listed in classesDoModulo.
 QHash<QString, int> contarVivos(const void* baseDoModulo, QStringList* classesDoModulo)
 {
+    // Qt's global pool keeps idle worker threads for a while after Qt's own
+    // work (smooth image scaling among it); they are the process's, not the
+    // module's, and how many are alive depends on timing: they are joined first.
+    QThreadPool::globalInstance()->waitForDone(10000);
     QHash<QString, int> contagem;
     QMutexLocker trava(&travaVivos);
     for (QObject* o : std::as_const(vivos())) {
