@@ -279,6 +279,39 @@ private slots:
         QVERIFY(qobject_cast<PortaSerial*>(a.tela->balancas.FListaDeBalanca.first())->aberta());
     }
 
+    // End to end on the devices: the screen lends its serial reader and its
+    // scale to the window; the code read on the reader's pty and the stable
+    // weight on the scale's pty make a return, and the screen has both back.
+    void dispositivosSeriais()
+    {
+        PtySimulado balanca, leitor;
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        QVERIFY2(leitor.criar(configuracao->pasta.filePath(QStringLiteral("com2")), &erro), qPrintable(erro));
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QVERIFY(a.tela->leitor.leitorSerial.aberto());
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            QVERIFY(!a.tela->leitor.leitorSerial.aberto());
+            QVERIFY(j.leitor.aberto() && j.ComPortBalanca.aberta());
+            abrePesagem(j);
+            leitor.escrever("00000901001\r");
+            QTRY_VERIFY_WITH_TIMEOUT(j.Pesando, 10000);
+            auto* f5 = w<QPushButton>(j, "btnConfirma");
+            for (int i = 0; i < 100 && !f5->isEnabled(); ++i) {
+                balanca.escrever(mensagemBalanca(14.2));
+                QTest::qWait(50);
+            }
+            QVERIFY(f5->isEnabled());
+            QTest::keyClick(f5, Qt::Key_F5);
+            QCOMPARE(retornos(), 1);
+        });
+        QCOMPARE(numero("SELECT peso_retorno FROM zenta_pec.entrada_desossa_retorno"), 14.2);
+        QVERIFY(a.tela->leitor.leitorSerial.aberto());
+        QVERIFY(qobject_cast<PortaSerial*>(a.tela->balancas.FListaDeBalanca.first())->aberta());
+    }
+
     // The connection lost at each statement of the return's unit leaves
     // neither the record nor the box.
     void conexaoPerdida()
