@@ -5,7 +5,9 @@
 #   echo "00000001001" > <demo folder>/leitor
 # The box number alone (11 characters) and the whole label (22: a prefix, the
 # number, the weight and the day) are both box codes; 16-character codes
-# beginning with "R" are traceability labels of a carcass.
+# beginning with "R" are traceability labels of a carcass. A second list
+# gives the boxes already deboned whose material may be returned
+# ("&Retornar Matéria-Prima" on the order named) and the returns made so far.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/cluster-users.sh"
@@ -23,6 +25,8 @@ SELECT l.numero_caixa AS \"código\",
             WHEN l.expedido = 1 THEN 'expedida: recusada'
             WHEN EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa d WHERE d.id_lote_entrada = l.id_lote_entrada)
                  THEN 'já lida na desossa: recusada'
+            WHEN EXISTS (SELECT 1 FROM zenta_pec.entrada_desossa_retorno r WHERE r.id_lote_entrada_retorno = l.id_lote_entrada)
+                 THEN 'caixa de retorno de matéria-prima'
             WHEN coalesce(l.bloqueado, 0) = 1 THEN 'bloqueada: recusada'
             WHEN l.data_validade::date < current_date AND lp.bloqueia_materia_prima_vencida = 1
                  THEN 'vencida: recusada'
@@ -32,3 +36,23 @@ SELECT l.numero_caixa AS \"código\",
   JOIN zenta_ven.produto p ON p.sequencial_produto = l.sequencial_produto
   JOIN zenta_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao
  ORDER BY l.numero_caixa LIKE 'R%', l.numero_caixa"
+
+echo
+echo "Raw-material returns (the box read in the return window of its order, and what went back so far):"
+"$repo/scripts/pg.sh" psql -X -q -P footer=off -c "
+SELECT l.numero_caixa AS \"código\",
+       pr.codigo_produto || ' ' || pr.descricao AS \"retorno na ordem do produto\",
+       to_char(d.peso, 'FM999990.000') AS \"peso desossado\",
+       to_char(coalesce((SELECT sum(r.peso_retorno) FROM zenta_pec.entrada_desossa_retorno r
+                          WHERE r.id_lote_entrada_lido = l.id_lote_entrada), 0), 'FM999990.000') AS \"já retornado\",
+       CASE WHEN EXISTS (SELECT 1 FROM zenta_pcp.historico_horas_tabela_pcp h
+                          WHERE h.id_tabela_pcp = o.id_tabela_pcp AND h.situacao IN ('A', 'E') AND h.data_fim IS NULL)
+            THEN 'retorna' ELSE 'recusada: tabela não ativa' END AS \"no retorno\"
+  FROM zenta_pec.pesagem_desossa d
+  JOIN zenta_pcp.lote_entrada l ON l.id_lote_entrada = d.id_lote_entrada
+  JOIN zenta_pcp.ordem_producao o ON o.id_ordem_producao = d.id_ordem_producao
+  JOIN zenta_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp
+  JOIN zenta_pcp.linha_producao lp ON lp.id_linha_producao = t.id_linha_producao
+  JOIN zenta_ven.produto pr ON pr.sequencial_produto = d.sequencial_produto
+ WHERE lp.utiliza_retorno_materia_prima = 1 AND t.data_programacao = current_date
+ ORDER BY l.numero_caixa"

@@ -135,7 +135,8 @@ CREATE TABLE zenta_pcp.item_tabela_pcp (
   id_tabela_pcp       numeric(10) NOT NULL REFERENCES zenta_pcp.tabela_pcp,
   sequencial_produto  numeric(10) REFERENCES zenta_ven.produto,
   id_ordem_venda      numeric(10),
-  id_ficha_tecnica    numeric(10)    -- the technical sheet it is made by (zenta_pcp.ficha_tecnica)
+  id_ficha_tecnica    numeric(10),   -- the technical sheet it is made by (zenta_pcp.ficha_tecnica)
+  id_idioma           numeric(5)     -- language of the item's labels
 );
 CREATE INDEX item_tabela_pcp_tabela ON zenta_pcp.item_tabela_pcp (id_tabela_pcp);
 

@@ -11,6 +11,7 @@ CREATE TABLE zenta_rh.funcionario (
   permite_pesagem_desossa_manual  numeric(1) NOT NULL DEFAULT 0,
   pesagem_desossa_manual          numeric(1) NOT NULL DEFAULT 0,   -- 1: manual mode offered
   permitir_pesagem_desossa_aut    numeric(1) NOT NULL DEFAULT 0,   -- 1: automatic weighing offered
-  pesagem_desossa_leitor          numeric(1) NOT NULL DEFAULT 0    -- 1: "Pesagem Manual" in reader-and-scale mode
+  pesagem_desossa_leitor          numeric(1) NOT NULL DEFAULT 0,   -- 1: "Pesagem Manual" in reader-and-scale mode
+  permite_impressao_2_via         numeric(1) NOT NULL DEFAULT 0    -- 1: may print second copies of return labels
 );
 CREATE INDEX funcionario_username ON zenta_rh.funcionario (username);

@@ -126,6 +126,15 @@ public:
             t << r.texto;
         return t;
     }
+    // The texts shown in one kind of window, in order.
+    QStringList textos(Tipo tipo) const
+    {
+        QStringList t;
+        for (const auto& r : registros)
+            if (r.tipo == tipo)
+                t << r.texto;
+        return t;
+    }
     // The object names of the windows run modally, in order.
     QStringList janelasModais() const
     {

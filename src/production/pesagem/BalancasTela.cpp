@@ -560,3 +560,20 @@ void BalancasTela::SolicitaLeitura()
     if (conexao_ == Conexao::Serial && ComPortBalanca && ComPortBalanca->aberta())
         ComPortBalanca->escrever(QByteArray(1, char(estado().parametroPeriferico.ComandoLeituraPrix)));
 }
+
+void BalancasTela::LiberaBalanca()
+{
+    conexao_ = Conexao::Nenhuma;
+    reconexao_.stop();
+    ComDataPacketBalanca.definirPorta(nullptr);
+    FecharDispositivo(&ssClientBalanca);
+    for (QObject* conexao : std::as_const(FListaDeBalanca))
+        if (auto* porta = qobject_cast<PortaSerial*>(conexao))
+            FecharDispositivo(porta);
+}
+
+void BalancasTela::RetomaBalanca()
+{
+    if (estado().parametroPeriferico.TerminalSemPortaSerial == 0)
+        ConectarBalanca();
+}

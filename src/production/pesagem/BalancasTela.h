@@ -78,6 +78,11 @@ public:
     // The single-message protocol's read request: the character ComandoLeituraPrix
     // to the scale's serial port when it is connected.
     void SolicitaLeitura();
+    // The scale is lent to another window (the raw-material return): nothing
+    // of it is read here and its connections are closed, which is no loss.
+    void LiberaBalanca();
+    // The chosen scale connected again after LiberaBalanca.
+    void RetomaBalanca();
     // The scale's connection failed and it is not back yet.
     bool balancaDesconectada() const { return desconectada_; }
     // The confirmation runs for a message of a single-message scale (not for

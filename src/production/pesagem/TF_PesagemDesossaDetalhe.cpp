@@ -16,7 +16,7 @@ QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
 
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista)
     : TCF_PesagemDesossaDetalhe(janelaLista), ciclo(*this), modos(*this), teclas(*this), balancas(*this),
-      leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this), janelaLista_(janelaLista)
+      leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this), retorno(*this), janelaLista_(janelaLista)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Entrada Produção"));
@@ -61,6 +61,7 @@ void TF_PesagemDesossaDetalhe::ligarBotoes()
     ao(u.B_ConfLeitor, [this] { leitor.B_ConfLeitorClick(); });
     ao(u.b_Impressora, [this] { impressora.b_ImpressoraClick(); });
     ao(u.B_CarregarGRF, [this] { impressora.B_CarregarGRFClick(); });
+    ao(u.btnRetornarMateriaPrima, [this] { retorno.btnRetornarMateriaPrimaClick(); });
     connect(Timer1, &QTimer::timeout, this, guardado([this] { ciclo.Timer1Timer(); }));
 }
 

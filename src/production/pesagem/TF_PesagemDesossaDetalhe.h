@@ -43,12 +43,15 @@
 //   EstornoPesagem       reversals of weighings and labels, F10 and Alt+F10, with
 //                        the dialog TF_PesagemDesossaDetalheEstorno (ConsultasEstornoPesagem;
 //                        EtiquetaEstorno the label to reverse)
+//   RetornoMateriaPrima  "&Retornar Matéria-Prima": the screen lends its scale and reader
+//                        to the return window (src/production/retorno/: TF_PesagemDesossaRetorno
+//                        and its reversal TF_PesagemDesossaRetornoEstorno, ConsultasRetorno,
+//                        RegrasRetorno the rules without widgets)
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
-//   RetornoMateriaPrima  raw-material returns ("&Retornar Matéria-Prima")
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
@@ -61,6 +64,7 @@
 #include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/OrdemLoteProduto.h"
 #include "production/pesagem/RequisitosDestino.h"
+#include "production/pesagem/RetornoMateriaPrima.h"
 #include "production/pesagem/TarasTotais.h"
 #include "production/pesagem/TCF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TeclasFuncao.h"
@@ -97,6 +101,7 @@ public:
     EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
     EstornoPesagem estorno;
+    RetornoMateriaPrima retorno;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }

@@ -1,0 +1,25 @@
+#include "production/pesagem/RetornoMateriaPrima.h"
+
+#include "common/GuardaEventos.h"
+#include "common/Interacao.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/retorno/TF_PesagemDesossaRetorno.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QScopeGuard>
+
+void RetornoMateriaPrima::btnRetornarMateriaPrimaClick()
+{
+    if (!ui().btnRetornarMateriaPrima->isEnabled())
+        return;
+    if (estado().parametroPeriferico.TipoLeitor == u"S")
+        tela().leitor.FecharLeitor();
+    tela().balancas.LiberaBalanca();
+    const auto retoma = qScopeGuard([this] {
+        executarGuardado([this] { tela().leitor.AbrirLeitor(); });
+        executarGuardado([this] { tela().balancas.RetomaBalanca(); });
+    });
+    TF_PesagemDesossaRetorno janela(tela());
+    Interacao::atual().exibirModal(janela);
+}
