@@ -1101,6 +1101,234 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaRetorno</name>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Raw Material Return Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="12"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="14"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="16"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="20"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="16"/>
+        <source>Pesquisar Produto &lt;F3&gt;</source>
+        <translation>Search Product &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="18"/>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Label:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="20"/>
+        <source>Pesquisar Etiqueta &lt;F3&gt;</source>
+        <translation>Search Label &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="21"/>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="23"/>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="25"/>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="32"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="34"/>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="36"/>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="38"/>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="50"/>
+        <source>Pesagem Desativada</source>
+        <translation>Weighing Disabled</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="51"/>
+        <source>Aguardando Pesagem...</source>
+        <translation>Waiting for Weighing...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="55"/>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="56"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="63"/>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Production Return Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="69"/>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reversal</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="69"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverse the last weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="70"/>
+        <source>F10-2ª Via</source>
+        <translation>F10-2nd Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="70"/>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Print a Second Copy of the Shank Label</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
+        <source>Estorno Pesagem</source>
+        <translation>Weighing Reversal</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="12"/>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="14"/>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="15"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="23"/>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Last Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="24"/>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Label</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="32"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="64"/>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="34"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="34"/>
+        <source>Pesquisar a etiqueta</source>
+        <translation>Search the label</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="39"/>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="41"/>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="43"/>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="45"/>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="47"/>
+        <source>Peças Etiqueta:</source>
+        <translation>Label Pieces:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="49"/>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="57"/>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Set &amp;up</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="57"/>
+        <source>Configurar o leitor</source>
+        <translation>Set up the reader</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="60"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="61"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="62"/>
+        <source>Configurar</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="63"/>
+        <source>Última Pesagem</source>
+        <translation>Last Weighing</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemQuarteioImpressora</name>
     <message>
         <location filename="../src/labels/TF_PesagemQuarteioImpressora.ui" line="6"/>

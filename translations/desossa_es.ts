@@ -1101,6 +1101,234 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaRetorno</name>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Pesaje de Retorno de Materia Prima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="12"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="14"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="16"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="20"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="16"/>
+        <source>Pesquisar Produto &lt;F3&gt;</source>
+        <translation>Buscar Producto &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="18"/>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Etiqueta:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="20"/>
+        <source>Pesquisar Etiqueta &lt;F3&gt;</source>
+        <translation>Buscar Etiqueta &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="21"/>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="23"/>
+        <source>Data Validade:</source>
+        <translation>Fecha Vencimiento:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="25"/>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="32"/>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="34"/>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tara &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="36"/>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="38"/>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="50"/>
+        <source>Pesagem Desativada</source>
+        <translation>Pesaje Desactivado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="51"/>
+        <source>Aguardando Pesagem...</source>
+        <translation>Esperando Pesaje...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="55"/>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirma</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="56"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="63"/>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Pesaje Retorno Producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="69"/>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Anulación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="69"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="70"/>
+        <source>F10-2ª Via</source>
+        <translation>F10-2ª Copia</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="70"/>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Imprimir Segunda Copia de la Etiqueta de Garrón</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
+        <source>Estorno Pesagem</source>
+        <translation>Anulación Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="12"/>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="14"/>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="15"/>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="23"/>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Último Pesaje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="24"/>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="32"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="64"/>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="34"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="34"/>
+        <source>Pesquisar a etiqueta</source>
+        <translation>Buscar la etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="39"/>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="41"/>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="43"/>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="45"/>
+        <source>Data Validade:</source>
+        <translation>Fecha Vencimiento:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="47"/>
+        <source>Peças Etiqueta:</source>
+        <translation>Piezas Etiqueta:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="49"/>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="57"/>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Con&amp;figurar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="57"/>
+        <source>Configurar o leitor</source>
+        <translation>Configurar el lector</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="60"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="61"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="62"/>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="63"/>
+        <source>Última Pesagem</source>
+        <translation>Último Pesaje</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemQuarteioImpressora</name>
     <message>
         <location filename="../src/labels/TF_PesagemQuarteioImpressora.ui" line="6"/>
