@@ -264,6 +264,7 @@ void ConfirmacaoPesagem::registraPesagem()
         u.B_Confirma->setEnabled(tela().modos.confirmacaoLiberada());
         QCoreApplication::processEvents();
         const double sequencial = sequencialDoProduto();
+        const quint64 destinoLido = tela().destino.aberturasVerificaDestino();
         bool recusada = false;
         for (int i = 1; i <= n && !recusada; ++i)
             recusada = !gravaPeca(i, n, y, idPesagem, sequencial);
@@ -271,7 +272,7 @@ void ConfirmacaoPesagem::registraPesagem()
             limpeza();
             return;
         }
-        imprimeEtiquetas();
+        imprimeEtiquetas(destinoLido);
         // The weighing and its labels stand or fall together: only a
         // committed weighing is announced.
         if (transacao) {
@@ -630,10 +631,11 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     return true;
 }
 
-void ConfirmacaoPesagem::imprimeEtiquetas()
+void ConfirmacaoPesagem::imprimeEtiquetas(quint64 destinoLido)
 {
     auto& destino = tela().destino;
-    destino.abreVerificaDestino(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    // The pieces' destination checks read it for the order within this unit.
+    destino.abreVerificaDestinoSeNaoLido(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")), destinoLido);
     if (!destino.Q_VerificaDestino.eof() && destino.Q_VerificaDestino.fieldByName(QStringLiteral("IMPRIME_ETIQUETA")).asInteger() == 1)
         tela().etiquetas.ImprimirEtiquetaDestino(destino.destinoEtiqueta());
     if (lista().linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1)
@@ -661,7 +663,8 @@ void ConfirmacaoPesagem::limpeza()
     tela().leitor.OcultaResumoLeitura();
     u.Edit6->clear();
     e.CodBarra.clear();
-    tela().taras.LimpaDados();
+    // The grid is reopened once, with the totals.
+    tela().taras.LimpaDados(false);
     tela().taras.TestaNumeracaoPecas();
     if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
         esperaProtocolo();

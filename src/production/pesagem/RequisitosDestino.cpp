@@ -62,6 +62,15 @@ void RequisitosDestino::abreVerificaDestino(const db::Value& idOrdemProducao)
     Q_VerificaDestino.close();
     Q_VerificaDestino.paramByName(ID_ORDEM_PRODUCAO).setValue(idOrdemProducao);
     Q_VerificaDestino.open();
+    ++aberturasVerificaDestino_;
+    ordemVerificaDestino_ = idOrdemProducao.asFloat();
+}
+
+void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde)
+{
+    if (aberturasVerificaDestino_ == desde || !Q_VerificaDestino.active() ||
+        ordemVerificaDestino_ != idOrdemProducao.asFloat())
+        abreVerificaDestino(idOrdemProducao);
 }
 
 double RequisitosDestino::layoutDoDestino(const db::Value& idOrdemProducao)
@@ -134,7 +143,8 @@ bool RequisitosDestino::ValidarExigenciasDestinoEtiqueta(const QString& etiqueta
 {
     LeituraEtiqueta& leitura = tela().leitura;
     abreVerificaDestino(ordemProducao());
-    leitura.abreLoteEntrada(etiqueta.startsWith(u'R') ? etiqueta : leitura.CortarNumeroCaixa(etiqueta));
+    // An empty code holds no box number: there is nothing to cut.
+    leitura.abreLoteEntrada(etiqueta.isEmpty() || etiqueta.startsWith(u'R') ? etiqueta : leitura.CortarNumeroCaixa(etiqueta));
     return conferirExigencias(banda, ChavesCarcaca{idRegistroAbate, idCarcacaPesagem});
 }
 

@@ -507,7 +507,7 @@ void TarasTotais::TestaNumeracaoPecas()
 
 // ---------------------------------------------------------------- after a weighing
 
-void TarasTotais::LimpaDados()
+void TarasTotais::LimpaDados(bool reabreGrade)
 {
     EstadoPesagem& e = estado();
     ui().Label8->setText(QStringLiteral("0.0"));
@@ -519,7 +519,8 @@ void TarasTotais::LimpaDados()
         e.PermiteGravar = false;
         e.Pesando = false;
     }
-    AbrirGradePesagens();
+    if (reabreGrade)
+        AbrirGradePesagens();
     ui().Edit1->setValue(e.numero_carcaca);
     if (e.versaoControleEstoque != 1) {
         ui().Edit2->setValue(0);
