@@ -297,6 +297,57 @@ private slots:
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE descricao LIKE ' ID_PESAGEM: 0 %'"), 1);
     }
 
+    // The line's day starts at 06:00: a screen opened before it dates every
+    // weighing it records the day before (the server's time less one day),
+    // also once the clock has passed 06:00; a screen opened at 06:00 dates
+    // them with the server's time. The server's clock is moved for the
+    // screen's session (zenta.deslocar_relogio), nothing waits for it.
+    void dataPelaHoraInicioDia_data()
+    {
+        QTest::addColumn<QString>("abertura");
+        QTest::addColumn<QString>("pesagem");
+        QTest::addColumn<int>("diasAntes");
+        QTest::newRow("aberta 05:40, pesada 05:50") << "05:40" << "05:50" << 1;
+        QTest::newRow("aberta 05:40, pesada 06:10") << "05:40" << "06:10" << 1;
+        QTest::newRow("aberta 06:00, pesada 06:00") << "06:00" << "06:00" << 0;
+        QTest::newRow("aberta 06:00, pesada 07:30") << "06:00" << "07:30" << 0;
+    }
+    void dataPelaHoraInicioDia()
+    {
+        QFETCH(QString, abertura);
+        QFETCH(QString, pesagem);
+        QFETCH(int, diasAntes);
+        admin("UPDATE zenta_pcp.parametros SET hora_inicio_dia = '06:00'");
+        // The screen's session sees today at that hour from now on.
+        auto relogio = [](const QString& hora) {
+            db::Query q;
+            q.setSql(QStringLiteral("CALL zenta.deslocar_relogio((current_date + CAST(:hora AS time))"
+                                    " - date_trunc('second', clock_timestamp())::timestamp)"));
+            q.paramByName(QStringLiteral("hora")).setString(hora);
+            q.execSql();
+        };
+        const auto volta = qScopeGuard([&] {
+            db::Query q;
+            q.setSql(QStringLiteral("CALL zenta.deslocar_relogio(interval '0')"));
+            q.execSql();
+            admin("UPDATE zenta_pcp.parametros SET hora_inicio_dia = CASE codigo_empresa WHEN 2 THEN '05:00' END");
+        });
+        relogio(abertura);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QCOMPARE(a.tela->estado.hora_transacao, abertura);
+        relogio(pesagem);
+        confirmar(a, 12);
+        QVERIFY2(pesos() == QList<double>{12}, tudo(interacao).constData());
+        // The recorded date and time, as seconds from the expected one (the
+        // clock ran on for a moment after it was moved).
+        const qint64 desvio = contar(QStringLiteral(
+            "SELECT extract(epoch FROM data_movimento - (current_date + CAST('%1' AS time) - %2 * interval '1 day'))::bigint"
+            "  FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %3").arg(pesagem).arg(diasAntes).arg(qint64(ordem)));
+        QVERIFY2(desvio >= 0 && desvio < 60, qPrintable(QString::number(desvio)));
+    }
+
     // A refusal in the second of three pieces keeps, and commits, the first:
     // the trolley tare turns negative once the first piece is written (the
     // statements of the unit see its own rows), so the second piece is refused.
