@@ -76,7 +76,8 @@ public:
     // scale sends one message per weighing.
     void AplicaRegraConfirmacao();
     // The single-message protocol's read request: the character ComandoLeituraPrix
-    // to the scale's serial port when it is connected.
+    // to the scale's serial port when it is connected; the next message is its
+    // answer, read as the open weighing's weight.
     void SolicitaLeitura();
     // The scale's connection failed and it is not back yet.
     bool balancaDesconectada() const { return desconectada_; }
@@ -117,5 +118,6 @@ private:
     double itemConectado_ = -1; // the scale item the connection was made for
     bool desconectada_ = false;
     bool confirmandoMensagem_ = false;
+    bool leituraSolicitada_ = false; // a read request waits for the scale's answer
     QTimer reconexao_;
 };

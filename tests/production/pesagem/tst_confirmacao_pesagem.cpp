@@ -10,6 +10,7 @@
 #include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/GravacaoPesagem.h"
+#include "tests/devices/AmbienteDispositivos.h"
 #include "tools/comum/PtySimulado.h"
 
 #include <QCheckBox>
@@ -489,18 +490,68 @@ private slots:
         QCOMPARE(pedido, QByteArray("\x05"));
         QCOMPARE(pesagens(), 0);
 
-        // The scale's answer starts the confirmation by itself (its weight
-        // as the reading left it; one message alone does not pair yet).
+        // The scale's one answer is the weighing's weight: it is confirmed
+        // and recorded by itself, less the tare shown.
         QSignalSpy lidas(&a.tela->balancas.ComDataPacketBalanca, &PacoteDados::pacote);
+        const double tara = a.tela->taras.TaraTotal();
         balanca.escrever(mensagemBalanca(15.3));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!interacao.registros.isEmpty() || pesagens() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() > 0 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 1 && qAbs(pesos().first() - (15.3 - tara)) < 1e-9, tudo(interacao).constData());
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
         QVERIFY(a.w<QPushButton>("B_Confirma")->isEnabled());
+        QVERIFY(a.w<QLabel>("lblAguardandoPesagem")->isVisibleTo(a.tela.get()));
+
+        // A message the terminal did not ask for is not a weighing's answer:
+        // the weighing stays as it was.
+        balanca.escrever(mensagemBalanca(16.1));
+        QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 2, 10000);
+        QCOMPARE(pesagens(), 1);
     }
 
     // From end to end: the scale's stable weight on the pseudo-terminal is
     // offered and confirmed at once (automatic weighing), the rows are
     // committed, the line's label reaches the port and the totals follow.
+    // The single-message protocol end to end with the scale simulator on the
+    // demo terminal's port: each F5 sends the read request, the simulator
+    // answers once with the weight on it, and that weight less the tare is
+    // recorded and its line label printed; a weight typed at the simulator
+    // is what the next F5 records.
+    void protocoloMensagemUnicaSimulador()
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        Simulador simulador(QStringLiteral("simulador-balanca"),
+                            {"--pty", configuracao->pasta.filePath(QStringLiteral("com1")), "--protocolo-unico",
+                             "--comando", "5", "--peso", "15.3"});
+        QVERIFY(!simulador.aguardarSaida(QStringLiteral("porta serial")).isEmpty());
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        if (f1->text() == ModosEntrada::CaptionAbrir)
+            f1->click();
+        const double tara = a.tela->taras.TaraTotal();
+        interacao.registros.clear();
+
+        f5->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() == 1 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 1 && qAbs(pesos().first() - (15.3 - tara)) < 1e-9, tudo(interacao).constData());
+        QTRY_VERIFY(bytesPorta().endsWith("^XZ\r\n"));
+        const qsizetype etiqueta = bytesPorta().size();
+
+        simulador.digitar("17.25");
+        QVERIFY(!simulador.aguardarSaida(QStringLiteral("Peso 17.250 kg")).isEmpty());
+        QTRY_VERIFY(f5->isEnabled());
+        f5->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() == 2 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 2 && qAbs(pesos().last() - (17.25 - tara)) < 1e-9,
+                 (tudo(interacao) + " " + QByteArray::number(pesos().last())).constData());
+        QTRY_VERIFY(bytesPorta().size() > etiqueta && bytesPorta().endsWith("^XZ\r\n"));
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
+    }
     void pontaAPonta()
     {
         admin(balancaGenerica);
