@@ -51,6 +51,7 @@ QString listaProcedencias(const QStringList& siglas)
 RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
 {
     Q_VerificaDestino.setSql(consultas::destino::verificaDestino());
+    Q_VerificaDestino.setPrepared(true); // read for every piece: planned once per session
     Q_RegistroAbate.setSql(consultas::destino::registroAbate());
     Q_VerificaPH.setSql(consultas::destino::verificaPH());
     Q_VerificaDesclassificacao.setSql(consultas::destino::verificaDesclassificacao());

@@ -47,6 +47,9 @@ TarasTotais::TarasTotais(TF_PesagemDesossaDetalhe& tela)
 {
     Q_Total.setSql(consultas::taras::totais());
     Q_Principal.setSql(consultas::taras::pesagens());
+    // Read again after every weighing: planned once per session.
+    Q_Total.setPrepared(true);
+    Q_Principal.setPrepared(true);
     Q_Recipiente.setSql(consultas::taras::recipientes());
     colunasGrade(TituloEtiquetaRastreabilidade);
     // NUMERO shows as "0000".
