@@ -89,6 +89,9 @@ private:
     void mensagemErro(const std::exception& e);
 
     void limpeza();
+    // The clean-up's screen part: the label field and code, the label
+    // reading summary, the record fields, the totals and the grid.
+    void limpaTela();
     void posPesagem();
     void encerramento();
     void lembraCodigo();

@@ -34,6 +34,18 @@ void ConfirmacaoPesagem::limpeza()
         }
         transacao_->reset();
     }
+    limpaTela();
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
+        esperaProtocolo();
+        u.B_Confirma->setEnabled(true);
+        u.lblAguardandoPesagem->setVisible(true);
+    }
+}
+
+void ConfirmacaoPesagem::limpaTela()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
     if (u.ChkPesagemManual->isChecked() && e.leitor_usb) {
         u.Edit6->setEnabled(true);
         u.Edit6->setFocus(Qt::OtherFocusReason);
@@ -44,11 +56,6 @@ void ConfirmacaoPesagem::limpeza()
     // The grid is reopened once, with the totals.
     tela().taras.LimpaDados(false);
     tela().taras.TestaNumeracaoPecas();
-    if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
-        esperaProtocolo();
-        u.B_Confirma->setEnabled(true);
-        u.lblAguardandoPesagem->setVisible(true);
-    }
 }
 
 void ConfirmacaoPesagem::posPesagem()

@@ -377,13 +377,15 @@ bool RequisitosDestino::conferirCronologia()
                    18, true);
 }
 
-void RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
+bool RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
 {
     const QString banda = parametros.BANDA ? QString::number(qint64(*parametros.BANDA)) : QString();
-    if (ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
-                                         qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
-                                         qint64(parametros.id_carcaca_pesagem.value_or(0))))
-        gravacao::PrincipalGrava(parametros);
+    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
+                                          qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
+                                          qint64(parametros.id_carcaca_pesagem.value_or(0))))
+        return false;
+    gravacao::PrincipalGrava(parametros);
+    return true;
 }
 
 bool RequisitosDestino::DestinoExigeDataAbate()

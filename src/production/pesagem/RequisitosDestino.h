@@ -42,8 +42,9 @@ public:
     // The same for the box of a label code and the carcass given.
     bool ValidarExigenciasDestinoEtiqueta(const QString& etiqueta, qint64 idRegistroAbate, const QString& banda,
                                           qint64 idCarcacaPesagem);
-    // Records the piece (Q_PrincipalGrava) only when its label passes the checks.
-    void GravarComExigenciasDestino(const ParametrosGravacao& parametros);
+    // Records the piece (Q_PrincipalGrava) only when its label passes the
+    // checks; false: refused (the check showed its message), nothing recorded.
+    bool GravarComExigenciasDestino(const ParametrosGravacao& parametros);
     // The raw material must come from the weighing list's slaughter date.
     bool DestinoExigeDataAbate();
     // The box read may be weighed as to its slaughter date.

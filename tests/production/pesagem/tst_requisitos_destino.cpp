@@ -493,12 +493,12 @@ private slots:
                                  QString::number(ordemTela);
         admin("UPDATE zenta_pec.historico_abertura_camara SET maturacao = 0");
         leCaixa(caixa1);
-        destino().GravarComExigenciasDestino(peca());
+        QVERIFY(!destino().GravarComExigenciasDestino(peca()));
         QCOMPARE(contar(contagem), 0);
         QVERIFY(tela().estado.v_erro);
         admin("UPDATE zenta_pec.historico_abertura_camara SET maturacao = 1");
         leCaixa(caixa1);
-        destino().GravarComExigenciasDestino(peca());
+        QVERIFY(destino().GravarComExigenciasDestino(peca()));
         QCOMPARE(contar(contagem), 1);
         QVERIFY(!tela().estado.v_erro);
     }
