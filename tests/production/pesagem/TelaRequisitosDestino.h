@@ -74,16 +74,19 @@ protected:
     TF_PesagemDesossaDetalhe& tela() { return *abertura->tela; }
     RequisitosDestino& destino() { return tela().destino; }
 
-    // The items of the screen's table: the sales orders given, 0 for an item without one.
-    void itensDaTela(const QList<int>& vendas)
+    // The items of a production table: the sales orders given, 0 for an item
+    // without one, keyed from `primeiro` on.
+    void itensDaTabela(double tabelaPcp, const QList<int>& vendas, int primeiro)
     {
-        QString sql = QStringLiteral("DELETE FROM zenta_pcp.item_tabela_pcp WHERE id_tabela_pcp = %1;").arg(tabelaTela);
-        int id = 991000;
+        QString sql = QStringLiteral("DELETE FROM zenta_pcp.item_tabela_pcp WHERE id_tabela_pcp = %1;").arg(tabelaPcp);
+        int id = primeiro;
         for (int ov : vendas)
             sql += QStringLiteral("INSERT INTO zenta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, id_ordem_venda)"
-                                  " VALUES (%1, %2, %3);").arg(++id).arg(tabelaTela).arg(ov ? QString::number(ov) : "NULL");
+                                  " VALUES (%1, %2, %3);").arg(id++).arg(tabelaPcp).arg(ov ? QString::number(ov) : "NULL");
         admin(sql);
     }
+    // The items of the screen's table.
+    void itensDaTela(const QList<int>& vendas) { itensDaTabela(tabelaTela, vendas, 991001); }
     // The list's order rows read again, the screen's order still current.
     void releLista()
     {

@@ -2,10 +2,11 @@
 // the weight limits with their prompt and log, the split over the pieces of
 // a hook rack, the refusals before the recording, a refusal in a later piece
 // keeping the earlier ones, the labels printed inside the unit (a failed
-// print rolls the weighing back), the single-message protocol, the whole path
-// from the scale on a pseudo-terminal to the committed rows and the label at
-// the port, the pallet-rail feed, and a connection lost in the middle of a
-// confirmation at each statement in turn.
+// print rolls the weighing back), the date by the line's day-start hour, the
+// single-message protocol (on a pseudo-terminal and with the scale simulator),
+// the whole path from the scale on a pseudo-terminal to the committed rows and
+// the label at the port, the pallet-rail feed, and a connection lost in the
+// middle of a confirmation at each statement in turn.
 #include "PlantaDemoTela.h"
 #include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"

@@ -29,12 +29,7 @@ private slots:
     {
         QFETCH(QList<int>, itens);
         QFETCH(QString, esperado);
-        QString insere = QStringLiteral("DELETE FROM zenta_pcp.item_tabela_pcp WHERE id_tabela_pcp = %1;").arg(tabela);
-        int id = 990000;
-        for (int ov : itens)
-            insere += QStringLiteral("INSERT INTO zenta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, id_ordem_venda)"
-                                     " VALUES (%1, %2, %3);").arg(++id).arg(tabela).arg(ov ? QString::number(ov) : "NULL");
-        admin(insere);
+        itensDaTabela(tabela, itens, 990001);
 
         db::Query q;
         verifica(q);
