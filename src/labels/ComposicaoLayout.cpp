@@ -99,10 +99,11 @@ LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TPar
 }
 
 TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquetaList& parametros,
-                          const QString& databaseName)
+                          const QString& databaseName, bool preparado)
 {
     db::Query composto(databaseName);
     composto.setSql(layout.sql);
+    composto.setPrepared(preparado);
     VincularParametros(composto, parametros);
     composto.open();
 

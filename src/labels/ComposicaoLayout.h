@@ -29,9 +29,11 @@ struct LayoutComposto {
 // form over the data query.
 LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
                             FormaCampo forma, const QString& databaseName = QStringLiteral("Data_Base"));
-// Runs the composed query with the parameters and composes its rows.
+// Runs the composed query with the parameters and composes its rows;
+// preparado: the query is prepared once per session (a layout printed again
+// and again by one screen).
 TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquetaList& parametros,
-                          const QString& databaseName = QStringLiteral("Data_Base"));
+                          const QString& databaseName = QStringLiteral("Data_Base"), bool preparado = false);
 
 // Both: the layout composed and its text read.
 TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,

@@ -40,7 +40,7 @@ void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parame
                                     .asString();
             composto = compostos->insert(chave, ComporLayout(idLayout, sql, parametros, FormaCampo::Curta));
         }
-        for (const QString& linha : TextoDoLayout(*composto, parametros).linhas)
+        for (const QString& linha : TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas)
             saida.EscreverLinha(linha);
     } catch (const std::exception& erro) {
         qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);

@@ -189,6 +189,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     // 1-3: an existing quartering of the carcass side and the box in use.
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
+    quarteio.setPrepared(true);
     quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(e.id_registro_abate);
     quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
     quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);

@@ -162,6 +162,7 @@ bool ConfirmacaoPesagem::lotePermitido(double idEspecie)
 {
     db::Query q;
     q.setSql(consultas::confirmacao::lote());
+    q.setPrepared(true);
     q.paramByName(QStringLiteral("codigo_empresa")).setFloat(tela().ciclo.codigoEmpresa());
     q.paramByName(QStringLiteral("usuario")).setString(RetornaUsuario());
     q.paramByName(QStringLiteral("id_especie_gado")).setFloat(idEspecie);
@@ -175,6 +176,7 @@ bool ConfirmacaoPesagem::VerificaRecepcaoProduto(const QString& codigoProduto, d
 {
     db::Query q;
     q.setSql(consultas::confirmacao::recepcoesDaOrdem());
+    q.setPrepared(true);
     q.paramByName(QStringLiteral("id_ordem_producao")).setFloat(idOrdemProducao);
     q.paramByName(QStringLiteral("id_tabela_pcp")).setFloat(idTabelaPcp);
     q.open();
@@ -214,6 +216,7 @@ bool ConfirmacaoPesagem::VerificaFamiliaProduto(const QString& codigoProduto)
         return true;
     db::Query q;
     q.setSql(consultas::confirmacao::produtoDaFamilia());
+    q.setPrepared(true);
     q.paramByName(QStringLiteral("codigo_produto")).setString(codigoProduto);
     q.paramByName(QStringLiteral("id_familia")).setValue(familia);
     q.open();
