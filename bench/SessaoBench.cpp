@@ -68,3 +68,12 @@ void filtrarMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const 
 } // namespace
 
 void calarNotasOffscreen() { tratadorAnterior = qInstallMessageHandler(filtrarMensagens); }
+
+void prepararProgramaTela()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ClientName"))
+        qputenv("ClientName", "DESOSSA01");
+    calarNotasOffscreen();
+}

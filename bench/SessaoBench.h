@@ -18,3 +18,9 @@ int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho);
 // The offscreen platform's notes on every window shown say nothing about the
 // figures: they are dropped, every other message goes on as before.
 void calarNotasOffscreen();
+
+// What a measure of the screen sets before its application is made: the
+// offscreen platform unless another is asked for, the demo plant's terminal
+// (so the screen finds its scale row as on the floor), and the offscreen
+// platform's notes dropped.
+void prepararProgramaTela();

@@ -59,11 +59,7 @@ void prepararCopia(const QString& banco)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ClientName"))
-        qputenv("ClientName", "DESOSSA01");
-    calarNotasOffscreen();
+    prepararProgramaTela();
     QApplication app(argc, argv);
     QCommandLineParser opcoes;
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured confirmations (default 300)."), QStringLiteral("n"), QStringLiteral("300")});

@@ -8,6 +8,7 @@
 //   bench-etiqueta [--repeticoes N] <demo database>
 #include "InteracaoTeste.h"
 #include "PlantaMedida.h"
+#include "SessaoBench.h"
 #include "labels/LayoutZPL.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "production/pesagem/EtiquetasTela.h"
@@ -42,10 +43,7 @@ struct Medida {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ClientName"))
-        qputenv("ClientName", "DESOSSA01");
+    prepararProgramaTela();
     QApplication app(argc, argv);
     QCommandLineParser opcoes;
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured labels (default 200)."), QStringLiteral("n"), QStringLiteral("200")});

@@ -117,12 +117,7 @@ QStringList resumoDoPlano(const QStringList& plano)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The demo plant's terminal, so the search finds its scale row as on the floor.
-    if (qEnvironmentVariableIsEmpty("ClientName"))
-        qputenv("ClientName", "DESOSSA01");
-    calarNotasOffscreen();
+    prepararProgramaTela();
     QApplication app(argc, argv);
 
     QCommandLineParser opcoes;

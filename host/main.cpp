@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
@@ -67,7 +69,8 @@ bool prepararSessao(PGconn* conn, const QString& idioma, const QString& empresa,
 // Saves the module's first visible window as a PNG, then closes whatever the
 // module opens until it returns. Before the picture, the buttons named in
 // `cliques` are pressed in turn in the innermost window (each may open the
-// next window), and `esperaMs` passes after the last press.
+// next window; "NAME=TEXT" types the text into the field NAME and leaves it,
+// as an operator tabs out of it), and `esperaMs` passes after the last press.
 void fotografarAoAbrir(const QString& arquivo, const QStringList& cliques, int esperaMs, int* resultado)
 {
     auto* timer = new QTimer(qApp);
@@ -83,6 +86,28 @@ void fotografarAoAbrir(const QString& arquivo, const QStringList& cliques, int e
         for (QWidget* w : janelas) {
             if (!w->isVisible() || !w->isWindow())
                 continue;
+            if (!pendentes->isEmpty() && pendentes->first().contains(u'=')) {
+                // NAME=TEXT: the text typed into the field of that name, which is then left.
+                const QString nome = pendentes->first().section(u'=', 0, 0);
+                auto* campo = w->findChild<QLineEdit*>(nome);
+                if (!campo || !campo->isEnabled() || campo->isReadOnly()) {
+                    if (++*tentativas > 300) {
+                        std::fprintf(stderr, "desossa-host: campo %s não encontrado\n", qPrintable(nome));
+                        pendentes->clear();
+                    }
+                    return;
+                }
+                const QString texto = pendentes->takeFirst().section(u'=', 1);
+                ultimoClique->start();
+                QTimer::singleShot(0, campo, [campo, texto] {
+                    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                    QApplication::sendEvent(campo, &entra);
+                    campo->setText(texto);
+                    QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+                    QApplication::sendEvent(campo, &sai);
+                });
+                return;
+            }
             if (!pendentes->isEmpty()) {
                 auto* botao = w->findChild<QAbstractButton*>(pendentes->first());
                 if (!botao || !botao->isEnabled()) {
@@ -157,7 +182,8 @@ int main(int argc, char** argv)
     const QCommandLineOption foto(QStringLiteral("screenshot"), QStringLiteral("Salva a primeira janela em PNG"),
                                   QStringLiteral("arquivo"));
     const QCommandLineOption clique(QStringLiteral("click"),
-                                    QStringLiteral("Com --screenshot: pressiona antes o botão deste nome (repetível)"),
+                                    QStringLiteral("Com --screenshot: pressiona antes o botão deste nome, ou com NOME=TEXTO "
+                                                   "digita o texto no campo e sai dele (repetível)"),
                                     QStringLiteral("objeto"));
     const QCommandLineOption espera(QStringLiteral("wait"), QStringLiteral("Com --screenshot: ms após o último clique"),
                                     QStringLiteral("ms"), QStringLiteral("0"));

@@ -7,7 +7,11 @@ VALUES (1, 'Frigorífico Vale do Taquari Ltda', 'Frigorífico Vale', '12.345.678
        (2, 'Frigorífico Vale do Taquari Ltda - Filial Encantado', 'Vale Encantado', '12.345.678/0002-71',
         'Encantado', 'RS', NULL);
 
-INSERT INTO zenta.config_zenta (versao_controle_estoque, utiliza_rendimento) VALUES (2, 1);
+-- Stock control version 1: the scale's stable weight is offered as it comes,
+-- so a box put on the demo's simulated scale is weighed and labelled out of
+-- the box. The tests of version 2 (weights offered only while the screen's
+-- message panel shows) set it themselves.
+INSERT INTO zenta.config_zenta (versao_controle_estoque, utiliza_rendimento) VALUES (1, 1);
 
 INSERT INTO zenta.usuario_empresa (usuario, codigo_empresa) VALUES
   ('operador', 1), ('supervisor', 1), ('supervisor', 2);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
+#include <dlfcn.h>
 
 static void registrarSons() { Q_INIT_RESOURCE(sons); }
 
@@ -39,10 +40,22 @@ QUrl enderecoDoArquivo(const QString& arquivo)
 // One player per file, kept until the module is released.
 QHash<QString, QPointer<QSoundEffect>> tocadores;
 
+// Once it has played, the multimedia library keeps state tied to the host's
+// application object, which outlives the module: the library stays loaded
+// when the module is unloaded, or the application's end would call into
+// code no longer there.
+void manterMultimidiaCarregada()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<const void*>(&QSoundEffect::staticMetaObject), &info) && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 QSoundEffect* tocador(const QString& arquivo)
 {
     QPointer<QSoundEffect>& t = tocadores[arquivo];
     if (!t) {
+        manterMultimidiaCarregada();
         t = new QSoundEffect(qApp);
         t->setSource(enderecoDoArquivo(arquivo));
     }

@@ -129,6 +129,7 @@ void Database::open(const QString& conninfo)
     PQsetClientEncoding(c, "UTF8");
     conn_ = c;
     owned_ = true;
+    prepared_.clear();
     if (afterConnect)
         afterConnect(*this);
 }
@@ -139,6 +140,7 @@ void Database::attach(PGconn* handle)
     close();
     conn_ = handle;
     owned_ = false;
+    prepared_.clear();
 }
 
 void Database::adopt(PGconn* handle)
@@ -147,6 +149,7 @@ void Database::adopt(PGconn* handle)
     close();
     conn_ = handle;
     owned_ = true;
+    prepared_.clear();
 }
 
 void Database::detach()
@@ -155,6 +158,7 @@ void Database::detach()
     if (owned_)
         return;
     abandonTransaction();
+    deallocatePrepared();
     conn_ = nullptr;
 }
 
@@ -164,7 +168,10 @@ void Database::close()
     abandonTransaction();
     if (conn_ && owned_)
         PQfinish(conn_);
+    else
+        deallocatePrepared();
     conn_ = nullptr;
+    prepared_.clear();
     owned_ = false;
 }
 
@@ -176,6 +183,7 @@ bool Database::reconnect()
     if (PQstatus(conn_) == CONNECTION_OK)
         return true;
     PQreset(conn_);
+    prepared_.clear();
     if (PQstatus(conn_) != CONNECTION_OK) {
         qCWarning(lcDb).noquote() << QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
         return false;
@@ -185,6 +193,25 @@ bool Database::reconnect()
     if (afterConnect)
         afterConnect(*this);
     return true;
+}
+
+// The host's session keeps nothing of ours: the statements we prepared in it go.
+void Database::deallocatePrepared()
+{
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+        for (const QByteArray& nome : std::as_const(prepared_))
+            PQclear(PQexec(conn_, ("DEALLOCATE " + nome).constData()));
+    prepared_.clear();
+}
+
+QByteArray Database::preparedName(const QByteArray& statement) const { return prepared_.value(statement); }
+
+QByteArray Database::prepare(const QByteArray& statement, const QByteArray& text, int parameters, const unsigned* types)
+{
+    const QByteArray nome = "desossa_q" + QByteArray::number(++preparedCount_);
+    throwIfFailed(conn_, PQprepare(conn_, nome.constData(), text.constData(), parameters, types));
+    prepared_.insert(statement, nome);
+    return nome;
 }
 
 QString Database::param(const QString& name) const

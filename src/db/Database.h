@@ -3,6 +3,8 @@
 // own (libpq connection string) or is attached to the host's open PGconn,
 // which it then never closes. Statements find it by its database name,
 // matched without regard to case.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -84,11 +86,21 @@ public:
     // statement up for a connection attempt. The caller holds the lock.
     void ensureUsable();
 
+    // The name a statement (text and parameter types) was prepared under in
+    // this connection's session; empty when it was not. A new session (open,
+    // attach, reconnect) has none. The caller holds the lock.
+    QByteArray preparedName(const QByteArray& statement) const;
+    // Prepares the statement in the session; its name. Throws DbError.
+    QByteArray prepare(const QByteArray& statement, const QByteArray& text, int parameters, const unsigned* types);
+    // Forgets the session's prepared statements (the host discarded them).
+    void forgetPrepared() { prepared_.clear(); }
+
 private:
     void endTransaction(bool commit);
     // Gives back the lock an open transaction of this thread holds.
     void releaseTransactionLock();
     void abandonTransaction();
+    void deallocatePrepared();
 
     QString name_;
     PGconn* conn_ = nullptr;
@@ -97,6 +109,8 @@ private:
     std::chrono::steady_clock::time_point lastFailedReconnect_{};
     QStringList params_;
     mutable std::recursive_mutex mutex_;
+    QHash<QByteArray, QByteArray> prepared_; // statement -> its name in the session
+    quint64 preparedCount_ = 0;
 };
 
 // Throws DbError when the server reported an error for this result (or the

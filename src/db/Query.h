@@ -61,6 +61,11 @@ public:
     bool hasParam(const QString& name) const;
     void clearParams() { params_.clear(); }
 
+    // Prepared once per session of the connection and executed by name from
+    // then on: for a statement run again and again (a screen's totals after
+    // each weighing), whose planning would cost more than running it.
+    void setPrepared(bool prepared) { prepared_ = prepared; }
+
     void open();
     void execSql();
     void close();
@@ -96,6 +101,7 @@ private:
     SessionDates sessionDates_;
     int row_ = 0;
     int rowsAffected_ = 0;
+    bool prepared_ = false;
 };
 
 } // namespace db

@@ -82,8 +82,8 @@ QString TextoUnicodeDoResultado(const db::Query& composto)
     return texto;
 }
 
-TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
-                              FormaCampo forma, const QString& databaseName)
+LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
+                            FormaCampo forma, const QString& databaseName)
 {
     db::Query dados(databaseName);
     dados.setSql(sqlDados);
@@ -95,18 +95,30 @@ TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TP
     ListaCamposLayout lista;
     for (; !campos.eof(); campos.next())
         MontarCampoLayout(campos, dados, forma, lista);
+    return {SqlComposto(lista, sqlDados), lista.unicode};
+}
 
+TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquetaList& parametros,
+                          const QString& databaseName, bool preparado)
+{
     db::Query composto(databaseName);
-    composto.setSql(SqlComposto(lista, sqlDados));
+    composto.setSql(layout.sql);
+    composto.setPrepared(preparado);
     VincularParametros(composto, parametros);
     composto.open();
 
     TextoLayout texto;
-    texto.unicode = lista.unicode;
+    texto.unicode = layout.unicode;
     texto.linhasDados = composto.recordCount();
     if (texto.unicode)
         texto.texto = TextoUnicodeDoResultado(composto);
     else
         texto.linhas = LinhasDoResultado(composto);
     return texto;
+}
+
+TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
+                              FormaCampo forma, const QString& databaseName)
+{
+    return TextoDoLayout(ComporLayout(idLayout, sqlDados, parametros, forma, databaseName), parametros, databaseName);
 }

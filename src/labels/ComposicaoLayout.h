@@ -16,9 +16,26 @@ struct TextoLayout {
     int linhasDados = 0;   // rows of the composed query (none: the caller decides)
 };
 
-// Opens the data query with the parameters the list holds, reads the fields
-// of the layout, builds the expression list in the given form, runs the
-// composed query with the same parameters and composes its rows.
+// The composed query of a layout: what its text is read from. It depends on
+// the layout's fields and on the data query's columns, never on the values
+// bound, so a screen that prints one layout again and again composes it once.
+struct LayoutComposto {
+    QString sql;
+    bool unicode = false;
+};
+
+// Opens the data query with the parameters the list holds (for its columns),
+// reads the fields of the layout and builds the expression list in the given
+// form over the data query.
+LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
+                            FormaCampo forma, const QString& databaseName = QStringLiteral("Data_Base"));
+// Runs the composed query with the parameters and composes its rows;
+// preparado: the query is prepared once per session (a layout printed again
+// and again by one screen).
+TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquetaList& parametros,
+                          const QString& databaseName = QStringLiteral("Data_Base"), bool preparado = false);
+
+// Both: the layout composed and its text read.
 TextoLayout ComporTextoLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
                               FormaCampo forma, const QString& databaseName = QStringLiteral("Data_Base"));
 

@@ -1,13 +1,23 @@
 #include "shell/RotinasBanco.h"
 
 #include "common/Erro.h"
+#include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QMetaType>
+#include <libpq-fe.h>
 
 QString RetornaUsuario()
 {
+    // The server reports the session's user to the client whenever it is set,
+    // so a live connection knows it without asking.
+    if (const db::Database* banco = db::Database::find(QStringLiteral("Data_Base"))) {
+        PGconn* c = banco->handle();
+        if (c && PQstatus(c) == CONNECTION_OK)
+            if (const char* usuario = PQparameterStatus(c, "session_authorization"))
+                return QString::fromUtf8(usuario);
+    }
     db::Query q;
     q.setSql(QStringLiteral("select session_user as \"USER\""));
     q.open();

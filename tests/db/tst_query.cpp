@@ -159,6 +159,55 @@ private slots:
         PQfinish(alheia);
     }
 
+    // A prepared statement: planned once per session and shared by every
+    // query of the same text and parameter types; prepared again when the
+    // host discarded it or the session is new; and taken out of a host's
+    // session when we let go of it.
+    void preparadaPorSessao()
+    {
+        auto preparadas = [](const char* base) {
+            db::Query q(base);
+            q.setSql("select count(*) n from pg_prepared_statements where name like 'desossa_q%'");
+            q.open();
+            return q.fieldByName("n").asInteger();
+        };
+        auto dobro = [](int i, const char* base = "Data_Base") {
+            db::Query q(base);
+            q.setPrepared(true);
+            q.setSql("select :i::int8 * 2 dobro");
+            q.paramByName("i").setInteger(i);
+            q.open();
+            return q.fieldByName("dobro").asInteger();
+        };
+        const qint64 antes = preparadas("Data_Base");
+        QCOMPARE(dobro(1), 2);
+        QCOMPARE(dobro(21), 42);
+        QCOMPARE(preparadas("Data_Base"), antes + 1);
+
+        banco->database().execute("DEALLOCATE ALL");
+        QCOMPARE(dobro(5), 10);
+
+        // The backend gone: the new session prepares it again.
+        const int pid = PQbackendPID(banco->database().handle());
+        banco->admin(QStringLiteral("SELECT pg_terminate_backend(%1, 60000)").arg(pid));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, dobro(1));
+        QVERIFY(banco->database().reconnect());
+        QCOMPARE(dobro(7), 14);
+        QCOMPARE(preparadas("Data_Base"), 1);
+
+        PGconn* alheia = banco->novaSessao();
+        {
+            db::Database d("Host_Base");
+            d.attach(alheia);
+            QCOMPARE(dobro(4, "Host_Base"), 8);
+            QCOMPARE(preparadas("Host_Base"), 1);
+        }
+        PGresult* r = PQexec(alheia, "select count(*) from pg_prepared_statements");
+        QCOMPARE(QByteArray(PQgetvalue(r, 0, 0)), QByteArray("0"));
+        PQclear(r);
+        PQfinish(alheia);
+    }
+
     void usoConcorrenteSerializado()
     {
         // Two threads on the one connection: the lock keeps each statement whole.

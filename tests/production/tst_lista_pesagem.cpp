@@ -11,6 +11,8 @@ namespace {
 // A small plant beside the demo one: one line of each type, one table per
 // line for today, orders with known weighings.
 const char* fixture = R"SQL(
+-- Stock control version 2 unless a test says otherwise.
+UPDATE zenta.config_zenta SET versao_controle_estoque = 2;
 INSERT INTO zenta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, forma_entrada_padrao, possui_etapas_producao)
 VALUES (9001, 1, 'ZT TUNEL', 'T', 'B', 0), (9002, 1, 'ZD DESOSSA', 'D', 'B', 0),
        (9003, 1, 'ZI INDUSTRIA', 'I', 'B', 1), (9004, 1, 'ZM MANUAL', 'M', 'M', 0),

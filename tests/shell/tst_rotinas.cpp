@@ -94,10 +94,10 @@ private slots:
 
     void configuracao()
     {
-        QCOMPARE(BuscaConfiguracao("VERSAO_CONTROLE_ESTOQUE").asInteger(), 2);
+        QCOMPARE(BuscaConfiguracao("VERSAO_CONTROLE_ESTOQUE").asInteger(), 1); // the demo plant's
         banco->admin("DELETE FROM zenta.config_zenta");
         QVERIFY(BuscaConfiguracao("VERSAO_CONTROLE_ESTOQUE").isNull());
-        banco->admin("INSERT INTO zenta.config_zenta (versao_controle_estoque, utiliza_rendimento) VALUES (2, 1)");
+        banco->admin("INSERT INTO zenta.config_zenta (versao_controle_estoque, utiliza_rendimento) VALUES (1, 1)");
     }
 
     void clausulaInPorTipo()

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <utility>
 
 #include <cmath>
 
@@ -320,12 +321,28 @@ void BalancasTela::chkBalancimClick()
 
 void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
 {
+    EstadoPesagem& e = estado();
     AjustarSeparadores();
-    if (estado().parametroPeriferico.TipoRotinaBalanca == u"G")
-        LeituraGenerica(mensagem);
-    else
-        LeituraFixa(mensagem);
-    if (estado().parametroPeriferico.protocoloBalancaPrix == 1) {
+    // In the single-message protocol the message that answers F5's read
+    // request is the open weighing's reading: F5 closed the readings only
+    // until it came (so that nothing is offered meanwhile), and its one
+    // weight, stable by the protocol, is the weight the confirmation records.
+    const bool resposta = e.parametroPeriferico.protocoloBalancaPrix == 1 && std::exchange(leituraSolicitada_, false) &&
+                          ui().SpeedButton10->text() != ModosEntrada::CaptionAbrir;
+    {
+        const bool pesando = e.Pesando;
+        if (resposta)
+            e.Pesando = true;
+        const auto volta = qScopeGuard([&] {
+            if (resposta)
+                e.Pesando = pesando;
+        });
+        if (e.parametroPeriferico.TipoRotinaBalanca == u"G")
+            LeituraGenerica(mensagem);
+        else
+            LeituraFixa(mensagem);
+    }
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
         confirmandoMensagem_ = true;
         const auto fim = qScopeGuard([this] { confirmandoMensagem_ = false; });
         tela().confirmacao.B_ConfirmaClick(true);
@@ -557,8 +574,10 @@ void BalancasTela::encerraDesconexao()
 
 void BalancasTela::SolicitaLeitura()
 {
-    if (conexao_ == Conexao::Serial && ComPortBalanca && ComPortBalanca->aberta())
+    if (conexao_ == Conexao::Serial && ComPortBalanca && ComPortBalanca->aberta()) {
         ComPortBalanca->escrever(QByteArray(1, char(estado().parametroPeriferico.ComandoLeituraPrix)));
+        leituraSolicitada_ = true;
+    }
 }
 
 void BalancasTela::LiberaBalanca()

@@ -76,7 +76,8 @@ public:
     // scale sends one message per weighing.
     void AplicaRegraConfirmacao();
     // The single-message protocol's read request: the character ComandoLeituraPrix
-    // to the scale's serial port when it is connected.
+    // to the scale's serial port when it is connected; the next message is its
+    // answer, read as the open weighing's weight.
     void SolicitaLeitura();
     // The scale is lent to another window (the raw-material return): nothing
     // of it is read here and its connections are closed, which is no loss.
@@ -122,5 +123,6 @@ private:
     double itemConectado_ = -1; // the scale item the connection was made for
     bool desconectada_ = false;
     bool confirmandoMensagem_ = false;
+    bool leituraSolicitada_ = false; // a read request waits for the scale's answer
     QTimer reconexao_;
 };

@@ -66,8 +66,9 @@ private:
     void registraPesagem();
     // Piece steps of one piece; false: refused (v_erro set).
     bool gravaPeca(int i, int n, double pesoPeca, double& idPesagem, double sequencialProduto);
-    // Step 10: labels after the last piece (inside the unit).
-    void imprimeEtiquetas();
+    // Step 10: labels after the last piece (inside the unit); destinoLido:
+    // the destination query's openings count before the pieces.
+    void imprimeEtiquetas(quint64 destinoLido);
     // The weight check of a piece or share; refuses with the weighing prompt.
     bool confereLimites(double peso, double idPesagem);
     bool lotePermitido(double idEspecie);
@@ -88,6 +89,9 @@ private:
     void mensagemErro(const std::exception& e);
 
     void limpeza();
+    // The clean-up's screen part: the label field and code, the label
+    // reading summary, the record fields, the totals and the grid.
+    void limpaTela();
     void posPesagem();
     void encerramento();
     void lembraCodigo();

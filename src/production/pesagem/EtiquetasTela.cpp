@@ -21,14 +21,26 @@ db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(d
 
 } // namespace
 
-void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta)
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
+                          LayoutsCompostos* compostos)
 {
     SaidaLinhas saida(porta);
     try {
-        const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
-                                       QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
-                                .asString();
-        for (const QString& linha : ComporTextoLayout(idLayout, sql, parametros, FormaCampo::Curta).linhas)
+        LayoutsCompostos soEsta;
+        if (!compostos)
+            compostos = &soEsta;
+        // A composition is kept by the layout's key and its parameters' types.
+        QString chave = QString::number(idLayout, 'g', 15);
+        for (int i = 0; i < parametros.Count(); ++i)
+            chave += u'|' + parametros.Get(i)->nome.toUpper() + u':' + QString::number(int(parametros.Get(i)->tipoDados));
+        auto composto = compostos->constFind(chave);
+        if (composto == compostos->constEnd()) {
+            const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
+                                           QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
+                                    .asString();
+            composto = compostos->insert(chave, ComporLayout(idLayout, sql, parametros, FormaCampo::Curta));
+        }
+        for (const QString& linha : TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas)
             saida.EscreverLinha(linha);
     } catch (const std::exception& erro) {
         qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);
@@ -49,7 +61,7 @@ void EtiquetasTela::recusar(const QString& mensagem)
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
 {
-    ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora());
+    ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
 }
 
 void EtiquetasTela::ImprimirEtiquetaLinha()

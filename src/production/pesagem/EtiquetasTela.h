@@ -4,12 +4,15 @@
 // label. Both compose a field layout in the short form and write its lines
 // straight to the port of the screen's printer-port chooser.
 #include "db/Value.h"
+#include "labels/ComposicaoLayout.h"
 #include "production/pesagem/ParteTela.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 class TParametrosEtiquetaList;
+using LayoutsCompostos = QHash<QString, LayoutComposto>;
 
 // The destination's layout and the carcass the destination label is about.
 // The screen's destination query and its current carcass record belong to
@@ -38,9 +41,15 @@ private:
     // and the screen's error flags.
     void recusar(const QString& mensagem);
     void imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros);
+
+    // The layouts this screen printed, composed once: a layout is edited in
+    // its own register, not while a screen weighs with it.
+    LayoutsCompostos compostos_;
 };
 
 // The lines of a field layout in the short form, written to the port one by
 // one, each followed by a line end. An error while composing closes the port
-// and is raised again as a plain error with its message.
-void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta);
+// and is raised again as a plain error with its message. With compostos the
+// layout's composition is taken from there, or made and kept there.
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
+                          LayoutsCompostos* compostos = nullptr);

@@ -28,7 +28,7 @@ void LeituraEtiqueta::abreLoteEntrada(const QString& numeroCaixa)
     Q_LoteEntrada.close();
     Q_LoteEntrada.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
     Q_LoteEntrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
-    Q_LoteEntrada.open();
+    abreSeHaNumero();
 }
 
 void LeituraEtiqueta::reabreLoteEntrada()
@@ -36,7 +36,16 @@ void LeituraEtiqueta::reabreLoteEntrada()
     if (!Q_LoteEntrada.hasParam(QStringLiteral("NUMERO_CAIXA")))
         return;
     Q_LoteEntrada.close();
-    Q_LoteEntrada.open();
+    abreSeHaNumero();
+}
+
+// An empty box number names no box (the plant's database reads it as null,
+// which equals nothing): the record stays closed, as one without a row, and
+// the server is not asked.
+void LeituraEtiqueta::abreSeHaNumero()
+{
+    if (!Q_LoteEntrada.paramByName(QStringLiteral("NUMERO_CAIXA")).value().asString().isEmpty())
+        Q_LoteEntrada.open();
 }
 
 bool LeituraEtiqueta::temCaixa() const { return Q_LoteEntrada.active() && !Q_LoteEntrada.eof(); }

@@ -54,7 +54,7 @@ public:
     // The stock record of a box (NUMERO_CAIXA, CODIGO_EMPRESA = the line's
     // company); stays open after a reading. Closed until a box is read.
     db::Query Q_LoteEntrada;
-    // Opens Q_LoteEntrada for the box number.
+    // Opens Q_LoteEntrada for the box number (an empty one leaves it closed: no box).
     void abreLoteEntrada(const QString& numeroCaixa);
     // Closes and reopens Q_LoteEntrada with its current parameters (refreshes the box).
     void reabreLoteEntrada();
@@ -103,6 +103,7 @@ public:
     bool recusaProdutoSemEtiqueta();
 
 private:
+    void abreSeHaNumero();
     // The first stage; false: the code was refused or abandoned.
     bool primeiraEtapa();
     bool primeiraEtapaRastreabilidade(const QString& codigo);

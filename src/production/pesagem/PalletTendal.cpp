@@ -95,14 +95,6 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
     transacao.reset();
     e.vLendoPalletTendal = false;
     e.cdsPalletTendal.clear();
-    if (u.ChkPesagemManual->isChecked() && e.leitor_usb) {
-        u.Edit6->setEnabled(true);
-        u.Edit6->setFocus(Qt::OtherFocusReason);
-    }
-    tela().leitor.OcultaResumoLeitura();
-    u.Edit6->clear();
-    e.CodBarra.clear();
-    tela().taras.LimpaDados();
-    tela().taras.TestaNumeracaoPecas();
+    limpaTela();
     e.Pesando = true;
 }

@@ -51,6 +51,7 @@ QString listaProcedencias(const QStringList& siglas)
 RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
 {
     Q_VerificaDestino.setSql(consultas::destino::verificaDestino());
+    Q_VerificaDestino.setPrepared(true); // read for every piece: planned once per session
     Q_RegistroAbate.setSql(consultas::destino::registroAbate());
     Q_VerificaPH.setSql(consultas::destino::verificaPH());
     Q_VerificaDesclassificacao.setSql(consultas::destino::verificaDesclassificacao());
@@ -62,6 +63,15 @@ void RequisitosDestino::abreVerificaDestino(const db::Value& idOrdemProducao)
     Q_VerificaDestino.close();
     Q_VerificaDestino.paramByName(ID_ORDEM_PRODUCAO).setValue(idOrdemProducao);
     Q_VerificaDestino.open();
+    ++aberturasVerificaDestino_;
+    ordemVerificaDestino_ = idOrdemProducao.asFloat();
+}
+
+void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde)
+{
+    if (aberturasVerificaDestino_ == desde || !Q_VerificaDestino.active() ||
+        ordemVerificaDestino_ != idOrdemProducao.asFloat())
+        abreVerificaDestino(idOrdemProducao);
 }
 
 double RequisitosDestino::layoutDoDestino(const db::Value& idOrdemProducao)
@@ -134,7 +144,8 @@ bool RequisitosDestino::ValidarExigenciasDestinoEtiqueta(const QString& etiqueta
 {
     LeituraEtiqueta& leitura = tela().leitura;
     abreVerificaDestino(ordemProducao());
-    leitura.abreLoteEntrada(etiqueta.startsWith(u'R') ? etiqueta : leitura.CortarNumeroCaixa(etiqueta));
+    // An empty code holds no box number: there is nothing to cut.
+    leitura.abreLoteEntrada(etiqueta.isEmpty() || etiqueta.startsWith(u'R') ? etiqueta : leitura.CortarNumeroCaixa(etiqueta));
     return conferirExigencias(banda, ChavesCarcaca{idRegistroAbate, idCarcacaPesagem});
 }
 
@@ -366,13 +377,15 @@ bool RequisitosDestino::conferirCronologia()
                    18, true);
 }
 
-void RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
+bool RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
 {
     const QString banda = parametros.BANDA ? QString::number(qint64(*parametros.BANDA)) : QString();
-    if (ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
-                                         qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
-                                         qint64(parametros.id_carcaca_pesagem.value_or(0))))
-        gravacao::PrincipalGrava(parametros);
+    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
+                                          qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
+                                          qint64(parametros.id_carcaca_pesagem.value_or(0))))
+        return false;
+    gravacao::PrincipalGrava(parametros);
+    return true;
 }
 
 bool RequisitosDestino::DestinoExigeDataAbate()

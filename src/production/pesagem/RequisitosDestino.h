@@ -29,6 +29,10 @@ public:
 
     // Reopens Q_VerificaDestino for the order (ID_ORDEM_PRODUCAO).
     void abreVerificaDestino(const db::Value& idOrdemProducao);
+    // Reopens it unless it was opened for that order since the count of
+    // openings was `desde` (a unit that just read it reads it as it stands).
+    void abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde);
+    quint64 aberturasVerificaDestino() const { return aberturasVerificaDestino_; }
     // The label layout of the order's destinations (0 when none has one).
     double layoutDoDestino(const db::Value& idOrdemProducao);
 
@@ -38,8 +42,9 @@ public:
     // The same for the box of a label code and the carcass given.
     bool ValidarExigenciasDestinoEtiqueta(const QString& etiqueta, qint64 idRegistroAbate, const QString& banda,
                                           qint64 idCarcacaPesagem);
-    // Records the piece (Q_PrincipalGrava) only when its label passes the checks.
-    void GravarComExigenciasDestino(const ParametrosGravacao& parametros);
+    // Records the piece (Q_PrincipalGrava) only when its label passes the
+    // checks; false: refused (the check showed its message), nothing recorded.
+    bool GravarComExigenciasDestino(const ParametrosGravacao& parametros);
     // The raw material must come from the weighing list's slaughter date.
     bool DestinoExigeDataAbate();
     // The box read may be weighed as to its slaughter date.
@@ -78,6 +83,9 @@ private:
     // The refusal: the message in large type, the error sound when asked,
     // erroEtqGancheira when asked during a hook rack, erroUSB and v_erro; false.
     bool recusar(const QString& texto, int fonte, bool som, bool sinalizaGancheira = false);
+
+    quint64 aberturasVerificaDestino_ = 0;
+    double ordemVerificaDestino_ = 0;
 };
 
 // The band letter bound as :banda: "1" is "A", "2" is "B", any other text as it is.

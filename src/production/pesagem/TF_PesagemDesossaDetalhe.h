@@ -35,9 +35,12 @@
 //   EtiquetasTela        the line's and the destination's labels printed after a weighing
 //   RequisitosDestino    what the order's destinations require (Q_VerificaDestino)
 //                        and the destination checks (ConsultasRequisitosDestino)
-//   ConfirmacaoPesagem   F5: the weighing confirmation, its checks and GravaLog
-//                        (ConsultasConfirmacaoPesagem; RegrasConfirmacao its arithmetic
-//                        without widgets; PalletTendal the pallet-rail consumption)
+//   ConfirmacaoPesagem   F5: the weighing confirmation's entry point, its unit and
+//                        GravaLog (ConsultasConfirmacaoPesagem; VerificacoesConfirmacao
+//                        the checks before recording, PecasConfirmacao the piece steps,
+//                        EncerramentoConfirmacao the clean-up, after-weighing and
+//                        closing steps; RegrasConfirmacao its arithmetic without
+//                        widgets; PalletTendal the pallet-rail consumption)
 //   GravacaoPesagem      the weighing record and its recording statement, one
 //                        round trip per piece (ConsultasGravacaoPesagem)
 //   EstornoPesagem       reversals of weighings and labels, F10 and Alt+F10, with

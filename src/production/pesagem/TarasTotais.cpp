@@ -47,6 +47,9 @@ TarasTotais::TarasTotais(TF_PesagemDesossaDetalhe& tela)
 {
     Q_Total.setSql(consultas::taras::totais());
     Q_Principal.setSql(consultas::taras::pesagens());
+    // Read again after every weighing: planned once per session.
+    Q_Total.setPrepared(true);
+    Q_Principal.setPrepared(true);
     Q_Recipiente.setSql(consultas::taras::recipientes());
     colunasGrade(TituloEtiquetaRastreabilidade);
     // NUMERO shows as "0000".
@@ -507,7 +510,7 @@ void TarasTotais::TestaNumeracaoPecas()
 
 // ---------------------------------------------------------------- after a weighing
 
-void TarasTotais::LimpaDados()
+void TarasTotais::LimpaDados(bool reabreGrade)
 {
     EstadoPesagem& e = estado();
     ui().Label8->setText(QStringLiteral("0.0"));
@@ -519,7 +522,8 @@ void TarasTotais::LimpaDados()
         e.PermiteGravar = false;
         e.Pesando = false;
     }
-    AbrirGradePesagens();
+    if (reabreGrade)
+        AbrirGradePesagens();
     ui().Edit1->setValue(e.numero_carcaca);
     if (e.versaoControleEstoque != 1) {
         ui().Edit2->setValue(0);

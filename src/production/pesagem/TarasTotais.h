@@ -81,8 +81,11 @@ public:
     void AbrirGradePesagens();
     // Grid column 9 by the order's operation.
     void TituloColunaEtiqueta();
+    // Refreshes the totals and the grid, and marks the order in production.
     void TestaNumeracaoPecas();
-    void LimpaDados();
+    // The record fields cleared and the grid reopened; with reabreGrade
+    // false the grid is left to the refresh that follows (TestaNumeracaoPecas).
+    void LimpaDados(bool reabreGrade = true);
 
     // The tare panels for the product in the product field, the container
     // suggestion and the container tare.

@@ -2,14 +2,16 @@
 // the weight limits with their prompt and log, the split over the pieces of
 // a hook rack, the refusals before the recording, a refusal in a later piece
 // keeping the earlier ones, the labels printed inside the unit (a failed
-// print rolls the weighing back), the single-message protocol, the whole path
-// from the scale on a pseudo-terminal to the committed rows and the label at
-// the port, the pallet-rail feed, and a connection lost in the middle of a
-// confirmation at each statement in turn.
+// print rolls the weighing back), the date by the line's day-start hour, the
+// single-message protocol (on a pseudo-terminal and with the scale simulator),
+// the whole path from the scale on a pseudo-terminal to the committed rows and
+// the label at the port, the pallet-rail feed, and a connection lost in the
+// middle of a confirmation at each statement in turn.
 #include "PlantaDemoTela.h"
 #include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/GravacaoPesagem.h"
+#include "tests/devices/AmbienteDispositivos.h"
 #include "tools/comum/PtySimulado.h"
 
 #include <QCheckBox>
@@ -297,6 +299,57 @@ private slots:
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE descricao LIKE ' ID_PESAGEM: 0 %'"), 1);
     }
 
+    // The line's day starts at 06:00: a screen opened before it dates every
+    // weighing it records the day before (the server's time less one day),
+    // also once the clock has passed 06:00; a screen opened at 06:00 dates
+    // them with the server's time. The server's clock is moved for the
+    // screen's session (zenta.deslocar_relogio), nothing waits for it.
+    void dataPelaHoraInicioDia_data()
+    {
+        QTest::addColumn<QString>("abertura");
+        QTest::addColumn<QString>("pesagem");
+        QTest::addColumn<int>("diasAntes");
+        QTest::newRow("aberta 05:40, pesada 05:50") << "05:40" << "05:50" << 1;
+        QTest::newRow("aberta 05:40, pesada 06:10") << "05:40" << "06:10" << 1;
+        QTest::newRow("aberta 06:00, pesada 06:00") << "06:00" << "06:00" << 0;
+        QTest::newRow("aberta 06:00, pesada 07:30") << "06:00" << "07:30" << 0;
+    }
+    void dataPelaHoraInicioDia()
+    {
+        QFETCH(QString, abertura);
+        QFETCH(QString, pesagem);
+        QFETCH(int, diasAntes);
+        admin("UPDATE zenta_pcp.parametros SET hora_inicio_dia = '06:00'");
+        // The screen's session sees today at that hour from now on.
+        auto relogio = [](const QString& hora) {
+            db::Query q;
+            q.setSql(QStringLiteral("CALL zenta.deslocar_relogio((current_date + CAST(:hora AS time))"
+                                    " - date_trunc('second', clock_timestamp())::timestamp)"));
+            q.paramByName(QStringLiteral("hora")).setString(hora);
+            q.execSql();
+        };
+        const auto volta = qScopeGuard([&] {
+            db::Query q;
+            q.setSql(QStringLiteral("CALL zenta.deslocar_relogio(interval '0')"));
+            q.execSql();
+            admin("UPDATE zenta_pcp.parametros SET hora_inicio_dia = CASE codigo_empresa WHEN 2 THEN '05:00' END");
+        });
+        relogio(abertura);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QCOMPARE(a.tela->estado.hora_transacao, abertura);
+        relogio(pesagem);
+        confirmar(a, 12);
+        QVERIFY2(pesos() == QList<double>{12}, tudo(interacao).constData());
+        // The recorded date and time, as seconds from the expected one (the
+        // clock ran on for a moment after it was moved).
+        const qint64 desvio = contar(QStringLiteral(
+            "SELECT extract(epoch FROM data_movimento - (current_date + CAST('%1' AS time) - %2 * interval '1 day'))::bigint"
+            "  FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %3").arg(pesagem).arg(diasAntes).arg(qint64(ordem)));
+        QVERIFY2(desvio >= 0 && desvio < 60, qPrintable(QString::number(desvio)));
+    }
+
     // A refusal in the second of three pieces keeps, and commits, the first:
     // the trolley tare turns negative once the first piece is written (the
     // statements of the unit see its own rows), so the second piece is refused.
@@ -438,18 +491,68 @@ private slots:
         QCOMPARE(pedido, QByteArray("\x05"));
         QCOMPARE(pesagens(), 0);
 
-        // The scale's answer starts the confirmation by itself (its weight
-        // as the reading left it; one message alone does not pair yet).
+        // The scale's one answer is the weighing's weight: it is confirmed
+        // and recorded by itself, less the tare shown.
         QSignalSpy lidas(&a.tela->balancas.ComDataPacketBalanca, &PacoteDados::pacote);
+        const double tara = a.tela->taras.TaraTotal();
         balanca.escrever(mensagemBalanca(15.3));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!interacao.registros.isEmpty() || pesagens() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() > 0 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 1 && qAbs(pesos().first() - (15.3 - tara)) < 1e-9, tudo(interacao).constData());
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
         QVERIFY(a.w<QPushButton>("B_Confirma")->isEnabled());
+        QVERIFY(a.w<QLabel>("lblAguardandoPesagem")->isVisibleTo(a.tela.get()));
+
+        // A message the terminal did not ask for is not a weighing's answer:
+        // the weighing stays as it was.
+        balanca.escrever(mensagemBalanca(16.1));
+        QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 2, 10000);
+        QCOMPARE(pesagens(), 1);
     }
 
     // From end to end: the scale's stable weight on the pseudo-terminal is
     // offered and confirmed at once (automatic weighing), the rows are
     // committed, the line's label reaches the port and the totals follow.
+    // The single-message protocol end to end with the scale simulator on the
+    // demo terminal's port: each F5 sends the read request, the simulator
+    // answers once with the weight on it, and that weight less the tare is
+    // recorded and its line label printed; a weight typed at the simulator
+    // is what the next F5 records.
+    void protocoloMensagemUnicaSimulador()
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        Simulador simulador(QStringLiteral("simulador-balanca"),
+                            {"--pty", configuracao->pasta.filePath(QStringLiteral("com1")), "--protocolo-unico",
+                             "--comando", "5", "--peso", "15.3"});
+        QVERIFY(!simulador.aguardarSaida(QStringLiteral("porta serial")).isEmpty());
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        if (f1->text() == ModosEntrada::CaptionAbrir)
+            f1->click();
+        const double tara = a.tela->taras.TaraTotal();
+        interacao.registros.clear();
+
+        f5->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() == 1 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 1 && qAbs(pesos().first() - (15.3 - tara)) < 1e-9, tudo(interacao).constData());
+        QTRY_VERIFY(bytesPorta().endsWith("^XZ\r\n"));
+        const qsizetype etiqueta = bytesPorta().size();
+
+        simulador.digitar("17.25");
+        QVERIFY(!simulador.aguardarSaida(QStringLiteral("Peso 17.250 kg")).isEmpty());
+        QTRY_VERIFY(f5->isEnabled());
+        f5->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pesagens() == 2 || !interacao.registros.isEmpty(), 15000);
+        QVERIFY2(pesos().size() == 2 && qAbs(pesos().last() - (17.25 - tara)) < 1e-9,
+                 (tudo(interacao) + " " + QByteArray::number(pesos().last())).constData());
+        QTRY_VERIFY(bytesPorta().size() > etiqueta && bytesPorta().endsWith("^XZ\r\n"));
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
+    }
     void pontaAPonta()
     {
         admin(balancaGenerica);

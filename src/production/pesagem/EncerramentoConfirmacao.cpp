@@ -1,0 +1,111 @@
+// How every confirmation ends: the clean-up that commits and leaves the
+// screen ready for the next box, the after-weighing steps, and the closing
+// steps with the single-message protocol's pause.
+#include "production/pesagem/ConfirmacaoPesagem.h"
+
+#include "db/Database.h"
+#include "db/Transaction.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QThread>
+
+namespace {
+
+// The single-message protocol's pause after a confirmation: it blocks the
+// screen, as the scale needs it before the next read request.
+void esperaProtocolo()
+{
+    QThread::msleep(3000);
+}
+
+} // namespace
+
+void ConfirmacaoPesagem::limpeza()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    if (transacao_ && transacao_->has_value()) {
+        try {
+            (*transacao_)->commit();
+        } catch (const std::exception& erro) {
+            mensagemErro(erro);
+        }
+        transacao_->reset();
+    }
+    limpaTela();
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
+        esperaProtocolo();
+        u.B_Confirma->setEnabled(true);
+        u.lblAguardandoPesagem->setVisible(true);
+    }
+}
+
+void ConfirmacaoPesagem::limpaTela()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    if (u.ChkPesagemManual->isChecked() && e.leitor_usb) {
+        u.Edit6->setEnabled(true);
+        u.Edit6->setFocus(Qt::OtherFocusReason);
+    }
+    tela().leitor.OcultaResumoLeitura();
+    u.Edit6->clear();
+    e.CodBarra.clear();
+    // The grid is reopened once, with the totals.
+    tela().taras.LimpaDados(false);
+    tela().taras.TestaNumeracaoPecas();
+}
+
+void ConfirmacaoPesagem::posPesagem()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    const int m = modo();
+    tela().ciclo.TocarSom(0);
+    e.Peso_Gravar = 0;
+    if (m == feManual || m == feLeitor) {
+        if (u.Edit2->isEnabled())
+            u.Edit2->setFocus(Qt::OtherFocusReason);
+        u.B_Confirma->setEnabled(true);
+        e.Nova_Pesagem = true;
+    } else if (m == feLeitorBalanca) {
+        u.SpeedButton10->setText(ModosEntrada::CaptionEncerrar);
+        executaF1();
+        u.SpeedButton10->setEnabled(false);
+    }
+    if (leitorTecladoAtivo())
+        e.leitor_usb = true;
+    e.LeuEtiquetaRastreabilidade = false;
+    lembraCodigo();
+}
+
+void ConfirmacaoPesagem::encerramento()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && (e.v_erro || e.erroUSB)) {
+        esperaProtocolo();
+        u.B_Confirma->setEnabled(true);
+        e.Pesando = true;
+        u.lblAguardandoPesagem->setVisible(true);
+    }
+    if (modoComLeitor(modo()) && e.parametroPeriferico.TipoLeitor == u"L") {
+        e.erroUSB = true;
+        u.Edit6->setEnabled(true);
+        if (u.Edit6->isVisible())
+            u.Edit6->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ConfirmacaoPesagem::lembraCodigo() { estado().vUltimoCodigoBarraConfirmado = estado().CodBarra; }
+
+void ConfirmacaoPesagem::executaF1() { tela().modos.SpeedButton10Click(); }
+
+void ConfirmacaoPesagem::recuperaConexao()
+{
+    db::Database& banco = db::Database::byName(QStringLiteral("Data_Base"));
+    if (!banco.inTransaction() && !estado().lendo_gancheira && !estado().lendo_pallet)
+        banco.reconnect();
+}

@@ -1,0 +1,239 @@
+// The confirmation's checks before anything is recorded, in their order:
+// the order, receptions, family, label, mode, quantity and feeds (checks 3
+// to 18), the lot checks and the weight limits of the recording, and the
+// three checks only the confirmation uses.
+#include "production/pesagem/ConfirmacaoPesagem.h"
+
+#include "common/Interacao.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/pesagem/ConsultasConfirmacaoPesagem.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/RotinasBanco.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+bool ConfirmacaoPesagem::verificacoes()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    const int m = modo();
+    const QString produto = u.Edit3->text().trimmed();
+    auto ordem = [this](const char* c) { return tela().ordem.ordemAtual(QString::fromLatin1(c)); };
+
+    if (!VerificaRecepcaoProduto(produto, ordem("ID_ORDEM_PRODUCAO").asFloat(), ordem("ID_TABELA_PCP").asFloat())) {
+        lembraCodigo();
+        return false;
+    }
+    e.PermiteGravar = true;
+    if (!VerificaFamiliaProduto(produto)) {
+        rearmaLeitor();
+        e.v_erro = true;
+        return false;
+    }
+    const db::Value tabela = lista().ordem(QStringLiteral("ID_TABELA_PCP"));
+    if (!tabela.isNull()) {
+        db::Query q;
+        q.setSql(consultas::confirmacao::tabelaPcp());
+        q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(tabela);
+        q.open();
+        if (!q.eof() && q.fieldByName(QStringLiteral("SITUACAO")).asString() == u"C") {
+            recusaGrande(S("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true);
+            return false;
+        }
+    }
+    if ((u.Edit6->isEnabled() || !e.leitor_usb) && u.Edit6->text().trimmed().isEmpty() && u.Panel_Etiqueta->isVisible()) {
+        recusaGrande(S("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27, true);
+        return false;
+    }
+    if (e.vLendoPalletTendal) {
+        ConfirmarPesagemPalletTendal(e.Peso_Gravar);
+        return false;
+    }
+    if (m == feLeitorBalanca && !e.LeuEtiquetaRastreabilidade && !e.LeuProdutoCompostoBalanca &&
+        !e.vLendoPalletAgrupadoPorLote &&
+        tela().ciclo.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() == 0) {
+        recusaGrande(S("É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!"),
+                     27, false);
+        return false;
+    }
+    if (e.LeuProdutoCompostoBalanca && m != feLeitorBalanca) {
+        recusaGrande(S("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com "
+                       "produto composto!"), 27, true);
+        return false;
+    }
+    if (produto.isEmpty()) {
+        recusaGrande(S("É necessário informar o produto!"), 27, false);
+        return false;
+    }
+    if (!u.B_Confirma->isEnabled()) {
+        lembraCodigo();
+        return false;
+    }
+    if (m < 0) {
+        Interacao::Pedido p;
+        p.texto = S("Informe a \"Forma de Entrada\" para continuar !");
+        p.fonte = 20;
+        p.linhas = true;
+        Interacao::atual().mensagem(p);
+        tela().ciclo.TocarSom(1);
+        e.v_erro = true;
+        return false;
+    }
+    if (modoComLeitor(m)) {
+        const QString banda = e.banda == 1 || e.banda == 2 ? QString::number(int(e.banda)) : QString::number(e.banda);
+        if (!tela().destino.ValidarExigenciasDestino(banda) || !tela().destino.ConferirDataAbateCaixa()) {
+            e.v_erro = true;
+            return false;
+        }
+    }
+    e.Mensagem.clear();
+    if (m == feManual || m == feLeitor || u.ChkPesagemManual->isChecked())
+        e.Peso_Gravar = u.Edit2->Value();
+
+    const int n = NumeroPecas();
+    const bool industria = ordem("ORIGEM").asString() == u"I";
+    const bool esgotada = (!industria && tela().taras.Q_Total.fieldByName(QStringLiteral("QTDE_RESTANTE_PRODUTO")).asFloat() < n) ||
+                          (industria && tela().taras.Q_Total.fieldByName(QStringLiteral("RESTANTES")).asFloat() <= 0);
+    if (esgotada && (e.exigeMateriaPrimaOP == 1 || e.versaoControleEstoque == 2)) {
+        ExibeMensagemGrande(S("Operação não Permitida! Quantidade de peças esgotada! "), 27);
+        if (e.lendo_gancheira) {
+            e.erroEtqGancheira = true;
+            u.Edit6->setEnabled(true);
+            u.Edit6->clear();
+            e.CodBarra.clear();
+            u.Edit6->setFocus(Qt::OtherFocusReason);
+        }
+        e.Pesando = false;
+        e.erroUSB = true;
+        e.v_erro = true;
+        return false;
+    }
+    if (e.vLendoPalletAgrupadoPorLote) {
+        if (u.ChkPesagemManual->isChecked())
+            e.Peso_Gravar = u.Edit2->Value();
+        ConfirmarPesagemAgrupada(e.Peso_Gravar);
+        u.Edit6->clear();
+        if (leitorTecladoAtivo() && m == feLeitorBalanca)
+            e.leitor_usb = true;
+        if (u.Panel_Etiqueta->isVisible() && u.Edit6->isEnabled())
+            u.Edit6->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+int ConfirmacaoPesagem::NumeroPecas() const
+{
+    auto& u = ui();
+    if (u.cbGancheira->isChecked())
+        return u.SpinGancheira->value();
+    if (modo() == feManual && u.pnlQtdManual->isVisible())
+        return qMax(1, int(u.nEdtQtdManual->Value()));
+    return 1;
+}
+
+regras::LimitesPeso ConfirmacaoPesagem::LimitesDoProduto() const
+{
+    const auto& c = tela().ciclo;
+    return regras::CalculaLimites(estado().PesoMedioProduto, c.parametro(QStringLiteral("LIMITE_PESO_MINIMO")).asFloat(),
+                                  c.parametro(QStringLiteral("LIMITE_PESO_MAXIMO")).asFloat());
+}
+
+bool ConfirmacaoPesagem::confereLimites(double peso, double idPesagem)
+{
+    EstadoPesagem& e = estado();
+    const regras::LimitesPeso limites = LimitesDoProduto();
+    if (limites.aceita(peso))
+        return true;
+    executaF1();
+    e.Mensagem = regras::TextoLog(idPesagem, e.numero_carcaca, peso, true);
+    tela().ciclo.TocarSom(1);
+    e.v_erro = true;
+    rearmaLeitor();
+    Interacao::atual().mensagemPesagemDesossa(regras::MensagemPesoInvalido(peso, limites), 16, tela());
+    return !e.Cancelou;
+}
+
+bool ConfirmacaoPesagem::lotePermitido(double idEspecie)
+{
+    db::Query q;
+    q.setSql(consultas::confirmacao::lote());
+    q.setPrepared(true);
+    q.paramByName(QStringLiteral("codigo_empresa")).setFloat(tela().ciclo.codigoEmpresa());
+    q.paramByName(QStringLiteral("usuario")).setString(RetornaUsuario());
+    q.paramByName(QStringLiteral("id_especie_gado")).setFloat(idEspecie);
+    q.paramByName(QStringLiteral("id_parametro_lote")).setFloat(estado().id_parametro_lote);
+    q.paramByName(QStringLiteral("id_familia")).setFloat(lista().ordem(QStringLiteral("ID_FAMILIA")).asFloat());
+    q.open();
+    return !q.eof();
+}
+
+bool ConfirmacaoPesagem::VerificaRecepcaoProduto(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp)
+{
+    db::Query q;
+    q.setSql(consultas::confirmacao::recepcoesDaOrdem());
+    q.setPrepared(true);
+    q.paramByName(QStringLiteral("id_ordem_producao")).setFloat(idOrdemProducao);
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setFloat(idTabelaPcp);
+    q.open();
+    if (q.eof())
+        return true;
+    LimpaClausulaIn(3);
+    QStringList recepcoes;
+    for (; !q.eof(); q.next()) {
+        const double recepcao = q.fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).asFloat();
+        InsereClausulaIn(3, recepcao);
+        recepcoes << QString::number(recepcao, 'g', 15);
+    }
+    db::Query recebido;
+    recebido.setSql(consultas::confirmacao::produtoRecepcionado());
+    recebido.paramByName(QStringLiteral("codigo_produto")).setString(codigoProduto);
+    recebido.open();
+    if (!recebido.eof())
+        return true;
+    ExibeMensagemGrande(S("Produto não permitido!\rO lote de matéria prima ") +
+                            lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asString() + S(" da Ordem de Produção ") +
+                            lista().ordem(QStringLiteral("ID_TABELA_PCP")).asString() + S(" está relacionado à recepção [") +
+                            recepcoes.join(QStringLiteral(", ")) + S("] e este produto não foi recepcionado!"),
+                        18);
+    return false;
+}
+
+// An order row without a family is not checked: there is no family the
+// product could fail to belong to (the family key is bound, never spliced).
+bool ConfirmacaoPesagem::VerificaFamiliaProduto(const QString& codigoProduto)
+{
+    const EstadoPesagem& e = estado();
+    if (e.versaoControleEstoque != 1)
+        return true;
+    const db::Value familia = lista().ordem(QStringLiteral("ID_FAMILIA"));
+    const bool aplica = (e.utiliza_rendimento == 1 && !familia.isNull()) || (e.utiliza_rendimento != 1 && !OrdemDeSobra());
+    if (!aplica || familia.isNull())
+        return true;
+    db::Query q;
+    q.setSql(consultas::confirmacao::produtoDaFamilia());
+    q.setPrepared(true);
+    q.paramByName(QStringLiteral("codigo_produto")).setString(codigoProduto);
+    q.paramByName(QStringLiteral("id_familia")).setValue(familia);
+    q.open();
+    if (!q.eof())
+        return true;
+    ExibeMensagemGrande(S("O Produto ") + codigoProduto + S(" não pertence à Família ") +
+                            lista().ordem(QStringLiteral("DESC_FAMILIA")).asString(),
+                        27);
+    return false;
+}
+
+bool ConfirmacaoPesagem::OrdemDeSobra()
+{
+    db::Query q;
+    q.setSql(consultas::confirmacao::ordemDeSobra());
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(lista().ordem(QStringLiteral("ID_TABELA_PCP")));
+    q.paramByName(QStringLiteral("codigo_produto")).setString(QString::number(ui().Edit3->text().trimmed().toDouble(), 'g', 15));
+    q.open();
+    return !q.eof() && q.fieldByName(QStringLiteral("SOBRA")).asInteger() == 1;
+}
