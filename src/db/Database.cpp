@@ -238,9 +238,12 @@ void Database::ensureUsable()
     // lets libpq see it before a statement is sent into a dead connection.
     if (conn_ && !transactionHoldsLock_ && PQstatus(conn_) == CONNECTION_OK &&
         PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+        // Anything that arrives on an idle session is most likely the
+        // server's farewell, and the end of the connection follows it at
+        // once: it is waited for a moment before the statement is sent.
         pollfd p{PQsocket(conn_), POLLIN, 0};
-        for (int i = 0; i < 4 && ::poll(&p, 1, 0) > 0 && PQconsumeInput(conn_); ++i) {
-        }
+        for (int i = 0, espera = 0; i < 4 && ::poll(&p, 1, espera) > 0 && PQconsumeInput(conn_); ++i)
+            espera = 200;
     }
     if (conn_ && PQstatus(conn_) == CONNECTION_BAD && !transactionHoldsLock_) {
         const auto now = std::chrono::steady_clock::now();

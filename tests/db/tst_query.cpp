@@ -187,12 +187,11 @@ private slots:
         banco->database().execute("DEALLOCATE ALL");
         QCOMPARE(dobro(5), 10);
 
-        // The backend gone: the new session prepares it again.
+        // The backend gone: the statement runs on a new session, which prepares it again.
         const int pid = PQbackendPID(banco->database().handle());
         banco->admin(QStringLiteral("SELECT pg_terminate_backend(%1, 60000)").arg(pid));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, dobro(1));
-        QVERIFY(banco->database().reconnect());
         QCOMPARE(dobro(7), 14);
+        QVERIFY(PQbackendPID(banco->database().handle()) != pid);
         QCOMPARE(preparadas("Data_Base"), 1);
 
         PGconn* alheia = banco->novaSessao();
