@@ -5,8 +5,9 @@
 // another (the needle moving before it settles, then the empty scale), the
 // labels printed to a printer behind a named pipe. During the shift the
 // operator reverses a weighing now and then, a production stop is declared,
-// the printer is switched off for one box and the database server is
-// restarted once. At the end every weighing the screen recorded is a row
+// part of a box goes back from the line as a return with its new box, the
+// printer is switched off for one box and the database server is restarted
+// once. At the end every weighing the screen recorded is a row
 // with its box consumed and its labels whole at the printer, what was
 // reversed or failed left nothing, the stock of boxes is conserved to the
 // gram, and the process's memory grew by at most 10 %.
@@ -17,7 +18,9 @@
 #include "common/GuardaEventos.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "labels/GeraEtiquetaTesteira.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
+#include "production/retorno/TF_PesagemDesossaRetorno.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "tests/production/pesagem/TelaPesagemTeste.h"
 #include "tools/comum/PtySimulado.h"
@@ -251,6 +254,50 @@ public:
                                      " WHERE data_hora_final IS NOT NULL")) == antes + 1;
     }
 
+    // Part of a box weighed earlier in the shift goes back from the line:
+    // "&Retornar Matéria-Prima", F1, its label read, the part on the scale,
+    // F5; the new box's label printed by the label generator. The new
+    // box's weight goes into `retornado`.
+    bool retorno(const Pesagem& pesada, double kg)
+    {
+        TF_PesagemDesossaDetalhe& t = *abertura_->tela;
+        const qint64 antes = contar(QStringLiteral("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno"));
+        interacao_.registros.clear();
+        interacao_.aoExibirModal = InteracaoTeste::conduzindo([&](QDialog& d) {
+            if (d.objectName() != u"F_PesagemDesossaRetorno")
+                return;
+            auto& j = static_cast<TF_PesagemDesossaRetorno&>(d);
+            j.FormShow();
+            qobject_cast<TNumEdit*>(j.widget("edtTara"))->setValue(0);
+            j.btnAbrirPesagemClick();
+            leitor_.escrever(pesada.caixa.toLatin1() + "\r");
+            if (aguardar([&] { return j.Pesando; }, 10000)) {
+                auto* f5 = qobject_cast<QAbstractButton*>(j.widget("btnConfirma"));
+                balancaVazia();
+                for (int i = 0; i < 100 && !f5->isEnabled(); ++i) {
+                    balanca_.escrever(mensagemBalanca(kg, true));
+                    esperar(40);
+                }
+                if (f5->isEnabled())
+                    j.btnConfirmaClick();
+                etiquetaProducao::TGeraEtiquetaTesteira::AguardarTodos(60000);
+                esperar(200); // the generator's messages reach this thread
+            }
+            j.FormClose();
+        });
+        abertura_->w<QAbstractButton>("btnRetornarMateriaPrima")->click();
+        interacao_.aoExibirModal = nullptr;
+        t.activateWindow();
+        balancaVazia();
+        const bool feito = contar(QStringLiteral("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno")) == antes + 1;
+        if (feito)
+            retornado += kg;
+        else
+            ultimaFalha = interacao_.textos().join(QStringLiteral(" | "));
+        return feito;
+    }
+    double retornado = 0;
+
     void balancaVazia()
     {
         for (int i = 0; i < 3; ++i) {
@@ -359,7 +406,8 @@ int main(int argc, char** argv)
         relogio.start();
         const qint64 duracaoMs = qint64(minutos * 60000);
         const auto fracao = [&] { return double(relogio.elapsed()) / duracaoMs; };
-        bool parou = false, impressoraFalhou = false, servidorReiniciado = false;
+        bool parou = false, impressoraFalhou = false, servidorReiniciado = false, retornou = false;
+        int etiquetasRetorno = 0;
         int estornos = 0, recusas = 0, proxima = 1;
         qint64 memoriaAquecida = 0;
         int etiquetasPorPesagem = -1;
@@ -385,6 +433,15 @@ int main(int argc, char** argv)
                 if (turno.pesagens.size() != registradas || turno.impressora().tamanho() != antes)
                     falhas << QStringLiteral("the weighing the printer refused left something behind");
                 // The same box is weighed again once the printer is back.
+            }
+            if (!retornou && fracao() > 0.2 && !turno.pesagens.isEmpty()) {
+                retornou = true;
+                const qint64 bytes = turno.impressora().tamanho();
+                if (!turno.retorno(turno.pesagens.first(), 4.25))
+                    falhas << QStringLiteral("the return was not recorded: ") + turno.ultimaFalha;
+                etiquetasRetorno = contarOcorrencias(turno.impressora().recebido(bytes), "^XZ");
+                if (etiquetasRetorno == 0)
+                    falhas << QStringLiteral("the return's box label did not reach the printer");
             }
             if (!servidorReiniciado && fracao() > 0.16) {
                 servidorReiniciado = true;
@@ -454,15 +511,22 @@ int main(int argc, char** argv)
         const double pesadoNaOrdem = numero(QStringLiteral("SELECT coalesce(sum(peso), 0)") + daOrdem) - pesoAntes;
         if (std::abs(pesadoNaOrdem - pesado) > 0.0005)
             falhas << QStringLiteral("the order's weight is %1 kg, the shift weighed %2 kg").arg(pesadoNaOrdem).arg(pesado);
+        // The returned material is a new box in stock, outside the shift's numbers.
         const double estoqueFinal = pesoEmEstoque();
+        const double retornadoEmEstoque =
+            numero(QStringLiteral("SELECT coalesce(sum(l.peso), 0) FROM zenta_pec.entrada_desossa_retorno r"
+                                  " JOIN zenta_pcp.lote_entrada l ON l.id_lote_entrada = r.id_lote_entrada_retorno"
+                                  " WHERE l.cancelado = 0 AND l.expedido = 0"));
+        if (std::abs(retornadoEmEstoque - turno.retornado) > 0.0005)
+            falhas << QStringLiteral("%1 kg returned, %2 kg of returned boxes in stock").arg(turno.retornado).arg(retornadoEmEstoque);
         if (std::abs(estoqueInicial - consumido - estoqueFinal) > 0.0005)
             falhas << QStringLiteral("stock not conserved: %1 kg at start, %2 consumed, %3 at the end")
                           .arg(estoqueInicial, 0, 'f', 3).arg(consumido, 0, 'f', 3).arg(estoqueFinal, 0, 'f', 3);
         const int etiquetas = contarOcorrencias(turno.impressora().recebido(), "^XZ");
-        const int esperadas = int(turno.pesagens.size()) * std::max(0, etiquetasPorPesagem);
+        const int esperadas = int(turno.pesagens.size()) * std::max(0, etiquetasPorPesagem) + etiquetasRetorno;
         if (etiquetas != esperadas)
             falhas << QStringLiteral("%1 labels at the printer for %2 weighings").arg(etiquetas).arg(turno.pesagens.size());
-        if (!parou || !impressoraFalhou || !servidorReiniciado)
+        if (!parou || !impressoraFalhou || !servidorReiniciado || !retornou)
             falhas << QStringLiteral("the shift ended before every event took place");
         const double crescimento = memoriaAquecida > 0 ? double(memoriaFinal) / memoriaAquecida - 1 : 0;
         if (crescimento > 0.10)
@@ -472,8 +536,8 @@ int main(int argc, char** argv)
                     static_cast<long long>(turno.pesagens.size()), estornos, vivas, etiquetas, recusas);
         std::printf("  box read -> weighing recorded: median %.1f ms, p99 %.1f ms\n", percentil(turno.msCiclo, 0.5),
                     percentil(turno.msCiclo, 0.99));
-        std::printf("  stock of the shift's boxes: %.3f kg at start, %.3f consumed, %.3f at the end\n", estoqueInicial,
-                    consumido, estoqueFinal);
+        std::printf("  stock of the shift's boxes: %.3f kg at start, %.3f consumed, %.3f at the end; %.3f kg returned\n",
+                    estoqueInicial, consumido, estoqueFinal, turno.retornado);
         std::printf("  memory: %lld kB a quarter into the shift, %lld kB at the end (%+.1f %%; target <= +10 %%)\n",
                     static_cast<long long>(memoriaAquecida), static_cast<long long>(memoriaFinal), crescimento * 100);
         for (const QString& m : curvaMemoria)
