@@ -285,6 +285,9 @@ void ConfirmacaoPesagem::registraPesagem()
         recuperaConexao();
         if (e.lendo_gancheira || e.lendo_pallet)
             qCWarning(lcProduction).noquote() << TextoExcecao(erro);
+        // The rack's reading owns the unit: it rolls the whole rack back.
+        if (e.lendo_gancheira)
+            e.erroEtqGancheira = true;
         mensagemErro(erro);
     }
     if (gravou) {
@@ -491,13 +494,15 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     auto& u = ui();
     ParametrosGravacao p;
 
-    // 1-3: an existing quartering of the carcass side and the box in use.
+    // 1-3: an existing quartering of the carcass side and the box in use
+    // (of the piece's own label when a rack's labels were read).
+    const EtiquetaLida* etiqueta = tela().gancheira.etiquetaDaPeca(i);
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(e.id_registro_abate);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(e.CodBarra);
+    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(etiqueta ? etiqueta->ID_REGISTRO_ABATE : e.id_registro_abate);
+    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(etiqueta ? etiqueta->TIPO_PECA : e.tipo_peca);
+    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(etiqueta ? etiqueta->BANDA : e.banda);
+    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(etiqueta ? etiqueta->CODBAR_ETIQUETA : e.CodBarra);
     quarteio.open();
     const int automatico = quarteioAutomatico();
     if (e.id_lote_entrada == 0 && !quarteio.eof())
@@ -571,8 +576,11 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     p.PESO = regras::PesoDaPeca(e.Peso_Gravar, n, i);
     Q_UNUSED(pesoPeca);
 
-    // 10 (without the label reading summary): the species and the label.
-    bindEspecieEEtiqueta(p);
+    // 10: the species and the label, the piece's own on a rack of labels.
+    if (etiqueta)
+        tela().gancheira.bindEtiquetaDaPeca(p, *etiqueta, n);
+    else
+        bindEspecieEEtiqueta(p);
 
     // 11-13.
     bindEndereco(p);
@@ -658,7 +666,7 @@ void ConfirmacaoPesagem::limpeza()
         u.Edit6->setEnabled(true);
         u.Edit6->setFocus(Qt::OtherFocusReason);
     }
-    tela().leitor.OcultaResumoLeitura();
+    tela().gancheira.LiberaResumo();
     u.Edit6->clear();
     e.CodBarra.clear();
     tela().taras.LimpaDados();

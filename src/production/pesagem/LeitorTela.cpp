@@ -129,6 +129,8 @@ void LeitorTela::EntradaCodigoBarras()
         DataPacketLeitorPacket(codigo);
 }
 
+void LeitorTela::OcultaResumoLeitura() { tela().gancheira.OcultaResumo(); }
+
 void LeitorTela::B_ConfLeitorClick()
 {
     if (estado().parametroPeriferico.TipoLeitor != u"S")

@@ -99,7 +99,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
         u.Edit6->setEnabled(true);
         u.Edit6->setFocus(Qt::OtherFocusReason);
     }
-    tela().leitor.OcultaResumoLeitura();
+    tela().gancheira.LiberaResumo();
     u.Edit6->clear();
     e.CodBarra.clear();
     tela().taras.LimpaDados();

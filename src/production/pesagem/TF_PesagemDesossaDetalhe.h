@@ -43,17 +43,20 @@
 //   EstornoPesagem       reversals of weighings and labels, F10 and Alt+F10, with
 //                        the dialog TF_PesagemDesossaDetalheEstorno (ConsultasEstornoPesagem;
 //                        EtiquetaEstorno the label to reverse)
+//   EtiquetasGancheira   traceability labels ("R") and hook racks ("G", one
+//                        transaction per rack), with the label reading summary
+//                        TF_PesagemDesossaLeituraEtiqueta (ConsultasEtiquetasGancheira)
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
-//   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 //   RetornoMateriaPrima  raw-material returns ("&Retornar Matéria-Prima")
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/EstornoPesagem.h"
+#include "production/pesagem/EtiquetasGancheira.h"
 #include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
@@ -97,6 +100,7 @@ public:
     EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
     EstornoPesagem estorno;
+    EtiquetasGancheira gancheira;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }
