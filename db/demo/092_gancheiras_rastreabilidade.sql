@@ -67,3 +67,10 @@ SELECT nextval('zenta_pcp.sq_lote_entrada'), 'R' || lpad(r.id_registro_abate::te
  WHERE e.codigo_empresa = 1
  ORDER BY c.registro, c.banda, c.peca;
 UPDATE zenta_pec.registro_abate SET a3 = 1 WHERE id_registro_abate = 100000000002;
+
+-- The yield parameters of traceability labels: the hindquarter is the
+-- raw material of the piece 1 ("Traseiro"), the forequarter of the piece 3
+-- ("Dianteiro").
+INSERT INTO zenta_pcp.familia (id_familia, descricao, referencia_rastreabilidade)
+VALUES (6, 'TRASEIRO BOVINO', 1), (7, 'DIANTEIRO BOVINO', 3);
+INSERT INTO zenta_pcp.familia_materia_prima (id_familia, codigo_material) VALUES (6, 24), (7, 25);

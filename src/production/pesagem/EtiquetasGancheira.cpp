@@ -36,6 +36,9 @@ QString comBandaNumerica(const QString& codigo)
     return codigo.left(14) + banda + codigo.mid(15, 1);
 }
 
+// A key of the label as bound: 0 is none.
+std::optional<double> chaveOuNula(double chave) { return chave != 0 ? std::optional<double>(chave) : std::nullopt; }
+
 db::Database& banco() { return db::Database::byName(QStringLiteral("Data_Base")); }
 
 // Selects the row of that key in a lookup box.
@@ -332,16 +335,13 @@ void EtiquetasGancheira::bindEtiquetaDaPeca(ParametrosGravacao& p, const Etiquet
     p.SEQUENCIAL_PRODUTO = etiqueta.SEQUENCIAL_PRODUTO;
     p.ID_ORDEM_PRODUCAO = etiqueta.ID_ORDEM_PRODUCAO;
     if (u.pnlDadosEspecie->isVisible()) {
-        p.ID_QUALIDADE_CARCACA = etiqueta.ID_QUALIDADE;
-        p.ID_TIPIFICACAO_GADO = etiqueta.ID_TIPIFICACAO;
-        p.ID_ESPECIE_GADO = etiqueta.ID_ESPECIE;
+        p.ID_QUALIDADE_CARCACA = chaveOuNula(etiqueta.ID_QUALIDADE);
+        p.ID_TIPIFICACAO_GADO = chaveOuNula(etiqueta.ID_TIPIFICACAO);
+        p.ID_ESPECIE_GADO = chaveOuNula(etiqueta.ID_ESPECIE);
     }
     p.ETIQUETA_RASTREABILIDADE = etiqueta.CODBAR_ETIQUETA;
-    p.id_carcaca_pesagem = etiqueta.ID_CARCACA_PESAGEM;
-    if (etiqueta.ID_REGISTRO_ABATE != 0)
-        p.ID_REGISTRO_ABATE = etiqueta.ID_REGISTRO_ABATE;
-    else
-        p.ID_REGISTRO_ABATE.reset();
+    p.id_carcaca_pesagem = chaveOuNula(etiqueta.ID_CARCACA_PESAGEM);
+    p.ID_REGISTRO_ABATE = chaveOuNula(etiqueta.ID_REGISTRO_ABATE);
     p.BANDA = etiqueta.BANDA;
     p.ATUALIZA_TARA_GANCHEIRA = 1;
     p.TARA_GANCHEIRA = u.edtTaraGancheira->Value() / n;

@@ -173,6 +173,9 @@ bool LeituraEtiqueta::recusaProdutoSemEtiqueta()
 
 void LeituraEtiqueta::LerCodigo()
 {
+    // A refusal of the code before does not stop this one (a rack or pallet
+    // code reaches the dispatch without a product check to clear it).
+    estado().v_erro = false;
     try {
         if (primeiraEtapa())
             ProcessarCodigoBarras();

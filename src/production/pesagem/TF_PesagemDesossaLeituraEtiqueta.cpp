@@ -40,6 +40,7 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(TF_PesagemDes
     lblLidas = ui->lblLidas;
     lblRestantes = ui->lblRestantes;
     DBGrid1 = ui->DBGrid1;
+    DBGrid1->setColumnWidth(0, 70);
     FixarMaiusculas(edtCodBarManual);
     edtCodBarManual->installEventFilter(this);
     connect(cbCodBarManual, &QCheckBox::toggled, this, guardado([this] { cbCodBarManualClick(); }));
