@@ -1,7 +1,7 @@
 // Reversal of weighings and labels on the demo plant: weighing and then
 // reversing leaves the plant as it was, over random weighings of the kinds
-// the screen records (a plain weighing, a box read and weighed) and rows as
-// the hook-rack and grouped readings write them; the refusals and the
+// the screen records (a plain weighing, a box read and weighed, a hook rack
+// read whole) and rows as the grouped reading writes them; the refusals and the
 // choices of the dialog; and a connection lost in the middle of a reversal.
 #include "Fotografia.h"
 #include "PlantaDemoTela.h"
@@ -218,7 +218,8 @@ private slots:
                   " WHERE numero_caixa IN ('00000001001', '00000002001', '00000003001', '00000004001', '00000005001',"
                   "                        '00000006001');"
                   "DELETE FROM zenta_pcp.gancheira;"
-                  "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;")
+                  "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;"
+                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;")
                   .arg(base));
     }
 
@@ -241,7 +242,11 @@ private slots:
                                         .arg(caixa)
                                         .arg(pelaEtiqueta ? ", pela etiqueta" : ", F10")
                                         .toUtf8();
-            admin(QStringLiteral("UPDATE zenta.config_zenta SET versao_controle_estoque = %1").arg(tipo == "caixa" ? 1 : 2));
+            admin(QStringLiteral("UPDATE zenta.config_zenta SET versao_controle_estoque = %1")
+                      .arg(tipo == "caixa" || tipo == "gancheira" ? 1 : 2));
+            // Quartered boxes of a rack are read in "Leitor" when no cold loss is weighed.
+            if (tipo == "gancheira")
+                admin("UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 0 WHERE codigo_empresa = 1");
             InteracaoTeste interacao;
             AberturaTela a;
             abrir(a, tipo == "avulsa" ? "1001" : "1002");
@@ -258,9 +263,11 @@ private slots:
                 codigoEstorno = numeroCaixa(2 + caixa % 2);
                 pesagemCaixa(a, codigoEstorno, 50 + sorte.bounded(300) / 10.0);
             } else if (tipo == "gancheira") {
-                gravaCaixa(ordem(a), numeroCaixa(caixa));
-                gravaCaixa(ordem(a), numeroCaixa(outra));
+                // The rack read whole in "Leitor": each box weighed with its label's weight.
                 codigoEstorno = QStringLiteral("G%1").arg(900 + rodada);
+                QCOMPARE(a.modo(), int(feLeitor));
+                a.tela->leitor.LerCodigoBarraAcumulado(codigoEstorno);
+                QVERIFY2(pesagensNovas() == 2, onde + " " + tudo(interacao));
                 interacao.respostasDlg.enqueue(QMessageBox::Yes); // the question of F10
             } else {
                 gravaCaixa(ordem(a), numeroCaixa(caixa));
