@@ -52,7 +52,8 @@ void seleciona(QComboBox* combo, double chave)
 
 EtiquetasGancheira::EtiquetasGancheira(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
 {
-    tela.taras.LeituraEtiquetasAberta = [this] { return resumo_ && resumo_->isVisible(); };
+    // The rack cannot change while its labels are being read or wait for the weighing.
+    tela.taras.LeituraEtiquetasAberta = [this] { return resumo_ && !resumo_->cancelada(); };
 }
 
 EtiquetasGancheira::~EtiquetasGancheira() { delete resumo_.data(); }
@@ -73,6 +74,11 @@ void EtiquetasGancheira::LiberaResumo()
     resumo_->hide();
     resumo_->deleteLater();
     resumo_ = nullptr;
+}
+
+bool EtiquetasGancheira::faltamEtiquetas() const
+{
+    return resumo_ && !resumo_->cancelada() && resumo_->qEtq.size() < resumo_->qtd_registros;
 }
 
 void EtiquetasGancheira::LiberaResumoCancelado()

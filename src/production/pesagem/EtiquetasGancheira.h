@@ -39,6 +39,8 @@ public:
     void LiberaResumo();
     // Freed when the operator cancelled it.
     void LiberaResumoCancelado();
+    // Labels of the rack being read are still missing (its weighing waits).
+    bool faltamEtiquetas() const;
 
     // The weighing of a rack whose labels were read (mode "Leitor e
     // Balança", more than one piece, the summary exists): the label of

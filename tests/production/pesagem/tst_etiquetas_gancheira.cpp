@@ -7,10 +7,13 @@
 // weighed one weighing per piece; the summary's counters, manual entry and
 // closing.
 #include "BancoTeste.h"
+#include "DispositivosDemo.h"
 #include "Fotografia.h"
 #include "PlantaDemoTela.h"
 #include "common/GuardaEventos.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
+#include "tests/devices/AmbienteDispositivos.h"
+#include "tools/comum/PtySimulado.h"
 #include "production/pesagem/TF_PesagemDesossaLeituraEtiqueta.h"
 
 #include <QCheckBox>
@@ -276,8 +279,10 @@ private slots:
             QCOMPARE(contadores(*resumo), esperados[i]);
             QCOMPARE(resumo->DBGrid1->rowCount(), i + 1);
             QCOMPARE(resumo->DBGrid1->item(i, 1)->text(), codigos[i]);
-            // Shown while labels are missing, out of sight once the rack has them all.
+            // Shown while labels are missing, out of sight once the rack has
+            // them all; the scale is not read before.
             QCOMPARE(resumo->isVisible(), i < 2);
+            QCOMPARE(a.tela->estado.Pesando, i == 2);
         }
         // The weighing is open for the scale.
         QVERIFY(a.w<QAbstractButton>("SpeedButton10")->isEnabled());
@@ -431,10 +436,13 @@ private slots:
                                           "aumente a quantidade de Peças da Gancheira."));
         QCOMPARE(r->fonte, 20);
         QCOMPARE(a.tela->gancheira.resumo()->qEtq.size(), 2);
-        // While the summary is open the rack cannot be changed.
+        // Until the rack is weighed it cannot be changed.
         interacao.registros.clear();
         a.w<QCheckBox>("cbGancheira")->click();
-        QVERIFY(a.w<QCheckBox>("cbGancheira")->isChecked() || !a.tela->gancheira.resumo()->isVisible());
+        QVERIFY(a.w<QCheckBox>("cbGancheira")->isChecked());
+        QCOMPARE(interacao.registros.size(), 1);
+        QCOMPARE(interacao.registros[0].texto, QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
+                                                              "Termine esse processo para poder alterar a gancheira!"));
     }
 
     // ------------------------------------------------------------ the summary window
@@ -536,6 +544,55 @@ private slots:
         ler(a, carcaca1);
         ler(a, carcaca2);
         fotografa(*a.tela->gancheira.resumo(), QStringLiteral("TF_PesagemDesossaLeituraEtiqueta"));
+    }
+
+    // ------------------------------------------------------------ end to end (last: it changes the devices)
+
+    // The reader simulator on a pseudo-terminal sends the labels of three
+    // hindquarters hung on one rack; the summary counts them down; the
+    // scale's stable weight on another pseudo-terminal is recorded one
+    // weighing per piece and the line's label reaches the printer's port.
+    void leitorEBalancaNaGancheira()
+    {
+        admin(dispositivosDemo);
+        PtySimulado balanca;
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        Simulador leitor("simulador-leitor", {"--pty", configuracao->pasta.filePath(QStringLiteral("com2"))});
+        QVERIFY(!leitor.aguardarSaida("porta serial").isEmpty());
+        QFile::remove(porta);
+
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrirRastreabilidade(a, 3);
+        QVERIFY(a.tela->leitor.leitorSerial.aberto());
+        if (auto* automatica = a.w<QCheckBox>("CheckBox1"); automatica->isVisible() && automatica->isEnabled())
+            automatica->setChecked(true);
+        interacao.registros.clear();
+        const QStringList restantes = {"002", "001"};
+        for (int i = 0; i < 2; ++i) {
+            leitor.digitar(QStringList{carcaca1, carcaca2}[i].toLatin1());
+            QTRY_VERIFY_WITH_TIMEOUT(a.tela->gancheira.resumo() && a.tela->gancheira.resumo()->qEtq.size() == i + 1, 10000);
+            QCOMPARE(a.tela->gancheira.resumo()->lblRestantes->text(), restantes[i]);
+            // A stable weight on the scale is not taken while labels are missing.
+            balanca.escrever(mensagemBalancaGenerica(180.5));
+            QTest::qWait(200);
+            QCOMPARE(pesagensNovas(), QStringList());
+        }
+        leitor.digitar(carcaca3.toLatin1());
+        QTRY_COMPARE_WITH_TIMEOUT(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar, 10000);
+        QVERIFY2(interacao.registros.isEmpty(), tudo(interacao));
+        for (int i = 0; i < 80 && pesagensNovas().isEmpty(); ++i) {
+            balanca.escrever(mensagemBalancaGenerica(180.5));
+            QTest::qWait(100);
+        }
+        // 180.5 kg less the trolley's and the rack's tares, shared over the pieces.
+        const double liquido = 180.5 - a.tela->taras.TaraTotal();
+        const QString peca = QString::number(liquido / 3, 'f', 3);
+        QCOMPARE(pesagensNovas(), (QStringList{carcaca1 + " 00000001001 A " + peca, carcaca2 + " 00000002001 A " + peca,
+                                               carcaca3 + " 00000003001 A " + peca}));
+        QTRY_VERIFY(QFileInfo(porta).size() > 0);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 };
 
