@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 #include <libpq-fe.h>
 #include <stdexcept>
@@ -115,6 +116,21 @@ QString BancoTeste::conninfoAdmin() const
 {
     return QString(cluster::conninfoAdmin())
         .replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + nome_);
+}
+
+void BancoTeste::encerrarSessao(int pid) const
+{
+    admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+    for (int i = 0; i < 200; ++i) {
+        PGconn* c = PQconnectdb(conninfoAdmin().toUtf8().constData());
+        PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
+        const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+        PQclear(r);
+        PQfinish(c);
+        if (!vivo)
+            return;
+        QThread::msleep(10);
+    }
 }
 
 void BancoTeste::admin(const QString& sql) const

@@ -27,6 +27,9 @@ public:
     QString conninfoAdmin() const;
     // Runs a statement as the cluster's superuser on this database (fixtures).
     void admin(const QString& sql) const;
+    // Terminates a backend from another session (a connection lost) and
+    // waits until it is gone for good.
+    void encerrarSessao(int pid) const;
     // Runs a statement on the module's connection.
     void executar(const QString& sql);
 

@@ -46,4 +46,13 @@ QString verificaGancheira()
         " WHERE G.ID_GANCHEIRA = :ID_GANCHEIRA");
 }
 
+QString caixaDaGancheiraPesada()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA PD\n"
+        "  JOIN ZENTA_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA\n"
+        " WHERE L.ID_GANCHEIRA = :ID_GANCHEIRA AND L.NUMERO_CAIXA = :NUMERO_CAIXA\n"
+        " LIMIT 1");
+}
+
 } // namespace consultas::gancheira

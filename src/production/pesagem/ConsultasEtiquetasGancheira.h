@@ -17,5 +17,7 @@ QString verificaComposicao();
 QString registroAbateEtiqueta();
 // Q_VerificaGancheira: the hook rack with its dismantling (ID_GANCHEIRA).
 QString verificaGancheira();
+// A weighing consumed the rack's box of that number (ID_GANCHEIRA, NUMERO_CAIXA).
+QString caixaDaGancheiraPesada();
 
 } // namespace consultas::gancheira

@@ -398,10 +398,20 @@ void EtiquetasGancheira::LerGancheira()
                  18);
         return;
     }
-    leCaixasDaGancheira(tela().estorno.etiquetasGancheira(double(idGancheira)));
+    leCaixasDaGancheira(idGancheira, tela().estorno.etiquetasGancheira(double(idGancheira)));
 }
 
-void EtiquetasGancheira::leCaixasDaGancheira(const QStringList& caixas)
+bool EtiquetasGancheira::caixaPesada(qint64 idGancheira, const QString& caixa)
+{
+    db::Query q;
+    q.setSql(consultas::gancheira::caixaDaGancheiraPesada());
+    q.paramByName(QStringLiteral("ID_GANCHEIRA")).setInteger(idGancheira);
+    q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(caixa);
+    q.open();
+    return !q.eof();
+}
+
+void EtiquetasGancheira::leCaixasDaGancheira(qint64 idGancheira, const QStringList& caixas)
 {
     EstadoPesagem& e = estado();
     std::optional<db::Transaction> transacao;
@@ -424,6 +434,10 @@ void EtiquetasGancheira::leCaixasDaGancheira(const QStringList& caixas)
             e.CodBarra = caixa;
             ui().Edit6->setText(caixa);
             tela().leitura.ProcessarEtiquetaCaixa();
+            // A box its confirmation did not record (even without a refusal of
+            // its own) leaves the rack incomplete: none of it is recorded.
+            if (!e.erroEtqGancheira && !caixaPesada(idGancheira, caixa))
+                e.erroEtqGancheira = true;
             if (e.erroEtqGancheira)
                 break;
         }

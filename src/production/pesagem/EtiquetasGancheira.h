@@ -66,7 +66,9 @@ private:
     // The label's own quartering box, when labels are not printed at quartering.
     void caixaDoQuarteio(const QString& codigo);
     // The boxes of a rack, one by one inside the rack's transaction.
-    void leCaixasDaGancheira(const QStringList& caixas);
+    void leCaixasDaGancheira(qint64 idGancheira, const QStringList& caixas);
+    // The box was recorded by its confirmation.
+    bool caixaPesada(qint64 idGancheira, const QString& caixa);
 
     QPointer<TF_PesagemDesossaLeituraEtiqueta> resumo_;
 };

@@ -23,7 +23,6 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 #include <libpq-fe.h>
@@ -197,6 +196,25 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // A box its confirmation records nothing for (a box of an order's own
+    // table weighed at its label's 0 kg) leaves the rack unrecorded, not
+    // recorded without it.
+    void gancheiraComCaixaNaoGravada()
+    {
+        admin("UPDATE zenta_pcp.lote_entrada SET peso = 0, id_item_tabela_pcp = 1, id_item_recepcao_produto = 1"
+              " WHERE numero_caixa = '00000016001'");
+        const auto restaura = qScopeGuard([this] {
+            admin("UPDATE zenta_pcp.lote_entrada SET peso = 96.020, id_item_tabela_pcp = NULL,"
+                  " id_item_recepcao_produto = NULL WHERE numero_caixa = '00000016001'");
+        });
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008");
+        ler(a, "G501");
+        QCOMPARE(pesagensNovas(), QStringList());
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
     // The backend terminated from another session before each statement of
     // a rack's reading in turn: the rack is recorded whole or not at all, a
     // cut inside the unit tells the operator the process was cancelled, and
@@ -231,13 +249,7 @@ private slots:
             banco.beforeStatement = [&](db::Database& d) {
                 if (++n != alvo)
                     return;
-                const int pid = PQbackendPID(d.handle());
-                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                for (int i = 0; i < 200; ++i) {
-                    if (contar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) == 0)
-                        break;
-                    QThread::msleep(10);
-                }
+                this->banco->encerrarSessao(PQbackendPID(d.handle()));
             };
             executarGuardado([&] { ler(a, "G501"); });
             banco.beforeStatement = nullptr;
