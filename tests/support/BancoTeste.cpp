@@ -146,3 +146,36 @@ void BancoTeste::admin(const QString& sql) const
 }
 
 void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
+
+CorteConexao::CorteConexao(const BancoTeste& banco)
+    : banco_(banco), conexao_(db::Database::byName(QStringLiteral("Data_Base")))
+{
+    conexao_.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
+}
+
+CorteConexao::~CorteConexao()
+{
+    conexao_.beforeStatement = nullptr;
+    conexao_.afterConnect = nullptr;
+}
+
+int CorteConexao::contar(const std::function<void()>& trabalho)
+{
+    int enviados = 0;
+    conexao_.beforeStatement = [&](db::Database&) { ++enviados; };
+    trabalho();
+    conexao_.beforeStatement = nullptr;
+    return enviados;
+}
+
+bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
+{
+    int n = 0;
+    conexao_.beforeStatement = [&](db::Database& d) {
+        if (++n == alvo)
+            banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent
+    };
+    trabalho();
+    conexao_.beforeStatement = nullptr;
+    return n >= alvo;
+}

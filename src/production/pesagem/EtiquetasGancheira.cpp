@@ -329,7 +329,8 @@ void EtiquetasGancheira::caixaDoQuarteio(const QString& codigo)
 
 const EtiquetaLida* EtiquetasGancheira::etiquetaDaPeca(int i) const
 {
-    if (modo() != feLeitorBalanca || ui().SpinGancheira->value() <= 1 || !resumo_)
+    // The labels of a summary the operator cancelled are not weighed.
+    if (modo() != feLeitorBalanca || ui().SpinGancheira->value() <= 1 || !resumo_ || resumo_->cancelada())
         return nullptr;
     return resumo_->etiqueta(i);
 }

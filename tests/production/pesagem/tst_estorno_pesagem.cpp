@@ -17,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QToolButton>
 #include <QtTest>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -601,11 +600,7 @@ private slots:
         abrir(a, "1002");
         const QString antes = estado();
         db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
+        CorteConexao corte(*this->banco);
         auto pesa = [&] {
             gravaCaixa(ordem(a), numeroCaixa(6));
             admin(QString::fromLatin1(postaEstoque).arg(base));
@@ -613,33 +608,21 @@ private slots:
         };
 
         QString pesada = pesa();
-        int enviados = 0;
-        banco.beforeStatement = [&](db::Database&) { ++enviados; };
         interacao.respostasDlg.enqueue(QMessageBox::Yes);
-        f10(a);
-        banco.beforeStatement = nullptr;
+        const int enviados = corte.contar([&] { f10(a); });
         QCOMPARE(estado(), antes);
         QVERIFY(enviados > 5);
 
         for (int alvo = 1; alvo <= enviados; ++alvo) {
             pesada = pesa();
-            int n = 0;
-            banco.beforeStatement = [&](db::Database& d) {
-                if (++n != alvo)
-                    return;
-                const int pid = PQbackendPID(d.handle());
-                // Gone for good before the statement is sent.
-                this->banco->encerrarSessao(pid);
-            };
             interacao.erros.clear();
             interacao.respostasDlg.enqueue(QMessageBox::Yes);
-            f10(a);
-            banco.beforeStatement = nullptr;
+            const bool cortada = corte.cortarEm(alvo, [&] { f10(a); });
             QVERIFY2(banco.reconnect(), "o servidor voltou");
             const QString depois = estado();
             const QByteArray onde = (QString::number(alvo) + ": " + interacao.erros.join('|')).toUtf8();
             QVERIFY2(depois == antes || depois == pesada, onde.constData());
-            QVERIFY2(interacao.erros.size() == (n >= alvo ? 1 : 0), onde.constData());
+            QVERIFY2(interacao.erros.size() == (cortada ? 1 : 0), onde.constData());
             if (depois == pesada) {
                 interacao.respostasDlg.enqueue(QMessageBox::Yes);
                 f10(a);

@@ -25,7 +25,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
-#include <libpq-fe.h>
 
 namespace {
 using Tipo = InteracaoTeste::Tipo;
@@ -222,19 +221,13 @@ private slots:
     void conexaoPerdidaNaGancheira()
     {
         db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
+        CorteConexao corte(*this->banco);
         int enviados = 0;
         {
             InteracaoTeste interacao;
             AberturaTela a;
             abrir(a, "1008");
-            banco.beforeStatement = [&](db::Database&) { ++enviados; };
-            ler(a, "G501");
-            banco.beforeStatement = nullptr;
+            enviados = corte.contar([&] { ler(a, "G501"); });
             QCOMPARE(pesagensNovas().size(), 3);
         }
         QVERIFY(enviados > 10);
@@ -245,21 +238,14 @@ private slots:
             AberturaTela a;
             abrir(a, "1008");
             interacao.registros.clear();
-            int n = 0;
-            banco.beforeStatement = [&](db::Database& d) {
-                if (++n != alvo)
-                    return;
-                this->banco->encerrarSessao(PQbackendPID(d.handle()));
-            };
-            executarGuardado([&] { ler(a, "G501"); });
-            banco.beforeStatement = nullptr;
+            const bool cortada = corte.cortarEm(alvo, [&] { executarGuardado([&] { ler(a, "G501"); }); });
             QVERIFY2(banco.reconnect(), "o servidor voltou");
             const QByteArray onde = QByteArray::number(alvo) + ": " + tudo(interacao);
             const qsizetype gravadas = pesagensNovas().size();
             QVERIFY2(gravadas == 0 || gravadas == 3, onde.constData());
             QVERIFY2(!banco.inTransaction(), onde.constData());
             QVERIFY2(!a.tela->estado.lendo_gancheira, onde.constData());
-            if (gravadas == 0 && n >= alvo) {
+            if (gravadas == 0 && cortada) {
                 // The operator is told; the rack is read whole on the next try.
                 QVERIFY2(!interacao.registros.isEmpty() || !interacao.erros.isEmpty(), onde.constData());
                 interacao.registros.clear();
