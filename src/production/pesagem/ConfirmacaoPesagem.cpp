@@ -499,10 +499,12 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     const EtiquetaLida* etiqueta = tela().gancheira.etiquetaDaPeca(i);
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(etiqueta ? etiqueta->ID_REGISTRO_ABATE : e.id_registro_abate);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(etiqueta ? etiqueta->TIPO_PECA : e.tipo_peca);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(etiqueta ? etiqueta->BANDA : e.banda);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(etiqueta ? etiqueta->CODBAR_ETIQUETA : e.CodBarra);
+    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(e.id_registro_abate);
+    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
+    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);
+    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(e.CodBarra);
+    if (etiqueta)
+        EtiquetasGancheira::quarteioDaEtiqueta(quarteio, *etiqueta);
     quarteio.open();
     const int automatico = quarteioAutomatico();
     if (e.id_lote_entrada == 0 && !quarteio.eof())

@@ -335,6 +335,14 @@ const EtiquetaLida* EtiquetasGancheira::etiquetaDaPeca(int i) const
     return resumo_->etiqueta(i);
 }
 
+void EtiquetasGancheira::quarteioDaEtiqueta(db::Query& quarteio, const EtiquetaLida& etiqueta)
+{
+    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(etiqueta.ID_REGISTRO_ABATE);
+    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(etiqueta.TIPO_PECA);
+    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(etiqueta.BANDA);
+    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(etiqueta.CODBAR_ETIQUETA);
+}
+
 void EtiquetasGancheira::bindEtiquetaDaPeca(ParametrosGravacao& p, const EtiquetaLida& etiqueta, int n)
 {
     EstadoPesagem& e = estado();
@@ -357,10 +365,7 @@ void EtiquetasGancheira::bindEtiquetaDaPeca(ParametrosGravacao& p, const Etiquet
     // box the reading found for it (never the box of another piece).
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(etiqueta.ID_REGISTRO_ABATE);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(etiqueta.TIPO_PECA);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(etiqueta.BANDA);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(etiqueta.CODBAR_ETIQUETA);
+    quarteioDaEtiqueta(quarteio, etiqueta);
     quarteio.open();
     e.id_lote_entrada = quarteio.eof() ? etiqueta.ID_LOTE_ENTRADA : quarteio.fieldByName(ID_LOTE_ENTRADA).asFloat();
 

@@ -12,6 +12,7 @@
 // box hung on the rack: each is processed as a box label and confirmed at
 // once with its label's weight, all inside one database transaction that
 // this reading owns; one box refused (or an error) rolls the whole rack back.
+#include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 #include "production/pesagem/TF_PesagemDesossaLeituraEtiqueta.h"
 
@@ -51,6 +52,8 @@ public:
     // the label stands for. A lot the operator may not use for the label's
     // species throws (the recording is then rolled back as an error).
     void bindEtiquetaDaPeca(ParametrosGravacao& p, const EtiquetaLida& etiqueta, int n);
+    // Q_RegistroQuarteio for the label of a piece: its record, piece, side and code.
+    static void quarteioDaEtiqueta(db::Query& quarteio, const EtiquetaLida& etiqueta);
 
 private:
     // The steps of a label read with labels printed at quartering (or in
