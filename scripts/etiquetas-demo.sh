@@ -5,9 +5,11 @@
 #   echo "00000001001" > <demo folder>/leitor
 # The box number alone (11 characters) and the whole label (22: a prefix, the
 # number, the weight and the day) are both box codes; 16-character codes
-# beginning with "R" are traceability labels of a carcass. A second list
+# beginning with "R" are traceability labels of a carcass (several of them
+# hang on one rack of as many pieces in "Leitor e Balança"). A second list
 # gives the boxes already deboned whose material may be returned
-# ("&Retornar Matéria-Prima" on the order named) and the returns made so far.
+# ("&Retornar Matéria-Prima" on the order named) and the returns made so far;
+# a third the hook racks ("G" codes).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/cluster-users.sh"
@@ -30,11 +32,19 @@ SELECT l.numero_caixa AS \"código\",
             WHEN coalesce(l.bloqueado, 0) = 1 THEN 'bloqueada: recusada'
             WHEN l.data_validade::date < current_date AND lp.bloqueia_materia_prima_vencida = 1
                  THEN 'vencida: recusada'
+            WHEN l.numero_caixa LIKE 'R%' AND 1 = CASE substr(l.numero_caixa, 15, 2)
+                 WHEN '11' THEN r.a1 WHEN '12' THEN r.a2 WHEN '13' THEN r.a3
+                 WHEN '21' THEN r.b1 WHEN '22' THEN r.b2 WHEN '23' THEN r.b3 END
+                 THEN 'parte já lida: recusada'
             WHEN l.numero_caixa LIKE 'R%' THEN 'rastreabilidade da carcaça ' || substr(l.numero_caixa, 2, 13)::bigint
+                 || ', lado ' || substr(l.numero_caixa, 15, 1) || ', peça ' || substr(l.numero_caixa, 16, 1)
+            WHEN l.id_gancheira IS NOT NULL THEN 'na gancheira ' || l.id_gancheira || ': recusada (leia a gancheira)'
             ELSE 'em estoque' END AS \"na leitura\"
   FROM zenta_pcp.lote_entrada l
   JOIN zenta_ven.produto p ON p.sequencial_produto = l.sequencial_produto
   JOIN zenta_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao
+  LEFT JOIN zenta_pec.registro_abate r ON l.numero_caixa LIKE 'R%'
+        AND r.id_registro_abate = substr(l.numero_caixa, 2, 13)::bigint
  ORDER BY l.numero_caixa LIKE 'R%', l.numero_caixa"
 
 echo
@@ -56,3 +66,19 @@ SELECT l.numero_caixa AS \"código\",
   JOIN zenta_ven.produto pr ON pr.sequencial_produto = d.sequencial_produto
  WHERE lp.utiliza_retorno_materia_prima = 1 AND t.data_programacao = current_date
  ORDER BY l.numero_caixa"
+
+echo
+# Hook racks: "G" and the rack id, read in "Leitor" (every box weighed with its
+# label's weight in one transaction, or none of them).
+"$repo/scripts/pg.sh" psql -X -q -P footer=off -c "
+SELECT 'G' || lpad(g.id_gancheira::text, 15, '0') AS \"código\",
+       string_agg(l.numero_caixa, ' ' ORDER BY l.id_lote_entrada) AS caixas,
+       CASE WHEN g.data_desmontagem IS NOT NULL THEN 'desmontada: recusada'
+            WHEN bool_or(EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa d WHERE d.id_lote_entrada = l.id_lote_entrada))
+                 THEN 'caixa já lida na desossa: nada gravado'
+            WHEN bool_or(l.cancelado = 1) THEN 'já consumida'
+            ELSE 'no modo Leitor: uma pesagem por caixa' END AS \"na leitura\"
+  FROM zenta_pcp.gancheira g
+  LEFT JOIN zenta_pcp.lote_entrada l ON l.id_gancheira = g.id_gancheira
+ GROUP BY g.id_gancheira, g.data_desmontagem
+ ORDER BY g.id_gancheira"

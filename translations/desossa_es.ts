@@ -1101,6 +1101,54 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="6"/>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="10"/>
+        <source>Resumo</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="12"/>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="13"/>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="14"/>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="23"/>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="24"/>
+        <source>Etiqueta Manual</source>
+        <translation>Etiqueta Manual</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="35"/>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="36"/>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaRetorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>

@@ -50,7 +50,12 @@ CREATE TABLE zenta_pec.registro_abate (
   procedencia_final_b      numeric(10) REFERENCES zenta_pec.destino_abate,   -- side B
   classificacao_chile_a    varchar(10),
   classificacao_chile_b    varchar(10),
-  resultado_classificacao  varchar(2)          -- pH: 'EX' exportable, 'NE' not, 'NR' ...
+  resultado_classificacao  varchar(2),         -- pH: 'EX' exportable, 'NE' not, 'NR' ...
+  id_endereco_almoxarifado numeric(10),        -- where the carcass's quarters are kept
+  -- One flag per part of the carcass already read (side letter and piece):
+  -- 1 when that part's traceability label was taken.
+  a1 numeric(1) NOT NULL DEFAULT 0, a2 numeric(1) NOT NULL DEFAULT 0, a3 numeric(1) NOT NULL DEFAULT 0,
+  b1 numeric(1) NOT NULL DEFAULT 0, b2 numeric(1) NOT NULL DEFAULT 0, b3 numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX registro_abate_carcaca ON zenta_pec.registro_abate (id_carcaca_pesagem);
 CREATE INDEX registro_abate_lote ON zenta_pec.registro_abate (id_lote_abate);

@@ -118,6 +118,21 @@ QString BancoTeste::conninfoAdmin() const
         .replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + nome_);
 }
 
+void BancoTeste::encerrarSessao(int pid) const
+{
+    admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+    for (int i = 0; i < 200; ++i) {
+        PGconn* c = PQconnectdb(conninfoAdmin().toUtf8().constData());
+        PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
+        const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+        PQclear(r);
+        PQfinish(c);
+        if (!vivo)
+            return;
+        QThread::msleep(10);
+    }
+}
+
 void BancoTeste::admin(const QString& sql) const
 {
     PGconn* adminConn = conectar(conninfoAdmin());
@@ -130,19 +145,37 @@ void BancoTeste::admin(const QString& sql) const
     PQfinish(adminConn);
 }
 
-void BancoTeste::encerrarSessao(int pid) const
+void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
+
+CorteConexao::CorteConexao(const BancoTeste& banco)
+    : banco_(banco), conexao_(db::Database::byName(QStringLiteral("Data_Base")))
 {
-    admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-    for (int i = 0; i < 200; ++i) {
-        PGconn* c = conectar(conninfoAdmin());
-        PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
-        const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-        PQclear(r);
-        PQfinish(c);
-        if (!vivo)
-            return;
-        QThread::msleep(10);
-    }
+    conexao_.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
 }
 
-void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
+CorteConexao::~CorteConexao()
+{
+    conexao_.beforeStatement = nullptr;
+    conexao_.afterConnect = nullptr;
+}
+
+int CorteConexao::contar(const std::function<void()>& trabalho)
+{
+    int enviados = 0;
+    conexao_.beforeStatement = [&](db::Database&) { ++enviados; };
+    trabalho();
+    conexao_.beforeStatement = nullptr;
+    return enviados;
+}
+
+bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
+{
+    int n = 0;
+    conexao_.beforeStatement = [&](db::Database& d) {
+        if (++n == alvo)
+            banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent
+    };
+    trabalho();
+    conexao_.beforeStatement = nullptr;
+    return n >= alvo;
+}

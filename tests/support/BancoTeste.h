@@ -5,6 +5,7 @@
 #include "db/Database.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class BancoTeste {
@@ -45,3 +46,26 @@ double numero(const QString& sql);
 
 // Prepares a session as the host does: NLS parameters and company 1.
 void prepararSessaoHost(PGconn* conn, int empresa = 1);
+
+// The module's connection watched statement by statement, for the tests of a
+// connection lost in the middle of a unit of work: counts the statements a
+// unit sends, or terminates the backend from another session just before one
+// of them. Sessions made again are prepared as the host prepares its own;
+// all is undone when it goes.
+class CorteConexao {
+public:
+    explicit CorteConexao(const BancoTeste& banco);
+    ~CorteConexao();
+    CorteConexao(const CorteConexao&) = delete;
+    CorteConexao& operator=(const CorteConexao&) = delete;
+
+    // How many statements the work sends.
+    int contar(const std::function<void()>& trabalho);
+    // Runs the work with the connection cut before its statement number alvo;
+    // false when it sent fewer statements (nothing was cut).
+    bool cortarEm(int alvo, const std::function<void()>& trabalho);
+
+private:
+    const BancoTeste& banco_;
+    db::Database& conexao_;
+};

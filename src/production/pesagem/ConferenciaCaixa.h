@@ -22,6 +22,8 @@ public:
     // "DEV" box not released, traceability of the order diverging from the box's.
     bool recusaDevolucaoAberta();
     bool recusaRastreioDivergente();
+    // The SIF of the box differs from the order's.
+    bool recusaSif();
 
     // After a box passed: the weighing opened for the scale in "Leitor e
     // Balança", the panel shown for a pallet, otherwise the box confirmed at
@@ -31,7 +33,6 @@ public:
 private:
     bool recusaGancheira(const QString& numeroCaixa);
     bool recusaQuebraFrio();
-    bool recusaSif();
     bool recusaJaPesada();
     bool recusaRecepcao();
     void caminhoDireto();

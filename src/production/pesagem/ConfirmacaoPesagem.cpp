@@ -155,6 +155,9 @@ void ConfirmacaoPesagem::registraPesagem()
         recuperaConexao();
         if (e.lendo_gancheira || e.lendo_pallet)
             qCWarning(lcProduction).noquote() << TextoExcecao(erro);
+        // The rack's reading owns the unit: it rolls the whole rack back.
+        if (e.lendo_gancheira)
+            e.erroEtqGancheira = true;
         mensagemErro(erro);
     }
     if (gravou) {

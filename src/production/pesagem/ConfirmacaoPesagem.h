@@ -55,6 +55,10 @@ public:
 
     // The piece count of the weighing: the hook rack's, the manual quantity's, or 1.
     int NumeroPecas() const;
+    // The lot in use is the operator's and lists the species.
+    bool lotePermitido(double idEspecie);
+    // The error box of a recording cancelled by an error.
+    void mensagemErro(const std::exception& e);
     // The weight limits of the product in the product field.
     regras::LimitesPeso LimitesDoProduto() const;
 
@@ -71,7 +75,6 @@ private:
     void imprimeEtiquetas(quint64 destinoLido);
     // The weight check of a piece or share; refuses with the weighing prompt.
     bool confereLimites(double peso, double idPesagem);
-    bool lotePermitido(double idEspecie);
     bool recusaTarasNegativas();
     void bindComum(ParametrosGravacao& p, double sequencialProduto, double idPesagem);
     void bindEndereco(ParametrosGravacao& p);
@@ -86,7 +89,6 @@ private:
     void recusaGrande(const QString& texto, int fonte, bool erroGancheira);
     void recusaMensagem(const QString& texto);
     void promptPesagem(const QString& texto, int fonte);
-    void mensagemErro(const std::exception& e);
 
     void limpeza();
     // The clean-up's screen part: the label field and code, the label

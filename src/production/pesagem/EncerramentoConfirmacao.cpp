@@ -50,7 +50,7 @@ void ConfirmacaoPesagem::limpaTela()
         u.Edit6->setEnabled(true);
         u.Edit6->setFocus(Qt::OtherFocusReason);
     }
-    tela().leitor.OcultaResumoLeitura();
+    tela().gancheira.LiberaResumo();
     u.Edit6->clear();
     e.CodBarra.clear();
     // The grid is reopened once, with the totals.

@@ -61,7 +61,8 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
     if (ui().CheckBox2->isChecked() && m == feLeitor && ui().CheckBox2->isVisibleTo(&tela()))
         ui().CheckBox2->setChecked(false);
     if (m == feBalanca || m == feLeitorBalanca) {
-        e.Pesando = !e.v_erro;
+        // A rack still missing labels is not weighed yet.
+        e.Pesando = !e.v_erro && !tela().gancheira.faltamEtiquetas();
         e.v_validar_nova_pesagem = true;
     }
 }
@@ -128,6 +129,8 @@ void LeitorTela::EntradaCodigoBarras()
     if (!codigo.trimmed().isEmpty())
         DataPacketLeitorPacket(codigo);
 }
+
+void LeitorTela::OcultaResumoLeitura() { tela().gancheira.OcultaResumo(); }
 
 void LeitorTela::B_ConfLeitorClick()
 {

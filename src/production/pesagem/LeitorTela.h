@@ -38,5 +38,5 @@ public:
     // The in-memory pallet tables of the pallet reading (created with the screen).
     void CriaTabelasPallet() {}
     // The label reading summary window, when it is open, goes out of sight.
-    void OcultaResumoLeitura() {}
+    void OcultaResumoLeitura();
 };

@@ -182,6 +182,9 @@ bool LeituraEtiqueta::recusaProdutoSemEtiqueta()
 
 void LeituraEtiqueta::LerCodigo()
 {
+    // A refusal of the code before does not stop this one (a rack or pallet
+    // code reaches the dispatch without a product check to clear it).
+    estado().v_erro = false;
     try {
         if (primeiraEtapa())
             ProcessarCodigoBarras();
@@ -204,6 +207,7 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     EstadoPesagem& e = estado();
     auto& u = ui();
     const QString codigo = e.CodBarra;
+    tela().gancheira.LiberaResumoCancelado();
     if (tela().ordem.ordemAtual(QStringLiteral("IGNORA_LEITURA_ETIQUETA")).asInteger() == 1) {
         Interacao::Pedido pedido;
         pedido.texto = S("Leitura de Etiqueta desativada na Ordem de Produção (") +
@@ -369,10 +373,7 @@ void LeituraEtiqueta::recusaOutroProduto()
 
 // ---------------------------------------------------------------- workflows to come
 
-void LeituraEtiqueta::LerGancheira()
-{
-    recusa(S("Leitura de Etiqueta de Gancheira ainda não disponível nesta tela!"), 20);
-}
+void LeituraEtiqueta::LerGancheira() { tela().gancheira.LerGancheira(); }
 
 void LeituraEtiqueta::LerPallet()
 {
@@ -384,7 +385,4 @@ void LeituraEtiqueta::LerProdutosAgrupadosPorLote()
     recusa(S("Leitura de Produtos Agrupados por Lote ainda não disponível nesta tela!"), 20);
 }
 
-void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade()
-{
-    recusa(S("Leitura de Etiqueta de Rastreabilidade ainda não disponível nesta tela!"), 20);
-}
+void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade() { tela().gancheira.ProcessarEtiquetaRastreabilidade(); }

@@ -33,12 +33,13 @@ public:
     // product that takes the record's slaughter lot. False: refused.
     bool ConferirOrdemPorLoteAbate(double sequencialProduto, qint64 idRegistroAbate);
 
-    // The workflows reached from here that come with the pallet, hook-rack
-    // and grouped-lot readings: until then each refuses its code.
+    // The hook rack and the traceability label (EtiquetasGancheira).
     void LerGancheira();
+    void ProcessarEtiquetaRastreabilidade();
+    // The workflows reached from here that come with the pallet and
+    // grouped-lot readings: until then each refuses its code.
     void LerPallet();
     void LerProdutosAgrupadosPorLote();
-    void ProcessarEtiquetaRastreabilidade();
 
     // The window a refusal shows its text in.
     enum class Janela { Grande, Mensagem };

@@ -186,7 +186,9 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     auto& u = ui();
     ParametrosGravacao p;
 
-    // 1-3: an existing quartering of the carcass side and the box in use.
+    // 1-3: an existing quartering of the carcass side and the box in use
+    // (of the piece's own label when a rack's labels were read).
+    const EtiquetaLida* etiqueta = tela().gancheira.etiquetaDaPeca(i);
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
     quarteio.setPrepared(true);
@@ -194,6 +196,8 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
     quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);
     quarteio.paramByName(QStringLiteral("numero_caixa")).setString(e.CodBarra);
+    if (etiqueta)
+        EtiquetasGancheira::quarteioDaEtiqueta(quarteio, *etiqueta);
     quarteio.open();
     const int automatico = quarteioAutomatico();
     if (e.id_lote_entrada == 0 && !quarteio.eof())
@@ -267,8 +271,11 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     p.PESO = regras::PesoDaPeca(e.Peso_Gravar, n, i);
     Q_UNUSED(pesoPeca);
 
-    // 10 (without the label reading summary): the species and the label.
-    bindEspecieEEtiqueta(p);
+    // 10: the species and the label, the piece's own on a rack of labels.
+    if (etiqueta)
+        tela().gancheira.bindEtiquetaDaPeca(p, *etiqueta, n);
+    else
+        bindEspecieEEtiqueta(p);
 
     // 11-13.
     bindEndereco(p);

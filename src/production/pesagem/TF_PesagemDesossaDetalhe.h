@@ -50,16 +50,19 @@
 //                        to the return window (src/production/retorno/: TF_PesagemDesossaRetorno
 //                        and its reversal TF_PesagemDesossaRetornoEstorno, ConsultasRetorno,
 //                        RegrasRetorno the rules without widgets)
+//   EtiquetasGancheira   traceability labels ("R") and hook racks ("G", one
+//                        transaction per rack), with the label reading summary
+//                        TF_PesagemDesossaLeituraEtiqueta (ConsultasEtiquetasGancheira)
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
 //   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
-//   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/EstornoPesagem.h"
+#include "production/pesagem/EtiquetasGancheira.h"
 #include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
@@ -105,6 +108,7 @@ public:
     ConfirmacaoPesagem confirmacao;
     EstornoPesagem estorno;
     RetornoMateriaPrima retorno;
+    EtiquetasGancheira gancheira;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }

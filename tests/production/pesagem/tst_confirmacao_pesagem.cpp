@@ -636,18 +636,10 @@ private slots:
         AberturaTela a;
         abrir(a);
         db::Database& banco = db::Database::byName("Data_Base");
-        // A session made again is prepared as the host prepares its own.
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
+        CorteConexao corte(*this->banco);
 
         // How many statements one confirmation sends.
-        int enviados = 0;
-        banco.beforeStatement = [&](db::Database&) { ++enviados; };
-        confirmar(a, 12);
-        banco.beforeStatement = nullptr;
+        const int enviados = corte.contar([&] { confirmar(a, 12); });
         QCOMPARE(pesos(), QList<double>{12});
         QVERIFY(enviados > 3);
 
@@ -655,29 +647,10 @@ private slots:
             admin(QStringLiteral("DELETE FROM zenta_pec.registro_capote; DELETE FROM zenta_pec.pesagem_desossa"
                                  " WHERE id_ordem_producao = %1").arg(qint64(ordem)));
             interacao.registros.clear();
-            int n = 0;
-            banco.beforeStatement = [&](db::Database& d) {
-                if (++n != alvo)
-                    return;
-                const int pid = PQbackendPID(d.handle());
-                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                // Gone for good before the statement is sent.
-                for (int i = 0; i < 200; ++i) {
-                    PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
-                    PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
-                    const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                    PQclear(r);
-                    PQfinish(c);
-                    if (!vivo)
-                        break;
-                    QThread::msleep(10);
-                }
-            };
             interacao.erros.clear();
-            confirmar(a, 12);
-            banco.beforeStatement = nullptr;
+            const bool cortada = corte.cortarEm(alvo, [&] { confirmar(a, 12); });
             QVERIFY2(banco.reconnect(), "o servidor voltou");
-            if (n < alvo) {
+            if (!cortada) {
                 // This confirmation sent fewer statements than the first one
                 // (its numbering was already read): nothing was cut.
                 QCOMPARE(pesagens(), 1);

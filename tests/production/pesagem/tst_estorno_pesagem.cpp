@@ -1,7 +1,7 @@
 // Reversal of weighings and labels on the demo plant: weighing and then
 // reversing leaves the plant as it was, over random weighings of the kinds
-// the screen records (a plain weighing, a box read and weighed) and rows as
-// the hook-rack and grouped readings write them; the refusals and the
+// the screen records (a plain weighing, a box read and weighed, a hook rack
+// read whole) and rows as the grouped reading writes them; the refusals and the
 // choices of the dialog; and a connection lost in the middle of a reversal.
 #include "Fotografia.h"
 #include "PlantaDemoTela.h"
@@ -17,7 +17,6 @@
 #include <QRandomGenerator>
 #include <QToolButton>
 #include <QtTest>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -218,7 +217,8 @@ private slots:
                   " WHERE numero_caixa IN ('00000001001', '00000002001', '00000003001', '00000004001', '00000005001',"
                   "                        '00000006001');"
                   "DELETE FROM zenta_pcp.gancheira;"
-                  "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;")
+                  "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;"
+                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;")
                   .arg(base));
     }
 
@@ -241,7 +241,11 @@ private slots:
                                         .arg(caixa)
                                         .arg(pelaEtiqueta ? ", pela etiqueta" : ", F10")
                                         .toUtf8();
-            admin(QStringLiteral("UPDATE zenta.config_zenta SET versao_controle_estoque = %1").arg(tipo == "caixa" ? 1 : 2));
+            admin(QStringLiteral("UPDATE zenta.config_zenta SET versao_controle_estoque = %1")
+                      .arg(tipo == "caixa" || tipo == "gancheira" ? 1 : 2));
+            // Quartered boxes of a rack are read in "Leitor" when no cold loss is weighed.
+            if (tipo == "gancheira")
+                admin("UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 0 WHERE codigo_empresa = 1");
             InteracaoTeste interacao;
             AberturaTela a;
             abrir(a, tipo == "avulsa" ? "1001" : "1002");
@@ -258,9 +262,11 @@ private slots:
                 codigoEstorno = numeroCaixa(2 + caixa % 2);
                 pesagemCaixa(a, codigoEstorno, 50 + sorte.bounded(300) / 10.0);
             } else if (tipo == "gancheira") {
-                gravaCaixa(ordem(a), numeroCaixa(caixa));
-                gravaCaixa(ordem(a), numeroCaixa(outra));
+                // The rack read whole in "Leitor": each box weighed with its label's weight.
                 codigoEstorno = QStringLiteral("G%1").arg(900 + rodada);
+                QCOMPARE(a.modo(), int(feLeitor));
+                a.tela->leitor.LerCodigoBarraAcumulado(codigoEstorno);
+                QVERIFY2(pesagensNovas() == 2, onde + " " + tudo(interacao));
                 interacao.respostasDlg.enqueue(QMessageBox::Yes); // the question of F10
             } else {
                 gravaCaixa(ordem(a), numeroCaixa(caixa));
@@ -594,11 +600,7 @@ private slots:
         abrir(a, "1002");
         const QString antes = estado();
         db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
+        CorteConexao corte(*this->banco);
         auto pesa = [&] {
             gravaCaixa(ordem(a), numeroCaixa(6));
             admin(QString::fromLatin1(postaEstoque).arg(base));
@@ -606,44 +608,21 @@ private slots:
         };
 
         QString pesada = pesa();
-        int enviados = 0;
-        banco.beforeStatement = [&](db::Database&) { ++enviados; };
         interacao.respostasDlg.enqueue(QMessageBox::Yes);
-        f10(a);
-        banco.beforeStatement = nullptr;
+        const int enviados = corte.contar([&] { f10(a); });
         QCOMPARE(estado(), antes);
         QVERIFY(enviados > 5);
 
         for (int alvo = 1; alvo <= enviados; ++alvo) {
             pesada = pesa();
-            int n = 0;
-            banco.beforeStatement = [&](db::Database& d) {
-                if (++n != alvo)
-                    return;
-                const int pid = PQbackendPID(d.handle());
-                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                // Gone for good before the statement is sent.
-                for (int i = 0; i < 200; ++i) {
-                    PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
-                    PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
-                                                .arg(pid).toUtf8().constData());
-                    const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                    PQclear(r);
-                    PQfinish(c);
-                    if (!vivo)
-                        break;
-                    QThread::msleep(10);
-                }
-            };
             interacao.erros.clear();
             interacao.respostasDlg.enqueue(QMessageBox::Yes);
-            f10(a);
-            banco.beforeStatement = nullptr;
+            const bool cortada = corte.cortarEm(alvo, [&] { f10(a); });
             QVERIFY2(banco.reconnect(), "o servidor voltou");
             const QString depois = estado();
             const QByteArray onde = (QString::number(alvo) + ": " + interacao.erros.join('|')).toUtf8();
             QVERIFY2(depois == antes || depois == pesada, onde.constData());
-            QVERIFY2(interacao.erros.size() == (n >= alvo ? 1 : 0), onde.constData());
+            QVERIFY2(interacao.erros.size() == (cortada ? 1 : 0), onde.constData());
             if (depois == pesada) {
                 interacao.respostasDlg.enqueue(QMessageBox::Yes);
                 f10(a);

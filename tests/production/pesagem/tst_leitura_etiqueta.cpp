@@ -232,11 +232,11 @@ private slots:
                        "UPDATE zenta_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 3011"
             << "" << "00000002001" << "Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! " << D << 0;
 
-        // Codes of the workflows still to come, never taken as a box.
+        // Rack, pallet and grouped codes, never taken as a box.
         QTest::newRow("gancheira fora do Leitor") << true << "" << "" << "G000000000000055"
             << "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! " << G << 20;
-        QTest::newRow("gancheira no Leitor") << false << "" << "" << "G000000000000055"
-            << "Leitura de Etiqueta de Gancheira ainda não disponível nesta tela!" << G << 20;
+        QTest::newRow("gancheira desconhecida no Leitor") << false << "" << "" << "G000000000000055"
+            << "A Etiqueta de Gancheira não Encontrada no Sistema! " << G << 20;
         QTest::newRow("agrupado fora do Leitor e Balança") << false << "" << "" << "OP0004812"
             << "É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! "
             << G << 20;

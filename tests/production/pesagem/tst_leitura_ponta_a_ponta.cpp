@@ -3,6 +3,7 @@
 // weighing opened, the scale's stable weight on another pseudo-terminal is
 // recorded consuming that box, and the line's label reaches the printer's
 // port. Then the same stable weight is never offered twice for one box.
+#include "DispositivosDemo.h"
 #include "PlantaDemoTela.h"
 #include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
@@ -14,26 +15,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
-// The demo terminal's serial reader (its codes end in a carriage return)
-// and serial scale with the generic layout; the line prints its label.
-// Stock-control version 1 weighs the box's own product (the quarter, a raw
-// material of the order's family) without a programme to exhaust.
-const char* const dispositivos =
-    "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
-    "UPDATE zenta_pcp.parametro_balanca SET tipo_leitor = 'S', string_inicio_leitor = NULL, string_fim_leitor = E'\\r',"
-    "       balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
-    "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;"
-    "UPDATE zenta_pcp.linha_producao SET id_layout_etq_entrada_desossa = 2, localiza_op_said_prod_codbarra = 1"
-    " WHERE id_linha_producao = 1;"
-    "UPDATE zenta_ven.layout_exp SET ativo = 1;";
-
-// Generic layout: STX, 'E' stable, the weight with a decimal comma, ETX.
-QByteArray mensagemBalanca(double kg)
-{
-    return "\x02" + QByteArray("E") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
-}
-} // namespace
 
 class TstLeituraPontaAPonta : public QObject, PlantaDemoTela {
     Q_OBJECT
@@ -71,7 +52,7 @@ private slots:
     void init()
     {
         admin(plantaDemo);
-        admin(dispositivos);
+        admin(dispositivosDemo);
     }
 
     void leitorBalancaEtiqueta()
@@ -103,7 +84,7 @@ private slots:
 
         // The scale repeats its stable message, as a scale does, until the weighing is recorded.
         for (int i = 0; i < 80 && pesagensDaCaixa(caixa) == 0; ++i) {
-            balanca.escrever(mensagemBalanca(31.25));
+            balanca.escrever(mensagemBalancaGenerica(31.25));
             QTest::qWait(100);
             if (i % 10 == 9 && a.w<TNumEdit>("Edit2")->Value() > 0 && a.w<QWidget>("B_Confirma")->isEnabled() &&
                 pesagensDaCaixa(caixa) == 0)
