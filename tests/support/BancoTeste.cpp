@@ -171,9 +171,12 @@ int CorteConexao::contar(const std::function<void()>& trabalho)
 bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
 {
     int n = 0;
+    naUnidade_ = false;
     conexao_.beforeStatement = [&](db::Database& d) {
-        if (++n == alvo)
-            banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent
+        if (++n != alvo)
+            return;
+        naUnidade_ = d.inTransaction();
+        banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent
     };
     trabalho();
     conexao_.beforeStatement = nullptr;

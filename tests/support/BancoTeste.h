@@ -64,8 +64,12 @@ public:
     // Runs the work with the connection cut before its statement number alvo;
     // false when it sent fewer statements (nothing was cut).
     bool cortarEm(int alvo, const std::function<void()>& trabalho);
+    // Whether the statement last cut was sent inside a transaction: outside
+    // one, the statement runs on a session made again and nothing is lost.
+    bool cortadaNaUnidade() const { return naUnidade_; }
 
 private:
     const BancoTeste& banco_;
     db::Database& conexao_;
+    bool naUnidade_ = false;
 };

@@ -622,7 +622,12 @@ private slots:
             const QString depois = estado();
             const QByteArray onde = (QString::number(alvo) + ": " + interacao.erros.join('|')).toUtf8();
             QVERIFY2(depois == antes || depois == pesada, onde.constData());
-            QVERIFY2(interacao.erros.size() == (cortada ? 1 : 0), onde.constData());
+            // Cut inside the unit: one message. Cut before it, the reversal
+            // goes on on a session made again and says nothing of it.
+            const bool naUnidade = cortada && corte.cortadaNaUnidade();
+            QVERIFY2(interacao.erros.size() == (naUnidade ? 1 : 0), onde.constData());
+            if (cortada && !naUnidade)
+                QVERIFY2(depois == antes, onde.constData());
             if (depois == pesada) {
                 interacao.respostasDlg.enqueue(QMessageBox::Yes);
                 f10(a);
