@@ -37,9 +37,11 @@ public:
     bool LocalizaTabelaTendal();
     // Records the boxes of the pallet-rail feed, all or none, sharing the weight.
     void ConfirmarPesagemPalletTendal(double peso);
-    // The grouped feed's consumption (comes with the grouped lots).
+    // Consumes the boxes of the grouped feed the weight covers, splitting the
+    // last one, and records the weighing (ConsumoAgrupado.cpp).
     void ConfirmarPesagemAgrupada(double peso);
-    // A box of the pallet-rail feed as its label (comes with the pallet feed); sets v_erro when refused.
+    // The box of a feed in CodBarra checked as its label and loaded into the
+    // screen; sets v_erro when refused.
     void validarEtiqueta();
     // The pallet's boxes leave it (ZENTA_PCP.PKG_PALLET.DESMONTAR_PALLET).
     void DesmontaPallet(double idPallet);
@@ -52,6 +54,10 @@ public:
     // The box number of a quartering the confirmation creates, by the
     // company's label-number parameters and the list's production line.
     QString NumeroCaixaQuarteio() const;
+
+    // The error box of a weighing that did not complete: the error's text and
+    // "Problemas ao confirmar processo. Processo cancelado!".
+    void mensagemErro(const std::exception& e);
 
     // The piece count of the weighing: the hook rack's, the manual quantity's, or 1.
     int NumeroPecas() const;
@@ -85,7 +91,6 @@ private:
     void recusaGrande(const QString& texto, int fonte, bool erroGancheira);
     void recusaMensagem(const QString& texto);
     void promptPesagem(const QString& texto, int fonte);
-    void mensagemErro(const std::exception& e);
 
     void limpeza();
     void posPesagem();

@@ -358,21 +358,18 @@ void LeituraEtiqueta::recusaOutroProduto()
     estado().Pesando = false;
 }
 
-// ---------------------------------------------------------------- workflows to come
+// ---------------------------------------------------------------- the workflows of other parts
 
 void LeituraEtiqueta::LerGancheira()
 {
     recusa(S("Leitura de Etiqueta de Gancheira ainda não disponível nesta tela!"), 20);
 }
 
-void LeituraEtiqueta::LerPallet()
-{
-    recusa(S("Leitura de Etiqueta de Pallet ainda não disponível nesta tela!"), 20);
-}
+void LeituraEtiqueta::LerPallet() { tela().leituraPallet.LerPallet(); }
 
 void LeituraEtiqueta::LerProdutosAgrupadosPorLote()
 {
-    recusa(S("Leitura de Produtos Agrupados por Lote ainda não disponível nesta tela!"), 20);
+    estado().vLendoPalletAgrupadoPorLote = tela().pallets.alimentarPalletAgrupadoPorLote();
 }
 
 void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade()

@@ -33,8 +33,9 @@ public:
     // product that takes the record's slaughter lot. False: refused.
     bool ConferirOrdemPorLoteAbate(double sequencialProduto, qint64 idRegistroAbate);
 
-    // The workflows reached from here that come with the pallet, hook-rack
-    // and grouped-lot readings: until then each refuses its code.
+    // The workflows reached from here: the pallet (LeituraPallet) and the
+    // grouped lot (PalletLoteAgrupado); the hook rack and the traceability
+    // label, still to come, refuse their codes.
     void LerGancheira();
     void LerPallet();
     void LerProdutosAgrupadosPorLote();

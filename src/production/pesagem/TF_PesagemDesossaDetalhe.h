@@ -43,10 +43,13 @@
 //   EstornoPesagem       reversals of weighings and labels, F10 and Alt+F10, with
 //                        the dialog TF_PesagemDesossaDetalheEstorno (ConsultasEstornoPesagem;
 //                        EtiquetaEstorno the label to reverse)
+//   PalletLoteAgrupado   pallets and grouped lots fed to the scale: btnOp, the two
+//                        loaders and the grouped feed (ConsultasPalletLoteAgrupado;
+//                        ConsumoAgrupado the grouped consumption at confirmation)
+//   LeituraPallet        a whole pallet read in "Leitor", all its boxes or none
 //
 // The workflows still to join come as parts of their own beside these, reached
 // from the parts above through the window's members:
-//   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
 //   EtiquetasGancheira   traceability labels and hook racks (then ProsseguePosLeitura)
 //   RetornoMateriaPrima  raw-material returns ("&Retornar Matéria-Prima")
 #include "production/pesagem/BalancasTela.h"
@@ -58,8 +61,10 @@
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
 #include "production/pesagem/LeituraEtiqueta.h"
+#include "production/pesagem/LeituraPallet.h"
 #include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/OrdemLoteProduto.h"
+#include "production/pesagem/PalletLoteAgrupado.h"
 #include "production/pesagem/RequisitosDestino.h"
 #include "production/pesagem/TarasTotais.h"
 #include "production/pesagem/TCF_PesagemDesossaDetalhe.h"
@@ -97,6 +102,8 @@ public:
     EtiquetasTela etiquetas;
     ConfirmacaoPesagem confirmacao;
     EstornoPesagem estorno;
+    PalletLoteAgrupado pallets;
+    LeituraPallet leituraPallet;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }
