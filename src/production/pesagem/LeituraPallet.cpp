@@ -57,6 +57,14 @@ void LeituraPallet::LerPallet()
 
     e.ValidandoPallet = true;
     const auto fimValidacao = qScopeGuard([&e] { e.ValidandoPallet = false; });
+    // The boxes' numbers pass through the label field: none is left there to
+    // be read again as a box of its own once the pallet is over.
+    const auto semCaixa = qScopeGuard([this, &e] {
+        if (e.vLendoPallet && !e.vLendoPalletTendal) {
+            ui().Edit6->clear();
+            e.CodBarra.clear();
+        }
+    });
     e.vLendoPalletTendal = pallets.alimentarPalletTendal();
     if (e.vLendoPalletTendal || e.v_erro)
         return;
@@ -128,6 +136,9 @@ bool LeituraPallet::validaCaixas()
             u.Edit3->setText(produto);
             tela().ordem.Edit3Exit();
             produtoAnterior = produto;
+            // A product the order does not take refuses the pallet.
+            if (e.v_erro)
+                return false;
         }
         if (modo() != feLeitor && e.versaoControleEstoque == 2) {
             tela().leitura.recusa(S("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de "
