@@ -136,20 +136,15 @@ CREATE PROCEDURE zenta_pec.pesagem_desossa__dividir_caixas(p_chaves numeric[], p
 LANGUAGE plpgsql AS $$
 DECLARE
   v_modelo zenta_pcp.lote_entrada;
-  v_total numeric := 0;
+  v_total numeric;
   v_linha numeric;
   v_saida_auto numeric;
   v_novas numeric[] := ARRAY[]::numeric[];
-  v_caixa zenta_pcp.lote_entrada;
   v_id numeric;
   v_peso numeric;
 BEGIN
-  FOR v_caixa IN SELECT * FROM zenta_pec.pesagem_desossa__caixas_divididas(p_chaves, p_novo_peso) LOOP
-    IF v_modelo.id_lote_entrada IS NULL THEN
-      v_modelo := v_caixa;
-    END IF;
-    v_total := v_total + coalesce(v_caixa.peso, 0);
-  END LOOP;
+  SELECT * INTO v_modelo FROM zenta_pec.pesagem_desossa__caixas_divididas(p_chaves, p_novo_peso) LIMIT 1;
+  SELECT coalesce(sum(l.peso), 0) INTO v_total FROM zenta_pcp.lote_entrada l WHERE l.id_lote_entrada = ANY (p_chaves);
   SELECT t.id_linha_producao INTO v_linha FROM zenta_pcp.tabela_pcp t WHERE t.id_tabela_pcp = v_modelo.id_tabela_pcp;
   v_linha := coalesce(v_linha, v_modelo.id_linha_producao);
   SELECT s.id_pesagem_desossa INTO v_saida_auto FROM zenta_pec.pesagem_desossa_saida_auto s

@@ -83,6 +83,9 @@ private:
     // The species keys when the species panel shows, and the label read in the reader modes.
     void bindEspecieEEtiqueta(ParametrosGravacao& p);
     bool aplicaRendimento(ParametrosGravacao& p, double idPesagem, double peso);
+    // A box of a pallet-rail or grouped feed recorded with its weight (the
+    // box in id_lote_entrada); false: refused (v_erro set).
+    bool gravaCaixaDaAlimentacao(double idPesagem, double peso);
     void bindRecipiente(ParametrosGravacao& p);
     double sequencialDoProduto();
     int quarteioAutomatico();

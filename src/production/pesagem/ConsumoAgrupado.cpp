@@ -10,7 +10,6 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
-#include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "shell/RotinasBanco.h"
 
@@ -88,28 +87,10 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             if (!e.v_erro && e.id_lote_entrada != 0) {
                 validarEtiqueta();
                 const double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
-                if (!e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked())) {
-                    const double sequencial = sequencialDoProduto();
-                    if (!recusaTarasNegativas()) {
-                        tela().taras.AtualizaNumeroCarcaca();
-                        ParametrosGravacao p;
-                        bindComum(p, sequencial, idPesagem);
-                        p.TARA_CARRETILHA = u.NumEdit1->Value();
-                        p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
-                        p.TARA_BALANCIM = u.edtTaraBalancim->Value();
-                        p.PESO = peso;
-                        bindEspecieEEtiqueta(p);
-                        bindEndereco(p);
-                        p.ID_LOTE_ENTRADA = e.id_lote_entrada;
-                        if (aplicaRendimento(p, idPesagem, peso)) {
-                            tela().destino.GravarComExigenciasDestino(p);
-                            tela().taras.AtualizaNumeroCarcaca();
-                            if (!e.v_erro) {
-                                tela().ciclo.MostraPesoConfirmado();
-                                u.pnlMensagem->setVisible(false);
-                            }
-                        }
-                    }
+                if (!e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked()) &&
+                    gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro) {
+                    tela().ciclo.MostraPesoConfirmado();
+                    u.pnlMensagem->setVisible(false);
                 }
             }
         } catch (const std::exception& erro) {

@@ -76,10 +76,21 @@ bool LeituraEtiqueta::imprimeEmpresa()
 QString LeituraEtiqueta::CortarNumeroCaixa(const QString& codigo)
 {
     const int comprimento = int(codigo.size());
+    // A pallet's boxes share their code's parameters: read once per pallet.
+    if (!estado().lendo_pallet)
+        cortesDoPallet_.clear();
     int inicio = 0;
-    int tamanho = campoCodigo(QStringLiteral("NUMERO_CAIXA"), comprimento, &inicio);
-    if (imprimeEmpresa())
-        tamanho += campoCodigo(QStringLiteral("CODIGO_FABRICA"), comprimento);
+    int tamanho = 0;
+    if (const auto corte = cortesDoPallet_.constFind(comprimento); corte != cortesDoPallet_.cend()) {
+        inicio = corte->first;
+        tamanho = corte->second;
+    } else {
+        tamanho = campoCodigo(QStringLiteral("NUMERO_CAIXA"), comprimento, &inicio);
+        if (imprimeEmpresa())
+            tamanho += campoCodigo(QStringLiteral("CODIGO_FABRICA"), comprimento);
+        if (estado().lendo_pallet)
+            cortesDoPallet_.insert(comprimento, {inicio, tamanho});
+    }
     tamanhoNumeroCaixa = tamanho;
     if (tamanho <= 0)
         return {};

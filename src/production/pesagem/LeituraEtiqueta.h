@@ -13,6 +13,8 @@
 #include "production/pesagem/ConferenciaCaixa.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 class LeituraEtiqueta : public ParteTela {
@@ -116,4 +118,6 @@ private:
     int campoCodigo(const QString& coluna, int comprimento, int* posicao = nullptr);
     // The company prints its factory code inside box numbers.
     bool imprimeEmpresa();
+    // CortarNumeroCaixa's start and size by code length while a pallet is recorded.
+    QHash<int, QPair<int, int>> cortesDoPallet_;
 };

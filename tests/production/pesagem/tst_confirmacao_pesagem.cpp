@@ -62,16 +62,6 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
         a.tela->ordem.Edit3Exit();
     }
-    // F5 with the weight the scale left.
-    static void confirmar(AberturaTela& a, double peso)
-    {
-        a.tela->estado.Peso_Gravar = peso;
-        a.tela->estado.Nova_Pesagem = true;
-        a.tela->estado.v_erro = false;
-        auto* f5 = a.w<QPushButton>("B_Confirma");
-        f5->setEnabled(true);
-        f5->click();
-    }
     QList<double> pesos() const
     {
         QList<double> r;

@@ -99,16 +99,6 @@ class TstEstornoPesagem : public QObject, PlantaDemoTela {
     {
         return a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
     }
-    // F5 with the weight the scale left.
-    static void confirmar(AberturaTela& a, double peso)
-    {
-        a.tela->estado.Peso_Gravar = peso;
-        a.tela->estado.Nova_Pesagem = true;
-        a.tela->estado.v_erro = false;
-        auto* f5 = a.w<QPushButton>("B_Confirma");
-        f5->setEnabled(true);
-        f5->click();
-    }
     // A plain weighing on the picanha order's screen, on the scale.
     void pesagemAvulsa(AberturaTela& a, double peso)
     {

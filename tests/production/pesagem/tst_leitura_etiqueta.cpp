@@ -27,16 +27,6 @@ QString dataRelativa(int dias) { return QDate::currentDate().addDays(dias).toStr
 class TstLeituraEtiqueta : public QObject, PlantaDemoTela {
     Q_OBJECT
 
-    // What the screen showed, without the missing demo devices.
-    static QList<InteracaoTeste::Registro> mostrados(const InteracaoTeste& i)
-    {
-        QList<InteracaoTeste::Registro> r;
-        for (const auto& m : i.registros)
-            if (m.tipo != Tipo::Dlg || (!m.texto.startsWith("Leitor Serial parametrizado") &&
-                                        !m.texto.startsWith("Porta de Comunicação parametrizada")))
-                r << m;
-        return r;
-    }
     static QByteArray tudo(const InteracaoTeste& i)
     {
         QStringList t;

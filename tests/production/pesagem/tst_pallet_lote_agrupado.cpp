@@ -44,15 +44,6 @@ class TstPalletLoteAgrupado : public QObject, PlantaDemoTela {
                 t << r.texto;
         return (t + i.erros).join(" | ").toUtf8();
     }
-    static QList<InteracaoTeste::Registro> mostrados(const InteracaoTeste& i)
-    {
-        QList<InteracaoTeste::Registro> r;
-        for (const auto& m : i.registros)
-            if (m.tipo != Tipo::Dlg || (!m.texto.startsWith("Leitor Serial parametrizado") &&
-                                        !m.texto.startsWith("Porta de Comunicação parametrizada")))
-                r << m;
-        return r;
-    }
     // The screen of today's first order of the product; with digitaProduto
     // the operator types the product (the order then weighs in "Leitor e Balança").
     void abrir(AberturaTela& a, const QString& produto, bool digitaProduto)
@@ -74,16 +65,6 @@ class TstPalletLoteAgrupado : public QObject, PlantaDemoTela {
         } catch (const std::exception& erro) {
             interacao.erroNaoTratado(QString::fromUtf8(erro.what()));
         }
-    }
-    // F5 with the weight the scale left.
-    static void confirmar(AberturaTela& a, double peso)
-    {
-        a.tela->estado.Peso_Gravar = peso;
-        a.tela->estado.Nova_Pesagem = true;
-        a.tela->estado.v_erro = false;
-        auto* f5 = a.w<QPushButton>("B_Confirma");
-        f5->setEnabled(true);
-        f5->click();
     }
     // The weights of the boxes that match, in key order (cancelled ones with c = 1).
     static QStringList caixas(const QString& onde)
