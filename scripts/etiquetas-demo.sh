@@ -39,7 +39,9 @@ SELECT l.numero_caixa AS \"código\",
 SELECT 'P' || l.id_pallet AS \"pallet\",
        string_agg(DISTINCT p.codigo_produto || ' ' || p.descricao, ', ') AS produtos,
        count(*) AS caixas, sum(l.peso) AS peso,
-       CASE WHEN bool_and(li.origem = 'T') THEN 'tendal: pesado em Leitor e Balança (digite o produto antes)'
+       CASE WHEN bool_and(li.origem = 'T')
+                 THEN 'tendal: pesado em Leitor e Balança, na tela da OP de ' || min(p.codigo_produto) || ' (digite o produto antes)'
+            WHEN bool_or(p.forma_movimentacao = 'L') THEN 'caixas de um lote agrupado: leia a etiqueta agrupada'
             ELSE 'inteiro em Leitor, na tela da OP de ' || min(p.codigo_produto) END AS \"na leitura\"
   FROM zenta_pcp.lote_entrada l
   JOIN zenta_ven.produto p ON p.sequencial_produto = l.sequencial_produto

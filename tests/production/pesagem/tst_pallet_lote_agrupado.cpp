@@ -5,12 +5,14 @@
 // refusals, the grouped-label search, the stock's weight conserved over
 // random feeds and weighings, and the pallet recorded all or nothing when a
 // stored step fails or the server drops the session mid-pallet.
+#include "Fotografia.h"
 #include "PlantaDemoTela.h"
 #include "db/Database.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -438,10 +440,20 @@ private slots:
             if (a.tela->estado.ValidandoPallet)
                 trocas << t;
         });
+        // The screen while the pallet's boxes are checked, drawn for a look.
+        bool desenhou = false;
+        connect(a.w<QProgressBar>("ProgressBarProgressoValidacao"), &QProgressBar::valueChanged, this, [&](int v) {
+            if (v != 3 || desenhou || !a.tela->estado.ValidandoPallet)
+                return;
+            desenhou = true;
+            QDir().mkpath(pastaFotografias());
+            a.tela->grab().save(QDir(pastaFotografias()).filePath(QStringLiteral("pallet_%1.png").arg(pallet)));
+        });
         const double peso = numero(QStringLiteral("SELECT sum(peso) FROM zenta_pcp.lote_entrada WHERE id_pallet = %1").arg(pallet));
         ler(a, QStringLiteral("P%1").arg(pallet));
         QVERIFY2(mostrados(interacao).isEmpty(), tudo(interacao));
         QCOMPARE(trocas, produtos);
+        QVERIFY(desenhou);
         const QString numeros = numerosDoPallet(pallet);
         QCOMPARE(pesagensDoPallet(numeros), 4);
         QCOMPARE(numero(QStringLiteral("SELECT sum(p.peso) FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.lote_entrada l"
