@@ -56,6 +56,10 @@ ConsumoAgrupado PlanejaConsumoAgrupado(const QList<CaixaAgrupada>& feed, double 
     }
     const qint64 sobra = qMax<qint64>(0, soma - v);
     c.sobra = double(sobra) / 1000.0;
+    // A box that weighs the weight is consumed on its own: its pallet stays
+    // as it is (a reversal of the weighing gives the box back to it).
+    if (c.exata >= 0)
+        return c;
     // Per pallet, what the weighing takes of it; the remainder stays on the
     // pallet of the last box.
     QHash<qint64, qint64> consumido;

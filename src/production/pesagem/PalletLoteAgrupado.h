@@ -38,9 +38,10 @@ struct ConsumoAgrupado {
     QList<double> palletsCompletos; // pallets of which every box of the feed is consumed, whole
 };
 
-// Walks the feed in its order until the running weight reaches the weight
-// weighed. A pallet counts as complete only when the boxes consumed cover
-// its weight in the feed without a remainder left on it.
+// A box of the feed that weighs the weight is the one consumed; otherwise
+// the feed is walked in its order until the running weight reaches the
+// weight weighed. A pallet of the walk counts as complete only when the
+// boxes consumed cover its weight in the feed without a remainder left on it.
 ConsumoAgrupado PlanejaConsumoAgrupado(const QList<CaixaAgrupada>& feed, double peso);
 
 } // namespace regras

@@ -166,6 +166,7 @@ private slots:
         QTest::addColumn<bool>("recusa");
         const QList<double> p{10, 12, 15}, pl{4, 4, 5};
         QTest::newRow("a caixa de 12, sem divisão") << p << pl << 12.0 << QList<int>{1} << 1 << 0.0 << QList<double>{} << false;
+        QTest::newRow("a de 15, sozinha no pallet 5, que fica") << p << pl << 15.0 << QList<int>{2} << 2 << 0.0 << QList<double>{} << false;
         QTest::newRow("15,5: 10 e 12, sobra 6,5") << p << pl << 15.5 << QList<int>{0, 1} << -1 << 6.5 << QList<double>{} << false;
         QTest::newRow("22: o pallet 4 inteiro") << p << pl << 22.0 << QList<int>{0, 1} << -1 << 0.0 << QList<double>{4} << false;
         QTest::newRow("25: o pallet 4 e parte do 5") << p << pl << 25.0 << QList<int>{0, 1, 2} << -1 << 12.0 << QList<double>{4} << false;
