@@ -1,5 +1,7 @@
 #include "BancoTeste.h"
 
+#include <QThread>
+
 #include "db/Query.h"
 #include "host/ClusterAddress.h"
 
@@ -130,3 +132,19 @@ void BancoTeste::admin(const QString& sql) const
 }
 
 void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
+
+void BancoTeste::derrubarSessao(int pid) const
+{
+    admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+    PGconn* c = conectar(conninfoAdmin());
+    const QByteArray vivo = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8();
+    for (int i = 0; i < 200; ++i) {
+        PGresult* r = PQexec(c, vivo.constData());
+        const bool ainda = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+        PQclear(r);
+        if (!ainda)
+            break;
+        QThread::msleep(10);
+    }
+    PQfinish(c);
+}

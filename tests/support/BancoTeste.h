@@ -29,6 +29,9 @@ public:
     void admin(const QString& sql) const;
     // Runs a statement on the module's connection.
     void executar(const QString& sql);
+    // The server ends the session of that backend (pg_terminate_backend);
+    // returns once the backend is gone for good.
+    void derrubarSessao(int pid) const;
 
 private:
     QString nome_;

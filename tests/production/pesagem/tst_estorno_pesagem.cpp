@@ -628,19 +628,7 @@ private slots:
                 if (++n != alvo)
                     return;
                 const int pid = PQbackendPID(d.handle());
-                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                // Gone for good before the statement is sent.
-                for (int i = 0; i < 200; ++i) {
-                    PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
-                    PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
-                                                .arg(pid).toUtf8().constData());
-                    const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                    PQclear(r);
-                    PQfinish(c);
-                    if (!vivo)
-                        break;
-                    QThread::msleep(10);
-                }
+                this->banco->derrubarSessao(pid);
             };
             interacao.erros.clear();
             interacao.respostasDlg.enqueue(QMessageBox::Yes);

@@ -556,18 +556,7 @@ private slots:
                 if (++n != alvo)
                     return;
                 const int pid = PQbackendPID(d.handle());
-                admin(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-                // Gone for good before the statement is sent.
-                PGconn* c = PQconnectdb(this->banco->conninfoAdmin().toUtf8().constData());
-                for (int i = 0; i < 200; ++i) {
-                    PGresult* r = PQexec(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8().constData());
-                    const bool vivo = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                    PQclear(r);
-                    if (!vivo)
-                        break;
-                    QThread::msleep(10);
-                }
-                PQfinish(c);
+                this->banco->derrubarSessao(pid);
             };
             lerNaAplicacao(a, interacao, "P100001");
             banco.beforeStatement = nullptr;
