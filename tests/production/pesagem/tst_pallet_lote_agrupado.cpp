@@ -264,9 +264,30 @@ private slots:
     }
 
     // The goods receiving's label: its items (14 and 16 kg) split into the
-    // weighed one and the rest, each with its box; the weighing consumes the new box.
+    // weighed one and the rest, each with its box; the weighing consumes the
+    // new box. An export receiving's box set aside for a sales order leaves
+    // the order first, whose count follows.
+    void consumoAgrupadoRP_data()
+    {
+        QTest::addColumn<bool>("exportacao");
+        QTest::newRow("recepção") << false;
+        QTest::newRow("exportação com caixa do pedido") << true;
+    }
     void consumoAgrupadoRP()
     {
+        QFETCH(bool, exportacao);
+        if (exportacao)
+            admin("UPDATE zenta_ven.recepcao_produto SET tipo_recepcao = 'X' WHERE id_recepcao_produto = 70001;"
+                  "INSERT INTO zenta_ven.item_pedido (id_item_pedido, quantidade_lote, peso_lote) VALUES (501, 2, 30);"
+                  "INSERT INTO zenta_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, id_lote_entrada)"
+                  " SELECT 600 + row_number() OVER (ORDER BY id_lote_entrada), 501, id_lote_entrada"
+                  "   FROM zenta_pcp.lote_entrada WHERE id_item_recepcao_produto IN (70001, 70002);"
+                  "UPDATE zenta_pcp.lote_entrada l SET id_item_pedido_lote = p.id_item_pedido_lote"
+                  "  FROM zenta_ven.item_pedido_lote p WHERE p.id_lote_entrada = l.id_lote_entrada");
+        const auto desfaz = qScopeGuard([this] {
+            admin("UPDATE zenta_ven.recepcao_produto SET tipo_recepcao = 'N' WHERE id_recepcao_produto = 70001;"
+                  "DELETE FROM zenta_ven.item_pedido_lote; DELETE FROM zenta_ven.item_pedido;");
+        });
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a, "1006", true);
@@ -281,6 +302,10 @@ private slots:
                         " USING (id_item_recepcao_produto) WHERE i.id_recepcao_produto = 70001 AND i.peso = l.peso"
                         " AND i.numero_caixa = l.numero_caixa"),
                  qint64(2));
+        if (exportacao) {
+            QCOMPARE(contar("SELECT count(*) FROM zenta_ven.item_pedido_lote"), qint64(0));
+            QCOMPARE(contar("SELECT quantidade_lote::bigint FROM zenta_ven.item_pedido WHERE id_item_pedido = 501"), qint64(0));
+        }
     }
 
     // A stock account of the boxes stays balanced over a split, and a
