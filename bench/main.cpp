@@ -7,7 +7,9 @@
 // day must add to each order exactly what its generator wrote: a fast wrong
 // query fails. Then the scale's messages until their weight is on the
 // screen, one at a time, median and p99, a box label read until the screen
-// is ready for the scale on the large plant, median and p99, and the
+// is ready for the scale on the large plant, median and p99, a 40-box pallet
+// read until committed on the large plant, median and p99 with its round
+// trips per box, and the
 // recording statement per weighing on the large plant with its round trips. Exits 1 when a target or
 // a check is missed, 2 when the run itself failed.
 //
@@ -16,6 +18,7 @@
 #include "MedidaEtiqueta.h"
 #include "MedidaGravacao.h"
 #include "MedidaLeitura.h"
+#include "MedidaPallet.h"
 #include "MedidaRelatorio.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
@@ -124,6 +127,7 @@ int main(int argc, char** argv)
     opcoes.addOption({QStringLiteral("repeticoes"), QStringLiteral("Measured rounds (default 21)."), QStringLiteral("n"), QStringLiteral("21")});
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
     opcoes.addOption({QStringLiteral("so-etiquetas"), QStringLiteral("Only the box labels read on the large plant.")});
+    opcoes.addOption({QStringLiteral("so-pallets"), QStringLiteral("Only the whole pallets read on the large plant.")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
@@ -154,6 +158,23 @@ int main(int argc, char** argv)
                         etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, le.idasEVoltas,
                         etiquetaPassou ? "PASS" : "FAIL");
         };
+        // Whole pallets of 40 boxes read until committed, on the large plant.
+        const auto medirPallets = [&] {
+            constexpr int pallets = 15;
+            const LeiturasPallet lp = MedirLeituraPallet(tela, grande, pallets);
+            const double p99Pallet = percentil(lp.ms, 0.99);
+            const bool palletPassou = lp.ms.size() == pallets && p99Pallet <= 300;
+            if (!palletPassou)
+                resultado = 1;
+            std::printf("\nPallet of %d boxes read -> committed, %d pallets on the large plant: median %.1f ms, p99 %.1f ms, "
+                        "%.1f round trips per box (target p99 <= 300 ms)  %s\n",
+                        lp.caixas, pallets, mediana(lp.ms), p99Pallet, lp.idasPorCaixa, palletPassou ? "PASS" : "FAIL");
+        };
+        if (opcoes.isSet(QStringLiteral("so-pallets"))) {
+            medirPallets();
+            modulo::LibExit();
+            return resultado;
+        }
         if (opcoes.isSet(QStringLiteral("so-etiquetas"))) {
             medirEtiquetas();
             modulo::LibExit();
@@ -229,6 +250,7 @@ int main(int argc, char** argv)
                     mensagens, mediana(leituras.ms), percentil(leituras.ms, 0.99), voltasMax, leituraPassou ? "PASS" : "FAIL");
 
         medirEtiquetas();
+        medirPallets();
 
         // Plain pieces and pieces that quarter, in turns, in one unit rolled back.
         constexpr int gravacoes = 1000;

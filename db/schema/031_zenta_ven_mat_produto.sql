@@ -23,7 +23,8 @@ CREATE TABLE zenta_ven.produto (
   tara_vara                      numeric(12,3),    -- tare of one rod of the container
   apuracao_quantidade_expedida   numeric(1) NOT NULL DEFAULT 0,
   romaneio_composicao            numeric(1) NOT NULL DEFAULT 0,
-  imprimir_etiqueta_producao     numeric(1) NOT NULL DEFAULT 0    -- 1: its production boxes (raw-material returns) are labelled
+  imprimir_etiqueta_producao     numeric(1) NOT NULL DEFAULT 0,   -- 1: its production boxes (raw-material returns) are labelled
+  sequencial_linha               numeric(10)       -- its product line (zenta_ven.linha; 'T' the hanging rail)
 );
 CREATE INDEX produto_codigo ON zenta_ven.produto (codigo_produto);
 

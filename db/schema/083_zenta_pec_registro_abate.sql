@@ -149,7 +149,8 @@ CREATE TABLE zenta_ven.item_recepcao_produto (
   sequencial_produto         numeric(10) REFERENCES zenta_ven.produto,
   sequencial_produto_origem  numeric(10) REFERENCES zenta_ven.produto,   -- set: a composite product
   peso                       numeric(12,3),
-  quantidade                 numeric(10)
+  quantidade                 numeric(10),
+  numero_caixa               varchar(20)          -- the label of the box the item was received in
 );
 
 CREATE TABLE zenta_pcp.recepcao_item_rastreado (

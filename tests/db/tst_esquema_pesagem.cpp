@@ -112,6 +112,29 @@ private slots:
                " JOIN zenta_pcp.ficha_tecnica_item fi ON fi.id_ficha_tecnica = i.id_ficha_tecnica AND fi.alteracao_producao = 1"
                " JOIN zenta_pcp.ficha_tecnica_item_sub s ON s.id_ficha_tecnica_item = fi.id_ficha_tecnica_item"
                " WHERE i.id_tabela_pcp = " + tabela(4);
+        // Pallets and grouped lots (db/demo/091_pallets.sql).
+        QTest::newRow("pallet do tendal: todas as caixas de linha 'T'")
+            << "SELECT 1 FROM zenta_pcp.pallet pa JOIN zenta_pcp.lote_entrada le ON le.id_pallet = pa.id_pallet"
+               " JOIN zenta_ven.produto pr ON pr.sequencial_produto = le.sequencial_produto"
+               " JOIN zenta_ven.linha li ON li.sequencial_linha = pr.sequencial_linha"
+               " GROUP BY pa.id_pallet HAVING bool_and(li.origem = 'T') AND count(*) = 3";
+        QTest::newRow("pallet de dois produtos")
+            << "SELECT le.id_pallet FROM zenta_pcp.lote_entrada le WHERE le.id_pallet IS NOT NULL"
+               " GROUP BY le.id_pallet HAVING count(DISTINCT le.sequencial_produto) = 2";
+        QTest::newRow("lote agrupado de uma OP, produto movido por lote")
+            << "SELECT le.id_tabela_pcp FROM zenta_pcp.lote_entrada le"
+               " JOIN zenta_ven.produto pr ON pr.sequencial_produto = le.sequencial_produto AND pr.forma_movimentacao = 'L'"
+               " WHERE le.cancelado = 0 GROUP BY le.id_tabela_pcp HAVING count(*) = 3 AND sum(le.peso) = 37";
+        QTest::newRow("recepção com itens e caixas")
+            << "SELECT 1 FROM zenta_ven.item_recepcao_produto i JOIN zenta_pcp.lote_entrada le"
+               " ON le.id_item_recepcao_produto = i.id_item_recepcao_produto AND le.numero_caixa = i.numero_caixa"
+               " WHERE i.id_recepcao_produto = 70001 HAVING count(*) = 2";
+        QTest::newRow("a numeração de caixas da linha e da recepção")
+            << "SELECT 1 WHERE length(zenta_pcp.pkg_lote_entrada__gera_numero_caixa(1)) = 11"
+               " AND zenta_ven.pkg_item_recepcao_produto__gera_numero_caixa(1) LIKE '%001'";
+        QTest::newRow("as ligações de saída automática e os itens de pedido")
+            << "SELECT 1 FROM zenta_pec.pesagem_desossa_saida_auto RIGHT JOIN zenta_ven.item_pedido_lote ON FALSE"
+               " RIGHT JOIN (SELECT 1) x ON TRUE";
         QTest::newRow("lote de cada ordem do dia na sua família e do operador")
             << "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM zenta_pcp.ordem_producao o"
                "  JOIN zenta_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"

@@ -1,5 +1,7 @@
 #include "BancoTeste.h"
 
+#include <QThread>
+
 #include "db/Query.h"
 #include "host/ClusterAddress.h"
 

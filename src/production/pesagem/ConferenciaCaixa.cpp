@@ -9,6 +9,8 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
+#include <QScopeGuard>
+
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 using Janela = LeituraEtiqueta::Janela;
@@ -172,6 +174,13 @@ bool ConferenciaCaixa::recusaRecepcao()
     return true;
 }
 
+void ConferenciaCaixa::ConfereCaixaDaAlimentacao()
+{
+    daAlimentacao_ = true;
+    const auto fim = qScopeGuard([this] { daAlimentacao_ = false; });
+    ProcessarEtiquetaCaixa();
+}
+
 void ConferenciaCaixa::ProcessarEtiquetaCaixa()
 {
     EstadoPesagem& e = estado();
@@ -181,14 +190,14 @@ void ConferenciaCaixa::ProcessarEtiquetaCaixa()
     const QString numeroCaixa = l.CortarNumeroCaixa(codigo);
     const bool rastreio = TipoCodigoLido(codigo) == TipoCodigo::Rastreabilidade;
     e.tipo_peca = rastreio && modoComLeitor(modo()) ? PecaDoCodigo(codigo) : 0;
-    if (recusaGancheira(numeroCaixa))
+    if (!daAlimentacao_ && recusaGancheira(numeroCaixa))
         return;
     if (numeroCaixa.size() != l.tamanhoNumeroCaixa) {
         l.recusa(S("Código de Barras Inválido!"), 24, Janela::Mensagem);
         return;
     }
     l.abreLoteEntrada(numeroCaixa);
-    if (recusaDevolucaoAberta() || recusaRastreioDivergente() || recusaQuebraFrio() || recusaSif())
+    if (recusaDevolucaoAberta() || (!daAlimentacao_ && recusaRastreioDivergente()) || recusaQuebraFrio() || recusaSif())
         return;
     if (l.temCaixa()) {
         e.v_apuracao_quantidade_expedida = int(l.caixa(QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA")).asInteger());
@@ -199,7 +208,7 @@ void ConferenciaCaixa::ProcessarEtiquetaCaixa()
         l.recusa(S("Etiqueta Inexistente!"), 24, Janela::Mensagem);
         return;
     }
-    if (recusaJaPesada() || recusaVencida() || recusaBloqueada() || recusaRecepcao())
+    if (recusaJaPesada() || (!daAlimentacao_ && (recusaVencida() || recusaBloqueada() || recusaRecepcao())))
         return;
     const bool direto = lista().ordem(QStringLiteral("OPERACAO")).asString() == u"R" || e.vFormaMovimentacao == u"S" ||
                         (!l.caixa(QStringLiteral("ID_ITEM_TABELA_PCP")).isNull() &&
@@ -222,7 +231,8 @@ void ConferenciaCaixa::caminhoDireto()
     if (modo() != feLeitorBalanca)
         ui().Edit2->setValue(l.caixa(QStringLiteral("PESO")).asFloat());
     pecasDaCaixa();
-    Prossegue();
+    if (!daAlimentacao_)
+        Prossegue();
 }
 
 void ConferenciaCaixa::caminhoQuarteio()
@@ -269,7 +279,7 @@ void ConferenciaCaixa::caminhoQuarteio()
         return;
     }
     carcacaDoRegistro();
-    if (!e.v_erro)
+    if (!e.v_erro && !daAlimentacao_)
         Prossegue();
 }
 

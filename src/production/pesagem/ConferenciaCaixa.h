@@ -14,6 +14,11 @@ public:
     using ParteTela::ParteTela;
 
     void ProcessarEtiquetaCaixa();
+    // A box of a pallet or grouped feed about to be consumed (validarEtiqueta):
+    // the same checks but the rack, traceability origin, expiry, goods
+    // receiving and block ones, which the feed's reading made for the whole
+    // lot; the box's data loaded into the screen, and nothing after it.
+    void ConfereCaixaDaAlimentacao();
 
     // Refusals of the box read (true: refused, message shown).
     bool recusaVencida();
@@ -41,4 +46,6 @@ private:
     bool confereMateriaPrima();
     void pecasDaCaixa();
     void carcacaDoRegistro();
+
+    bool daAlimentacao_ = false; // ConfereCaixaDaAlimentacao is running
 };

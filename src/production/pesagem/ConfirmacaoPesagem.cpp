@@ -257,10 +257,6 @@ void ConfirmacaoPesagem::LiberaMemoria()
     QCoreApplication::processEvents();
 }
 
-void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double) {}
-
-void ConfirmacaoPesagem::validarEtiqueta() {}
-
 // ---------------------------------------------------------------- the weighing prompt's log
 
 void ConfirmacaoPesagem::GravaLog()

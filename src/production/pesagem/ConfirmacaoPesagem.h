@@ -37,9 +37,11 @@ public:
     bool LocalizaTabelaTendal();
     // Records the boxes of the pallet-rail feed, all or none, sharing the weight.
     void ConfirmarPesagemPalletTendal(double peso);
-    // The grouped feed's consumption (comes with the grouped lots).
+    // Consumes the boxes of the grouped feed the weight covers, splitting the
+    // last one, and records the weighing (ConsumoAgrupado.cpp).
     void ConfirmarPesagemAgrupada(double peso);
-    // A box of the pallet-rail feed as its label (comes with the pallet feed); sets v_erro when refused.
+    // The box of a feed in CodBarra checked as its label and loaded into the
+    // screen; sets v_erro when refused.
     void validarEtiqueta();
     // The pallet's boxes leave it (ZENTA_PCP.PKG_PALLET.DESMONTAR_PALLET).
     void DesmontaPallet(double idPallet);
@@ -53,12 +55,14 @@ public:
     // company's label-number parameters and the list's production line.
     QString NumeroCaixaQuarteio() const;
 
+    // The error box of a weighing that did not complete: the error's text and
+    // "Problemas ao confirmar processo. Processo cancelado!".
+    void mensagemErro(const std::exception& e);
+
     // The piece count of the weighing: the hook rack's, the manual quantity's, or 1.
     int NumeroPecas() const;
     // The lot in use is the operator's and lists the species.
     bool lotePermitido(double idEspecie);
-    // The error box of a recording cancelled by an error.
-    void mensagemErro(const std::exception& e);
     // The weight limits of the product in the product field.
     regras::LimitesPeso LimitesDoProduto() const;
 
@@ -81,6 +85,9 @@ private:
     // The species keys when the species panel shows, and the label read in the reader modes.
     void bindEspecieEEtiqueta(ParametrosGravacao& p);
     bool aplicaRendimento(ParametrosGravacao& p, double idPesagem, double peso);
+    // A box of a pallet-rail or grouped feed recorded with its weight (the
+    // box in id_lote_entrada); false: refused (v_erro set).
+    bool gravaCaixaDaAlimentacao(double idPesagem, double peso);
     void bindRecipiente(ParametrosGravacao& p);
     double sequencialDoProduto();
     int quarteioAutomatico();

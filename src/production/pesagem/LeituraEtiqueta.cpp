@@ -85,10 +85,21 @@ bool LeituraEtiqueta::imprimeEmpresa()
 QString LeituraEtiqueta::CortarNumeroCaixa(const QString& codigo)
 {
     const int comprimento = int(codigo.size());
+    // A pallet's boxes share their code's parameters: read once per pallet.
+    if (!estado().lendo_pallet)
+        cortesDoPallet_.clear();
     int inicio = 0;
-    int tamanho = campoCodigo(QStringLiteral("NUMERO_CAIXA"), comprimento, &inicio);
-    if (imprimeEmpresa())
-        tamanho += campoCodigo(QStringLiteral("CODIGO_FABRICA"), comprimento);
+    int tamanho = 0;
+    if (const auto corte = cortesDoPallet_.constFind(comprimento); corte != cortesDoPallet_.cend()) {
+        inicio = corte->first;
+        tamanho = corte->second;
+    } else {
+        tamanho = campoCodigo(QStringLiteral("NUMERO_CAIXA"), comprimento, &inicio);
+        if (imprimeEmpresa())
+            tamanho += campoCodigo(QStringLiteral("CODIGO_FABRICA"), comprimento);
+        if (estado().lendo_pallet)
+            cortesDoPallet_.insert(comprimento, {inicio, tamanho});
+    }
     tamanhoNumeroCaixa = tamanho;
     if (tamanho <= 0)
         return {};
@@ -371,18 +382,15 @@ void LeituraEtiqueta::recusaOutroProduto()
     estado().Pesando = false;
 }
 
-// ---------------------------------------------------------------- workflows to come
+// ---------------------------------------------------------------- the workflows of other parts
 
 void LeituraEtiqueta::LerGancheira() { tela().gancheira.LerGancheira(); }
 
-void LeituraEtiqueta::LerPallet()
-{
-    recusa(S("Leitura de Etiqueta de Pallet ainda não disponível nesta tela!"), 20);
-}
+void LeituraEtiqueta::LerPallet() { tela().leituraPallet.LerPallet(); }
 
 void LeituraEtiqueta::LerProdutosAgrupadosPorLote()
 {
-    recusa(S("Leitura de Produtos Agrupados por Lote ainda não disponível nesta tela!"), 20);
+    estado().vLendoPalletAgrupadoPorLote = tela().pallets.alimentarPalletAgrupadoPorLote();
 }
 
 void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade() { tela().gancheira.ProcessarEtiquetaRastreabilidade(); }

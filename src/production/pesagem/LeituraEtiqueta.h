@@ -13,6 +13,8 @@
 #include "production/pesagem/ConferenciaCaixa.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 class LeituraEtiqueta : public ParteTela {
@@ -33,11 +35,11 @@ public:
     // product that takes the record's slaughter lot. False: refused.
     bool ConferirOrdemPorLoteAbate(double sequencialProduto, qint64 idRegistroAbate);
 
-    // The hook rack and the traceability label (EtiquetasGancheira).
+    // The workflows reached from here: the pallet (LeituraPallet), the
+    // grouped lot (PalletLoteAgrupado), the hook rack and the traceability
+    // label (EtiquetasGancheira).
     void LerGancheira();
     void ProcessarEtiquetaRastreabilidade();
-    // The workflows reached from here that come with the pallet and
-    // grouped-lot readings: until then each refuses its code.
     void LerPallet();
     void LerProdutosAgrupadosPorLote();
 
@@ -117,4 +119,6 @@ private:
     int campoCodigo(const QString& coluna, int comprimento, int* posicao = nullptr);
     // The company prints its factory code inside box numbers.
     bool imprimeEmpresa();
+    // CortarNumeroCaixa's start and size by code length while a pallet is recorded.
+    QHash<int, QPair<int, int>> cortesDoPallet_;
 };

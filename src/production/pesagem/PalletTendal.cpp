@@ -50,23 +50,8 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
                 }
                 u.B_Confirma->setEnabled(tela().modos.confirmacaoLiberada());
                 QCoreApplication::processEvents();
-                const double sequencial = sequencialDoProduto();
-                if (recusaTarasNegativas())
+                if (!gravaCaixaDaAlimentacao(idPesagem, parte))
                     break;
-                tela().taras.AtualizaNumeroCarcaca();
-                ParametrosGravacao p;
-                bindComum(p, sequencial, idPesagem);
-                p.TARA_CARRETILHA = u.NumEdit1->Value();
-                p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
-                p.TARA_BALANCIM = u.edtTaraBalancim->Value();
-                p.PESO = parte;
-                bindEspecieEEtiqueta(p);
-                bindEndereco(p);
-                p.ID_LOTE_ENTRADA = e.id_lote_entrada;
-                if (!aplicaRendimento(p, idPesagem, parte))
-                    break;
-                tela().destino.GravarComExigenciasDestino(p);
-                tela().taras.AtualizaNumeroCarcaca();
                 tela().ciclo.MostraPesoConfirmado();
                 if (u.pnlMensagem->isVisible())
                     u.pnlMensagem->setVisible(false);
@@ -97,4 +82,28 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
     e.cdsPalletTendal.clear();
     limpaTela();
     e.Pesando = true;
+}
+
+bool ConfirmacaoPesagem::gravaCaixaDaAlimentacao(double idPesagem, double peso)
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    const double sequencial = sequencialDoProduto();
+    if (recusaTarasNegativas())
+        return false;
+    tela().taras.AtualizaNumeroCarcaca();
+    ParametrosGravacao p;
+    bindComum(p, sequencial, idPesagem);
+    p.TARA_CARRETILHA = u.NumEdit1->Value();
+    p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
+    p.TARA_BALANCIM = u.edtTaraBalancim->Value();
+    p.PESO = peso;
+    bindEspecieEEtiqueta(p);
+    bindEndereco(p);
+    p.ID_LOTE_ENTRADA = e.id_lote_entrada;
+    if (!aplicaRendimento(p, idPesagem, peso))
+        return false;
+    tela().destino.GravarComExigenciasDestino(p);
+    tela().taras.AtualizaNumeroCarcaca();
+    return true;
 }

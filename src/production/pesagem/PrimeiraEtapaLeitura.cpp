@@ -23,6 +23,9 @@ bool LeituraEtiqueta::primeiraEtapa()
     const QString codigo = e.CodBarra;
     if (codigo.isEmpty())
         return true;
+    // v_erro tells whether this code was refused: a refusal of the last code
+    // (a pallet refused, a lost connection) does not silently drop this one.
+    e.v_erro = false;
     const TipoCodigo tipo = TipoCodigoLido(codigo);
     if (tipo == TipoCodigo::Rastreabilidade && !primeiraEtapaRastreabilidade(codigo))
         return false;

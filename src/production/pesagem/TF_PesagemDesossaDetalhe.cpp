@@ -17,7 +17,7 @@ QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista)
     : TCF_PesagemDesossaDetalhe(janelaLista), ciclo(*this), modos(*this), teclas(*this), balancas(*this),
       leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this),
-      retorno(*this), gancheira(*this), janelaLista_(janelaLista)
+      retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this), janelaLista_(janelaLista)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Entrada Produção"));
@@ -59,6 +59,7 @@ void TF_PesagemDesossaDetalhe::ligarBotoes()
     ao(u.SpeedButton1, [this] { ordem.SpeedButton1Click(); });
     ao(u.SpeedButton12, [this] { ordem.SpeedButton12Click(); });
     ao(u.b_parar, [this] { ciclo.b_pararClick(); });
+    ao(u.btnOp, [this] { pallets.btnOpClick(); });
     ao(u.B_ConfLeitor, [this] { leitor.B_ConfLeitorClick(); });
     ao(u.b_Impressora, [this] { impressora.b_ImpressoraClick(); });
     ao(u.B_CarregarGRF, [this] { impressora.B_CarregarGRFClick(); });

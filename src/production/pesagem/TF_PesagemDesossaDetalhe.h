@@ -53,10 +53,10 @@
 //   EtiquetasGancheira   traceability labels ("R") and hook racks ("G", one
 //                        transaction per rack), with the label reading summary
 //                        TF_PesagemDesossaLeituraEtiqueta (ConsultasEtiquetasGancheira)
-//
-// The workflows still to join come as parts of their own beside these, reached
-// from the parts above through the window's members:
-//   PalletLoteAgrupado   pallets and grouped lots (btnOp, the in-memory pallet tables)
+//   PalletLoteAgrupado   pallets and grouped lots fed to the scale: btnOp, the two
+//                        loaders and the grouped feed (ConsultasPalletLoteAgrupado;
+//                        ConsumoAgrupado the grouped consumption at confirmation)
+//   LeituraPallet        a whole pallet read in "Leitor", all its boxes or none
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
@@ -67,8 +67,10 @@
 #include "production/pesagem/ImpressoraTela.h"
 #include "production/pesagem/LeitorTela.h"
 #include "production/pesagem/LeituraEtiqueta.h"
+#include "production/pesagem/LeituraPallet.h"
 #include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/OrdemLoteProduto.h"
+#include "production/pesagem/PalletLoteAgrupado.h"
 #include "production/pesagem/RequisitosDestino.h"
 #include "production/pesagem/RetornoMateriaPrima.h"
 #include "production/pesagem/TarasTotais.h"
@@ -109,6 +111,8 @@ public:
     EstornoPesagem estorno;
     RetornoMateriaPrima retorno;
     EtiquetasGancheira gancheira;
+    PalletLoteAgrupado pallets;
+    LeituraPallet leituraPallet;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }

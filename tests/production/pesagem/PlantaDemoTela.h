@@ -8,6 +8,7 @@
 #include "common/ConfiguracaoModulo.h"
 #include "common/TF_PesquisaGlobal5.h"
 
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +49,27 @@ inline QStringList mensagens(const InteracaoTeste& interacao)
     return t;
 }
 
+// What the screen showed, without the missing demo devices.
+inline QList<InteracaoTeste::Registro> mostrados(const InteracaoTeste& interacao)
+{
+    QList<InteracaoTeste::Registro> r;
+    for (const auto& m : interacao.registros)
+        if (m.tipo != InteracaoTeste::Tipo::Dlg || (!m.texto.startsWith("Leitor Serial parametrizado") &&
+                                                    !m.texto.startsWith("Porta de Comunicação parametrizada")))
+            r << m;
+    return r;
+}
+
+// F5 with the weight the scale left.
+inline void confirmar(AberturaTela& a, double peso)
+{
+    a.tela->estado.Peso_Gravar = peso;
+    a.tela->estado.Nova_Pesagem = true;
+    a.tela->estado.v_erro = false;
+    auto* f5 = a.w<QPushButton>("B_Confirma");
+    f5->setEnabled(true);
+    f5->click();
+}
 
 // What every screen test program does around its tests.
 class PlantaDemoTela {

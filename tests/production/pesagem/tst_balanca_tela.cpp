@@ -368,7 +368,7 @@ private slots:
         interacao.entradas.enqueue("  cx-0003 ");
         QTest::keyClick(t.tela.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(t.tela->leitor.codigosEncaminhados, (QStringList{"CX-0002", "cx-0003"}));
-        // The code asked for is read like any other (this one is not in stock).
+        // The code typed is asked for, then read on its own (no box has it).
         QVERIFY(interacao.textos().contains(QString("Entrada da Desossa - Código de Barras|Código de Barras:")));
         QCOMPARE(interacao.registros.last().texto, QString("Etiqueta não localizada no estoque!"));
 

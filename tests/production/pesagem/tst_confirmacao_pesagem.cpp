@@ -64,16 +64,6 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
         a.tela->ordem.Edit3Exit();
     }
-    // F5 with the weight the scale left.
-    static void confirmar(AberturaTela& a, double peso)
-    {
-        a.tela->estado.Peso_Gravar = peso;
-        a.tela->estado.Nova_Pesagem = true;
-        a.tela->estado.v_erro = false;
-        auto* f5 = a.w<QPushButton>("B_Confirma");
-        f5->setEnabled(true);
-        f5->click();
-    }
     QList<double> pesos() const
     {
         QList<double> r;
@@ -433,9 +423,14 @@ private slots:
         QFETCH(QList<double>, gravados);
         if (!preparo.isEmpty())
             admin(preparo);
+        // Boxes of the picanha on pallet 77, labelled as the demo's boxes (each is checked as its label).
         admin("DELETE FROM zenta_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 880001 AND 880003;"
-              "INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_pallet, cancelado, expedido)"
-              " VALUES (880001, 'P1', 10, 77, 0, 0), (880002, 'P2', 20, 77, 0, 0), (880003, 'P3', 30, 77, 0, 0)");
+              "INSERT INTO zenta_pcp.lote_entrada SELECT (jsonb_populate_record(NULL::zenta_pcp.lote_entrada, to_jsonb(c) || jsonb_build_object("
+              " 'id_lote_entrada', 880000 + n, 'numero_caixa', 'P' || n, 'peso', 10 * n, 'id_pallet', 77,"
+              " 'sequencial_produto', 1))).*"
+              " FROM (SELECT * FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001 LIMIT 1) c CROSS JOIN generate_series(1, 3) n;"
+              "UPDATE zenta_pcp.lote_entrada SET numero_caixa = '0000008800' || (id_lote_entrada - 880000)"
+              " WHERE id_lote_entrada BETWEEN 880001 AND 880003");
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -443,7 +438,7 @@ private slots:
         e.vLendoPalletTendal = true;
         e.cdsPalletTendal.clear();
         for (int i = 1; i <= 3; ++i)
-            e.cdsPalletTendal.append({QStringLiteral("P%1").arg(i), 880000.0 + i, 10.0 * i, 60, 77});
+            e.cdsPalletTendal.append({QStringLiteral("0000008800%1").arg(i), 880000.0 + i, 10.0 * i, 60, 77});
         a.w<QPushButton>("B_Confirma")->setEnabled(true);
         confirmar(a, 61);
         QVERIFY2(pesos() == gravados, tudo(interacao).constData());

@@ -1,7 +1,8 @@
 // Reversal of weighings and labels on the demo plant: weighing and then
 // reversing leaves the plant as it was, over random weighings of the kinds
 // the screen records (a plain weighing, a box read and weighed, a hook rack
-// read whole) and rows as the grouped reading writes them; the refusals and the
+// read whole, a box of a grouped lot consumed whole) and rows as the grouped
+// reading writes them; the refusals and the
 // choices of the dialog; and a connection lost in the middle of a reversal.
 #include "Fotografia.h"
 #include "PlantaDemoTela.h"
@@ -97,16 +98,6 @@ class TstEstornoPesagem : public QObject, PlantaDemoTela {
     double ordem(AberturaTela& a) const
     {
         return a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
-    }
-    // F5 with the weight the scale left.
-    static void confirmar(AberturaTela& a, double peso)
-    {
-        a.tela->estado.Peso_Gravar = peso;
-        a.tela->estado.Nova_Pesagem = true;
-        a.tela->estado.v_erro = false;
-        auto* f5 = a.w<QPushButton>("B_Confirma");
-        f5->setEnabled(true);
-        f5->click();
     }
     // A plain weighing on the picanha order's screen, on the scale.
     void pesagemAvulsa(AberturaTela& a, double peso)
@@ -215,7 +206,7 @@ private slots:
                   " WHERE id_gancheira IS NOT NULL OR numero_caixa IN ('00000002001', '00000003001');"
                   "UPDATE zenta_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, usuario_cancelamento = NULL"
                   " WHERE numero_caixa IN ('00000001001', '00000002001', '00000003001', '00000004001', '00000005001',"
-                  "                        '00000006001');"
+                  "                        '00000006001') OR (sequencial_produto = 6 AND id_tabela_pcp IS NOT NULL);"
                   "DELETE FROM zenta_pcp.gancheira;"
                   "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;"
                   "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;")
@@ -230,8 +221,8 @@ private slots:
     void pesarEEstornarRestauraPlanta()
     {
         QRandomGenerator sorte(17);
-        const QStringList tipos = {"avulsa", "caixa", "gancheira", "agrupada"};
-        for (int rodada = 0; rodada < 8; ++rodada) {
+        const QStringList tipos = {"avulsa", "caixa", "gancheira", "agrupada", "lote agrupado"};
+        for (int rodada = 0; rodada < 10; ++rodada) {
             const QString tipo = tipos.at(rodada % tipos.size()); // every kind twice
             const int caixa = 2 + sorte.bounded(5); // boxes 2 to 6 are in stock
             const bool pelaEtiqueta = sorte.bounded(2) == 1;
@@ -248,7 +239,7 @@ private slots:
                 admin("UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 0 WHERE codigo_empresa = 1");
             InteracaoTeste interacao;
             AberturaTela a;
-            abrir(a, tipo == "avulsa" ? "1001" : "1002");
+            abrir(a, tipo == "avulsa" ? "1001" : tipo == "lote agrupado" ? "1006" : "1002");
             const int outra = caixa == 6 ? 2 : caixa + 1;
             if (tipo == "gancheira")
                 gancheira(900 + rodada, {caixa, outra}); // the rack is there before its weighing
@@ -268,6 +259,20 @@ private slots:
                 a.tela->leitor.LerCodigoBarraAcumulado(codigoEstorno);
                 QVERIFY2(pesagensNovas() == 2, onde + " " + tudo(interacao));
                 interacao.respostasDlg.enqueue(QMessageBox::Yes); // the question of F10
+            } else if (tipo == "lote agrupado") {
+                // The grouped label of 1006's boxes (db/demo/091_pallets.sql), weighed at one box's weight.
+                const double pesos[] = {10, 12, 15};
+                const double peso = pesos[sorte.bounded(3)];
+                a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1006"));
+                a.tela->ordem.Edit3Exit();
+                a.tela->leitor.LerCodigoBarraAcumulado(QStringLiteral("OP00000048200001006"));
+                QVERIFY2(a.tela->estado.vLendoPalletAgrupadoPorLote, onde + " " + tudo(interacao));
+                confirmar(a, peso);
+                db::Query q;
+                q.setSql(QStringLiteral("SELECT l.numero_caixa FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.lote_entrada l"
+                                        " USING (id_lote_entrada) WHERE p.id_pesagem_desossa > %1").arg(base));
+                q.open();
+                codigoEstorno = q.eof() ? QString() : q.field(0).asString();
             } else {
                 gravaCaixa(ordem(a), numeroCaixa(caixa));
                 gravaCaixa(ordem(a), numeroCaixa(caixa));
@@ -302,7 +307,9 @@ private slots:
                         qWarning("só depois: %s", qPrintable(l));
                 QFAIL(onde.constData());
             }
-            QVERIFY2(!a.tela->estado.Pesando, onde);
+            // A grouped lot's consumption leaves the scale read, as its loading
+            // opened it; a reversal by the label does not close it.
+            QVERIFY2(!a.tela->estado.Pesando || (tipo == "lote agrupado" && pelaEtiqueta), onde);
             cleanup();
         }
     }

@@ -27,16 +27,6 @@ QString dataRelativa(int dias) { return QDate::currentDate().addDays(dias).toStr
 class TstLeituraEtiqueta : public QObject, PlantaDemoTela {
     Q_OBJECT
 
-    // What the screen showed, without the missing demo devices.
-    static QList<InteracaoTeste::Registro> mostrados(const InteracaoTeste& i)
-    {
-        QList<InteracaoTeste::Registro> r;
-        for (const auto& m : i.registros)
-            if (m.tipo != Tipo::Dlg || (!m.texto.startsWith("Leitor Serial parametrizado") &&
-                                        !m.texto.startsWith("Porta de Comunicação parametrizada")))
-                r << m;
-        return r;
-    }
     static QByteArray tudo(const InteracaoTeste& i)
     {
         QStringList t;
@@ -232,7 +222,7 @@ private slots:
                        "UPDATE zenta_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = 3011"
             << "" << "00000002001" << "Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! " << D << 0;
 
-        // Rack, pallet and grouped codes, never taken as a box.
+        // Codes of the other workflows, never taken as a box.
         QTest::newRow("gancheira fora do Leitor") << true << "" << "" << "G000000000000055"
             << "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! " << G << 20;
         QTest::newRow("gancheira desconhecida no Leitor") << false << "" << "" << "G000000000000055"
@@ -240,10 +230,12 @@ private slots:
         QTest::newRow("agrupado fora do Leitor e Balança") << false << "" << "" << "OP0004812"
             << "É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! "
             << G << 20;
+        // A grouped label or a pallet that names no box.
         QTest::newRow("agrupado no Leitor e Balança") << true << "" << "" << "RP0004812"
-            << "Leitura de Produtos Agrupados por Lote ainda não disponível nesta tela!" << G << 20;
-        QTest::newRow("pallet") << true << "" << "" << "P000123"
-            << "Leitura de Etiqueta de Pallet ainda não disponível nesta tela!" << G << 20;
+            << "Pallet não Encontrado!" << G << 20;
+        QTest::newRow("pallet no Leitor e Balança") << true << "" << "" << "P000123" << "Pallet não Encontrado!" << G << 20;
+        QTest::newRow("pallet no Leitor") << false << "" << "" << "P000123"
+            << "Não foi encontrado o Pallet 000123, verifique se o mesmo foi desmontado!" << G << 16;
 
         // Traceability labels: the order of the record's slaughter lot.
         QTest::newRow("rastreabilidade, lote fora das OP")

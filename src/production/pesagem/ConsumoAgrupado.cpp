@@ -1,0 +1,129 @@
+// The consumption of a grouped feed at confirmation: the boxes the weight
+// covers, in the feed's order, the last one split so that the box consumed
+// weighs what the scale weighed and the rest stays in stock as a new box;
+// pallets whose boxes are all consumed dismantled; the weighing recorded
+// against the box. One database unit for all of it.
+#include "production/pesagem/ConfirmacaoPesagem.h"
+
+#include "common/Erro.h"
+#include "common/Interacao.h"
+#include "db/Database.h"
+#include "db/Transaction.h"
+#include "production/pesagem/ConsultasPalletLoteAgrupado.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "shell/RotinasBanco.h"
+
+#include "ui_TCF_PesagemDesossaDetalhe.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString chave(double valor) { return QString::number(valor, 'f', 0); }
+} // namespace
+
+void ConfirmacaoPesagem::validarEtiqueta() { tela().leitura.conferencia.ConfereCaixaDaAlimentacao(); }
+
+void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    PalletLoteAgrupado& agrupado = tela().pallets;
+    const regras::ConsumoAgrupado plano = regras::PlanejaConsumoAgrupado(agrupado.cdsPalletAgrupadoPorLote, peso);
+    std::optional<db::Transaction> transacao;
+    if (plano.semPeso || plano.excede) {
+        tela().ciclo.TocarSom(1);
+        ExibeMensagemGrande(plano.semPeso ? S("O Peso deve ser maior que zero!")
+                                          : S("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"),
+                            plano.semPeso ? 20 : 16);
+        e.Pesando = false;
+        u.B_Confirma->setEnabled(false);
+        e.v_erro = true;
+        if (u.Edit3->isEnabled())
+            u.Edit3->setFocus(Qt::OtherFocusReason);
+    } else {
+        recuperaConexao();
+        if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
+            transacao.emplace();
+        try {
+            const QList<CaixaAgrupada>& feed = agrupado.cdsPalletAgrupadoPorLote;
+            const bool recepcao = agrupado.vTipoEtqAgrupadaPorLote == u"RP";
+            if (plano.exata >= 0) {
+                const CaixaAgrupada& caixa = feed[plano.exata];
+                e.CodBarra = caixa.CODBAR_ETIQUETA;
+                u.Edit6->setText(caixa.CODBAR_ETIQUETA);
+                e.id_lote_entrada = caixa.ID_ETIQUETA;
+            }
+            if (!recepcao)
+                for (double pallet : plano.palletsCompletos)
+                    DesmontaPallet(pallet);
+            if (plano.exata < 0) {
+                QStringList chaves;
+                for (int i : plano.caixas)
+                    chaves << chave(feed[i].ID_ETIQUETA);
+                const double novo = ProximoValorSequencia(recepcao ? QStringLiteral("ZENTA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")
+                                                                   : QStringLiteral("ZENTA_PCP.SQ_LOTE_ENTRADA"));
+                db::Query divisao;
+                divisao.setSql(recepcao ? consultas::pallet::divisaoItensRecepcao() : consultas::pallet::divisaoCaixas());
+                divisao.paramByName(QStringLiteral("CHAVES")).setString(chaves.join(u','));
+                divisao.paramByName(QStringLiteral("ID_NOVO")).setFloat(novo);
+                divisao.paramByName(QStringLiteral("NOVO_PESO")).setFloat(peso);
+                divisao.execSql();
+                db::Query nova;
+                nova.setSql(consultas::pallet::novaLoteEntrada());
+                nova.paramByName(QStringLiteral("id_novo")).setFloat(novo);
+                nova.paramByName(QStringLiteral("tipo")).setString(agrupado.vTipoEtqAgrupadaPorLote);
+                nova.open();
+                if (nova.eof()) {
+                    tela().ciclo.TocarSom(1);
+                    ExibeMensagemGrande(S("Falha na geração da nova pesagem!"), 20);
+                    e.Pesando = false;
+                    u.B_Confirma->setEnabled(false);
+                    e.v_erro = true;
+                } else {
+                    e.id_lote_entrada = nova.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
+                    e.CodBarra = nova.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString();
+                    u.Edit6->setText(e.CodBarra);
+                }
+            }
+            if (!e.v_erro && e.id_lote_entrada != 0) {
+                validarEtiqueta();
+                const double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+                if (!e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked()) &&
+                    gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro) {
+                    tela().ciclo.MostraPesoConfirmado();
+                    u.pnlMensagem->setVisible(false);
+                }
+            }
+        } catch (const std::exception& erro) {
+            transacao.reset();
+            recuperaConexao();
+            e.v_erro = true;
+            mensagemErro(erro);
+        }
+    }
+    if (!e.v_erro && transacao) {
+        try {
+            transacao->commit();
+        } catch (const std::exception& erro) {
+            e.v_erro = true;
+            mensagemErro(erro);
+        }
+    }
+    if (e.v_erro) {
+        transacao.reset();
+        tela().taras.AtualizaGrids();
+        tela().taras.LimpaDados();
+    }
+    transacao.reset();
+    e.vLendoPalletAgrupadoPorLote = false;
+    agrupado.cdsPalletAgrupadoPorLote.clear();
+    u.Edit6->clear();
+    e.CodBarra.clear();
+    if (u.ChkPesagemManual->isChecked() && e.parametroPeriferico.TipoLeitor == u"L") {
+        u.Edit6->setEnabled(true);
+        u.Edit6->setFocus(Qt::OtherFocusReason);
+    }
+    tela().taras.AtualizaGrids();
+    tela().taras.LimpaDados();
+    u.B_Confirma->setEnabled(false);
+    e.Nova_Pesagem = false;
+}
