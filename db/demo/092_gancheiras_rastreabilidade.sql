@@ -5,14 +5,15 @@
 -- several pieces in "Leitor e Balança" (the label reading summary counts
 -- them down; the rack's weight is then shared over its pieces).
 
--- Boxes 15 to 20 of the line: hindquarters of yesterday's slaughter.
+-- Boxes 501 to 506 of the line (numbered apart from the boxes the
+-- sequence numbers): hindquarters of yesterday's slaughter.
 INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade, data_abate,
        sequencial_produto, peso, quantidade, tipo_movimento, especie_movimento, tipo_embalagem,
        tara_total, tara_embalagem, tara_caixa, codigo_almoxarifado, id_endereco_almoxarifado,
        id_tabela_pcp, id_linha_producao, id_parametro_lote, numero_lote, codigo_sif,
        data_impressa, data_etiqueta, usuario_criacao, nome_terminal, producao, quarteio, origem, liberado)
 SELECT nextval('zenta_pcp.sq_lote_entrada'),
-       to_char(nextval('zenta_pcp.sq_numero_caixa'), 'FM00000000') || '001',
+       to_char(486 + c.n, 'FM00000000') || '001',
        current_date - 1, current_date + 6, current_date - 1,
        24, c.peso, 1, 30, 'EQA', 1,
        2.0, 0.4, 1.6, 10, 101,
@@ -26,8 +27,8 @@ SELECT nextval('zenta_pcp.sq_lote_entrada'),
  WHERE e.codigo_empresa = 1
  ORDER BY c.n;
 
--- Rack 501 holds boxes 15 to 17; rack 502 was dismantled yesterday; rack
--- 503 holds boxes 18 to 20, of which box 20 was already weighed on the line
+-- Rack 501 holds boxes 501 to 503; rack 502 was dismantled yesterday; rack
+-- 503 holds boxes 504 to 506, of which box 506 was already weighed on the line
 -- (the rack is refused at its third box and nothing of it stays).
 INSERT INTO zenta_pcp.gancheira (id_gancheira, sequencial_produto, data_criacao, usuario_criacao,
        data_desmontagem, usuario_desmontagem)
@@ -35,8 +36,8 @@ VALUES (501, 24, current_date - 1 + time '17:00', 'operador', NULL, NULL),
        (502, 24, current_date - 2 + time '17:00', 'operador', current_date - 1 + time '09:15', 'supervisor'),
        (503, 24, current_date - 1 + time '17:05', 'operador', NULL, NULL);
 UPDATE zenta_pcp.lote_entrada l
-   SET id_gancheira = CASE WHEN l.numero_caixa < '00000018001' THEN 501 ELSE 503 END, quantidade_gancheira = 3
- WHERE l.numero_caixa BETWEEN '00000015001' AND '00000020001';
+   SET id_gancheira = CASE WHEN l.numero_caixa < '00000504001' THEN 501 ELSE 503 END, quantidade_gancheira = 3
+ WHERE l.numero_caixa BETWEEN '00000501001' AND '00000506001';
 
 INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, usuario,
        sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, etiqueta_rastreabilidade, nome_terminal)
@@ -46,7 +47,7 @@ SELECT nextval('zenta_pec.sq_pesagem_desossa'), 2, 11.870, o.id_ordem_producao, 
   JOIN zenta_pcp.tabela_pcp t ON t.id_linha_producao = 1 AND t.data_programacao = current_date AND t.prioridade = 2
   JOIN zenta_pcp.ordem_producao o ON o.id_tabela_pcp = t.id_tabela_pcp
   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto AND p.codigo_produto = '1008'
- WHERE l.numero_caixa = '00000020001';
+ WHERE l.numero_caixa = '00000506001';
 
 -- The hindquarters (piece 1) of side A of carcasses 2 and 3 and of side B
 -- of carcass 1, in stock under their traceability labels, beside carcass

@@ -149,8 +149,8 @@ private slots:
         interacao.registros.clear();
         ler(a, "G000000000000501");
         QVERIFY2(!a.tela->estado.v_erro, tudo(interacao));
-        QCOMPARE(pesagensNovas(), (QStringList{"00000015001 00000015001 L 95.150", "00000016001 00000016001 L 96.020",
-                                               "00000017001 00000017001 L 94.780"}));
+        QCOMPARE(pesagensNovas(), (QStringList{"00000501001 00000501001 L 95.150", "00000502001 00000502001 L 96.020",
+                                               "00000503001 00000503001 L 94.780"}));
         QVERIFY(!a.tela->estado.lendo_gancheira);
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
         // The rack's boxes left stock with their weighings.
@@ -201,10 +201,10 @@ private slots:
     void gancheiraComCaixaNaoGravada()
     {
         admin("UPDATE zenta_pcp.lote_entrada SET peso = 0, id_item_tabela_pcp = 1, id_item_recepcao_produto = 1"
-              " WHERE numero_caixa = '00000016001'");
+              " WHERE numero_caixa = '00000502001'");
         const auto restaura = qScopeGuard([this] {
             admin("UPDATE zenta_pcp.lote_entrada SET peso = 96.020, id_item_tabela_pcp = NULL,"
-                  " id_item_recepcao_produto = NULL WHERE numero_caixa = '00000016001'");
+                  " id_item_recepcao_produto = NULL WHERE numero_caixa = '00000502001'");
         });
         InteracaoTeste interacao;
         AberturaTela a;
