@@ -5,7 +5,8 @@
 // another (the needle moving before it settles, then the empty scale), the
 // labels printed to a printer behind a named pipe. During the shift the
 // operator reverses a weighing now and then, a production stop is declared,
-// part of a box goes back from the line as a return with its new box, the
+// part of a box goes back from the line as a return with its new box, a
+// whole pallet and a hook rack are read on another order's screen, the
 // printer is switched off for one box and the database server is restarted
 // once. At the end every weighing the screen recorded is a row
 // with its box consumed and its labels whole at the printer, what was
@@ -129,23 +130,56 @@ public:
             throw std::runtime_error(erro.toStdString());
     }
 
+    // The screen of the rump order in "Leitor e Balança", where the shift's boxes are weighed.
     void abrir()
     {
-        abertura_ = std::make_unique<AberturaTela>();
-        if (!abertura_->irParaProduto(QStringLiteral("1002")))
-            throw std::runtime_error("the list shows no rump order");
-        abertura_->abrir();
-        TF_PesagemDesossaDetalhe& t = *abertura_->tela;
-        t.impressora.F_PesagemQuarteioImpressora->definirPorta(impressora_.caminho());
-        t.cxRadioGroup1->button(feLeitorBalanca)->click();
-        if (!t.leitor.leitorSerial.aberto())
-            throw std::runtime_error("the screen did not open the reader");
+        abrirOrdem(QStringLiteral("1002"), feLeitorBalanca);
         auto* automatica = abertura_->w<QCheckBox>("CheckBox1");
         if (automatica->isVisible() && automatica->isEnabled())
             automatica->setChecked(true);
-        idOrdem_ = t.ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+        idOrdem_ = abertura_->tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
         balancaVazia();
     }
+
+    // The operator leaves the rump order for the chuck order's screen in
+    // "Leitor", reads there each code (a whole pallet, a hook rack) and
+    // comes back. Each code must record `pesagensPorCodigo` weighings.
+    // Their keys go into `outrasPesagens`; false with `ultimaFalha` set
+    // when a code recorded something else.
+    bool lerNaOrdemDoAcem(const QStringList& codigos, const QList<int>& pesagensPorCodigo)
+    {
+        abrirOrdem(QStringLiteral("1008"), feLeitor);
+        const double ordem = abertura_->tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+        const QString daOrdem = QStringLiteral("FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1").arg(qint64(ordem));
+        bool tudo = true;
+        for (qsizetype i = 0; i < codigos.size() && tudo; ++i) {
+            interacao_.registros.clear();
+            const double ultima = numeroSql(QStringLiteral("SELECT coalesce(max(id_pesagem_desossa), 0) ") + daOrdem);
+            const qint64 antes = contar(QStringLiteral("SELECT count(*) ") + daOrdem);
+            leitor_.escrever(codigos[i].toLatin1() + "\r");
+            aguardar([&] { return contar(QStringLiteral("SELECT count(*) ") + daOrdem) >= antes + pesagensPorCodigo[i] ||
+                                  !interacao_.registros.isEmpty(); },
+                     20000);
+            esperar(300); // nothing more comes of the code
+            const qint64 novas = contar(QStringLiteral("SELECT count(*) ") + daOrdem) - antes;
+            if (novas != pesagensPorCodigo[i]) {
+                ultimaFalha = QStringLiteral("%1 recorded %2 weighings (%3 expected): %4")
+                                  .arg(codigos[i]).arg(novas).arg(pesagensPorCodigo[i])
+                                  .arg(interacao_.textos().join(QStringLiteral(" | ")));
+                tudo = false;
+            }
+            db::Query q;
+            q.setSql(QStringLiteral("SELECT id_pesagem_desossa ") + daOrdem +
+                     QStringLiteral(" AND id_pesagem_desossa > :ULTIMA ORDER BY 1"));
+            q.paramByName(QStringLiteral("ULTIMA")).setFloat(ultima);
+            q.open();
+            for (; !q.eof(); q.next())
+                outrasPesagens << q.field(0).asFloat();
+        }
+        abrir();
+        return tudo;
+    }
+    QList<double> outrasPesagens;
 
     // One box: its label read, the scale's needle moving, then settling on
     // the weight until the screen records it. False when the screen recorded
@@ -315,6 +349,20 @@ public:
 
 private:
     static double numeroSql(const QString& sql) { return numero(sql); }
+    void abrirOrdem(const QString& produto, int modo)
+    {
+        abertura_.reset(); // the screen before is closed first, as the list opens one at a time
+        abertura_ = std::make_unique<AberturaTela>();
+        if (!abertura_->irParaProduto(produto))
+            throw std::runtime_error("the list shows no order of " + produto.toStdString());
+        abertura_->abrir();
+        TF_PesagemDesossaDetalhe& t = *abertura_->tela;
+        t.impressora.F_PesagemQuarteioImpressora->definirPorta(impressora_.caminho());
+        t.cxRadioGroup1->button(feLeitor)->click();
+        t.cxRadioGroup1->button(modo)->click();
+        if (!t.leitor.leitorSerial.aberto())
+            throw std::runtime_error("the screen did not open the reader");
+    }
     double ultimaPesagem() const
     {
         return numeroSql(QStringLiteral("SELECT coalesce(max(id_pesagem_desossa), 0) FROM zenta_pec.pesagem_desossa"
@@ -348,6 +396,15 @@ void reiniciarServidor()
     p.start(QStringLiteral(DESOSSA_SOURCE_DIR "/scripts/pg.sh"), {QStringLiteral("restart")});
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         throw std::runtime_error("the database server did not restart: " + p.readAllStandardError().toStdString());
+}
+
+// The text a statement returns, on the module's connection.
+QByteArray textoSql(const char* sql)
+{
+    db::Query q;
+    q.setSql(QString::fromLatin1(sql));
+    q.open();
+    return q.field(0).asString().toLatin1();
 }
 
 int contarOcorrencias(const QByteArray& bytes, const QByteArray& marca)
@@ -406,8 +463,11 @@ int main(int argc, char** argv)
         relogio.start();
         const qint64 duracaoMs = qint64(minutos * 60000);
         const auto fracao = [&] { return double(relogio.elapsed()) / duracaoMs; };
-        bool parou = false, impressoraFalhou = false, servidorReiniciado = false, retornou = false;
-        int etiquetasRetorno = 0;
+        bool parou = false, impressoraFalhou = false, servidorReiniciado = false, retornou = false,
+             leuPalletEGancheira = false;
+        int etiquetasRetorno = 0, etiquetasPalletGancheira = 0;
+        double estoquePalletGancheira = 0;
+        QString caixasPalletGancheira;
         int estornos = 0, recusas = 0, proxima = 1;
         qint64 memoriaAquecida = 0;
         int etiquetasPorPesagem = -1;
@@ -442,6 +502,23 @@ int main(int argc, char** argv)
                 etiquetasRetorno = contarOcorrencias(turno.impressora().recebido(bytes), "^XZ");
                 if (etiquetasRetorno == 0)
                     falhas << QStringLiteral("the return's box label did not reach the printer");
+            }
+            if (!leuPalletEGancheira && fracao() > 0.22) {
+                // A whole pallet of four boxes and a hook rack of three, on the chuck order.
+                leuPalletEGancheira = true;
+                // Their boxes by key: dismantling the pallet takes its boxes off it.
+                caixasPalletGancheira = QString::fromLatin1(textoSql(
+                    "SELECT string_agg(id_lote_entrada::bigint::text, ',') FROM zenta_pcp.lote_entrada"
+                    " WHERE cancelado = 0 AND (id_pallet = 100001 OR id_gancheira = 501)"));
+                estoquePalletGancheira = ::numero(QStringLiteral("SELECT coalesce(sum(peso), 0) FROM zenta_pcp.lote_entrada"
+                                                                 " WHERE id_lote_entrada IN (%1)").arg(caixasPalletGancheira));
+                const qint64 bytes = turno.impressora().tamanho();
+                if (!turno.lerNaOrdemDoAcem({QStringLiteral("P100001"), QStringLiteral("G000000000000501")}, {4, 3}))
+                    falhas << QStringLiteral("pallet and rack: ") + turno.ultimaFalha;
+                const QByteArray novos = turno.impressora().recebido(bytes);
+                etiquetasPalletGancheira = contarOcorrencias(novos, "^XZ");
+                if (contarOcorrencias(novos, "^XA") != etiquetasPalletGancheira)
+                    falhas << QStringLiteral("the pallet's and the rack's labels are not whole");
             }
             if (!servidorReiniciado && fracao() > 0.16) {
                 servidorReiniciado = true;
@@ -523,17 +600,32 @@ int main(int argc, char** argv)
             falhas << QStringLiteral("stock not conserved: %1 kg at start, %2 consumed, %3 at the end")
                           .arg(estoqueInicial, 0, 'f', 3).arg(consumido, 0, 'f', 3).arg(estoqueFinal, 0, 'f', 3);
         const int etiquetas = contarOcorrencias(turno.impressora().recebido(), "^XZ");
-        const int esperadas = int(turno.pesagens.size()) * std::max(0, etiquetasPorPesagem) + etiquetasRetorno;
+        const int esperadas =
+            int(turno.pesagens.size()) * std::max(0, etiquetasPorPesagem) + etiquetasRetorno + etiquetasPalletGancheira;
+        // The pallet's and the rack's weighings stand, and their boxes left the stock whole.
+        for (double id : turno.outrasPesagens)
+            if (contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.lote_entrada l"
+                                      " ON l.id_lote_entrada = p.id_lote_entrada AND l.cancelado = 1"
+                                      " WHERE p.id_pesagem_desossa = %1").arg(qint64(id))) != 1)
+                falhas << QStringLiteral("the pallet's or rack's weighing %1 is not whole in the plant").arg(qint64(id));
+        const double consumidoPalletGancheira =
+            numero(QStringLiteral("SELECT coalesce(sum(peso), 0) FROM zenta_pcp.lote_entrada WHERE cancelado = 1"
+                                  " AND id_lote_entrada IN (%1)").arg(caixasPalletGancheira.isEmpty() ? QStringLiteral("0") : caixasPalletGancheira));
+        if (turno.outrasPesagens.size() != 7 || std::abs(consumidoPalletGancheira - estoquePalletGancheira) > 0.0005)
+            falhas << QStringLiteral("pallet and rack: %1 weighings, %2 kg of %3 kg consumed")
+                          .arg(turno.outrasPesagens.size()).arg(consumidoPalletGancheira).arg(estoquePalletGancheira);
         if (etiquetas != esperadas)
             falhas << QStringLiteral("%1 labels at the printer for %2 weighings").arg(etiquetas).arg(turno.pesagens.size());
-        if (!parou || !impressoraFalhou || !servidorReiniciado || !retornou)
+        if (!parou || !impressoraFalhou || !servidorReiniciado || !retornou || !leuPalletEGancheira)
             falhas << QStringLiteral("the shift ended before every event took place");
         const double crescimento = memoriaAquecida > 0 ? double(memoriaFinal) / memoriaAquecida - 1 : 0;
         if (crescimento > 0.10)
             falhas << QStringLiteral("memory grew by %1 %").arg(crescimento * 100, 0, 'f', 1);
 
-        std::printf("Shift of %.1f min: %lld weighings (%d reversed, %d kept), %d labels, %d refused\n", minutos,
-                    static_cast<long long>(turno.pesagens.size()), estornos, vivas, etiquetas, recusas);
+        std::printf("Shift of %.1f min: %lld weighings of boxes read (%d reversed, %d kept), %lld of a pallet and a rack,"
+                    " %d labels, %d refused\n",
+                    minutos, static_cast<long long>(turno.pesagens.size()), estornos, vivas,
+                    static_cast<long long>(turno.outrasPesagens.size()), etiquetas, recusas);
         std::printf("  box read -> weighing recorded: median %.1f ms, p99 %.1f ms\n", percentil(turno.msCiclo, 0.5),
                     percentil(turno.msCiclo, 0.99));
         std::printf("  stock of the shift's boxes: %.3f kg at start, %.3f consumed, %.3f at the end; %.3f kg returned\n",
