@@ -209,7 +209,9 @@ QByteArray Database::preparedName(const QByteArray& statement) const { return pr
 QByteArray Database::prepare(const QByteArray& statement, const QByteArray& text, int parameters, const unsigned* types)
 {
     const QByteArray nome = "desossa_q" + QByteArray::number(++preparedCount_);
-    throwIfFailed(conn_, PQprepare(conn_, nome.constData(), text.constData(), parameters, types));
+    PGresult* r = PQprepare(conn_, nome.constData(), text.constData(), parameters, types);
+    throwIfFailed(conn_, r);
+    PQclear(r);
     prepared_.insert(statement, nome);
     return nome;
 }
