@@ -74,12 +74,12 @@ QHash<QString, int> contarVivos(const void* baseDoModulo, QStringList* classesDo
     // pool's workers on a many-core machine) belong to the application and
     // keep idle workers for a while: their threads and what lives in them
     // are not the module's. The module starts no pool of its own.
-    QSet<const QThread*> trabalhadoresDoQt;
+    QSet<const QObject*> trabalhadoresDoQt;
     for (QObject* o : std::as_const(vivos()))
         if (qstrcmp(o->metaObject()->className(), "QThreadPoolThread") == 0)
-            trabalhadoresDoQt.insert(static_cast<const QThread*>(o));
+            trabalhadoresDoQt.insert(o);
     for (QObject* o : std::as_const(vivos())) {
-        if (trabalhadoresDoQt.contains(static_cast<const QThread*>(o)) || trabalhadoresDoQt.contains(o->thread()))
+        if (trabalhadoresDoQt.contains(o) || trabalhadoresDoQt.contains(o->thread()))
             continue;
         const QMetaObject* meta = o->metaObject();
         ++contagem[QString::fromLatin1(meta->className())];
