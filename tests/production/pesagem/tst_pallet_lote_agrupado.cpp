@@ -425,6 +425,41 @@ private slots:
         QCOMPARE(pesagens("l.sequencial_produto = 3"), (QList<double>{10.167, 20.333, 30.5}));
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100002"), qint64(0));
     }
+    // The demo plant's own stock control (version 1): typing the product
+    // does not choose the entry mode, the operator chooses "Leitor e
+    // Balança"; then a grouped label and a rail pallet weigh as above.
+    void naVersaoDaDemo()
+    {
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 1");
+        const auto abrirNoLeitorBalanca = [](AberturaTela& a, const QString& produto) {
+            QVERIFY(a.irParaProduto(produto));
+            a.abrir();
+            a.w<QLineEdit>("Edit3")->setText(produto);
+            a.tela->ordem.Edit3Exit();
+            a.tela->cxRadioGroup1->button(feLeitorBalanca)->click();
+            QCOMPARE(a.modo(), int(feLeitorBalanca));
+        };
+        InteracaoTeste interacao;
+        {
+            AberturaTela a;
+            abrirNoLeitorBalanca(a, "1006");
+            const double antes = somaPesos(caixasOP);
+            ler(a, etiquetaOP);
+            QVERIFY2(a.tela->estado.vLendoPalletAgrupadoPorLote, tudo(interacao));
+            confirmar(a, 15.5);
+            QCOMPARE(caixas(caixasOP), (QStringList{"15.000@100005", "15.500c@100004", "6.500@100004"}));
+            QVERIFY(qAbs(somaPesos(caixasOP) - antes) < 0.0005);
+        }
+        {
+            AberturaTela a;
+            abrirNoLeitorBalanca(a, "1003");
+            ler(a, "P100002");
+            QVERIFY2(a.tela->estado.vLendoPalletTendal, tudo(interacao));
+            confirmar(a, 61);
+            QCOMPARE(pesagens("l.sequencial_produto = 3"), (QList<double>{10.167, 20.333, 30.5}));
+        }
+        QVERIFY2(mostrados(interacao).isEmpty(), tudo(interacao));
+    }
     void palletTendalComOutraLinha()
     {
         admin("UPDATE zenta_pcp.lote_entrada SET sequencial_produto = 4 WHERE id_lote_entrada ="
