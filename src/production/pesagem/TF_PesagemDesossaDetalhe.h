@@ -48,7 +48,9 @@
 //                        EtiquetaEstorno the label to reverse)
 //   RetornoMateriaPrima  "&Retornar Matéria-Prima": the screen lends its scale and reader
 //                        to the return window (src/production/retorno/: TF_PesagemDesossaRetorno
-//                        and its reversal TF_PesagemDesossaRetornoEstorno, ConsultasRetorno,
+//                        with DispositivosRetorno its scale and reader, EtiquetaRetorno the
+//                        label read, GravacaoRetorno the confirmation and second copies;
+//                        its reversal TF_PesagemDesossaRetornoEstorno, ConsultasRetorno,
 //                        RegrasRetorno the rules without widgets)
 //   EtiquetasGancheira   traceability labels ("R") and hook racks ("G", one
 //                        transaction per rack), with the label reading summary

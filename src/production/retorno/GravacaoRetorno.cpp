@@ -1,0 +1,284 @@
+// The return window's confirmation: its checks, the return record and its
+// new box in one unit, the label printed after the commit, and the second
+// copy of a return's label behind a supervisor's password.
+
+#include "production/retorno/TF_PesagemDesossaRetorno.h"
+
+#include "common/Erro.h"
+#include "common/FormatoNumerico.h"
+#include "common/GuardaEventos.h"
+#include "common/Interacao.h"
+#include "common/MascaraNumero.h"
+#include "common/ModeloConsulta.h"
+#include "common/Registro.h"
+#include "common/Sons.h"
+#include "common/TF_PesquisaGlobal5.h"
+#include "common/TNumEdit.h"
+#include "db/Transaction.h"
+#include "devices/Espera.h"
+#include "devices/RotinasPortas.h"
+#include "labels/ArquivosPorta.h"
+#include "labels/GeraEtiquetaTesteira.h"
+#include "labels/NumeroCaixa.h"
+#include "labels/TF_Impressao2Via.h"
+#include "labels/TF_QuarteioImpressora.h"
+#include "production/GradeOrdens.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/TF_PesagemDesossa.h"
+#include "production/TF_VerificaSenha.h"
+#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/retorno/ConsultasRetorno.h"
+#include "production/retorno/RegrasRetorno.h"
+#include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
+#include "shell/RotinasBanco.h"
+#include "shell/RotinasTexto.h"
+#include "production/retorno/TextosRetorno.h"
+
+#include "ui_TF_PesagemDesossaRetorno.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+using TEtiquetaCaixa = etiquetaProducao::TEtiqueta;
+using etiquetaProducao::TGeraEtiquetaTesteira;
+
+using namespace textosRetorno;
+
+void TF_PesagemDesossaRetorno::recusaConfirmacao()
+{
+    ui->btnConfirma->setEnabled(prix());
+    acendeConfirma(prix());
+}
+
+void TF_PesagemDesossaRetorno::btnConfirmaClick()
+{
+    if (!prix()) {
+        confirma();
+        return;
+    }
+    // The single-message protocol: the click asks the scale, its answer confirms.
+    if (!pesagemAberta()) {
+        mensagem(S("É Necessário abrir a pesagem! "), 27);
+        erro = true;
+        erro_codigo_barras = true;
+        return;
+    }
+    Nova_Pesagem = true;
+    Pesando = true;
+    if (ComPortBalanca.aberta())
+        ComPortBalanca.escrever(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+}
+
+bool TF_PesagemDesossaRetorno::validaConfirmacao()
+{
+    erro = false;
+    erro_codigo_barras = false;
+    auto falha = [this](const QString& texto, bool codigoBarras) {
+        mensagem(texto, 24);
+        erro = true;
+        erro_codigo_barras = codigoBarras;
+        return false;
+    };
+    const double tara = ui->edtTara->Value();
+    if (tara < 0)
+        return falha(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!")
+                         .arg(FormatFloat(QStringLiteral("###,###,##0.00"), tara)),
+                     true);
+    if (ui->edtManualID->text().trimmed().isEmpty())
+        return falha(S("É necessário informar o Código de Barras!"), true);
+    if (ui->edtProduto->text().trimmed().isEmpty())
+        return falha(S("É necessário informar o Código do Produto!"), true);
+    if (pesoLiquido <= 0)
+        return falha(S("Peso Zerado(0)!\rPeso Inválido!!"), false);
+    if (!Q_DadosEtiqueta.active() || Q_DadosEtiqueta.eof())
+        return falha(S("É necessário informar o Código de Barras!"), true);
+    db::Query q;
+    q.setSql(consultas::retorno::pesoRetornado());
+    q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
+    q.open();
+    const double retornado = q.field(0).asFloat();
+    const double pesoEtiqueta = Q_DadosEtiqueta.fieldByName(QStringLiteral("PESO_DESOSSA")).asFloat();
+    if (retorno::excedePesoEtiqueta(retornado, pesoLiquido, pesoEtiqueta))
+        return falha(QStringLiteral("Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! ")
+                         .arg(FormatFloat(QStringLiteral("#0.000"), pesoEtiqueta),
+                              FormatFloat(QStringLiteral("#0.000"), retornado + pesoLiquido)),
+                     true);
+    return true;
+}
+
+void TF_PesagemDesossaRetorno::preencheEtiquetaCaixa(double idLoteEntrada, const QString& numeroCaixa, double pesoCaixa,
+                                                     int pecas, double tara, const db::Value& sequencialProduto,
+                                                     const QDateTime& producao, const QDateTime& validade,
+                                                     double idLayout, const db::Value& idioma)
+{
+    etq = TEtiquetaCaixa();
+    etq.nomeTerminal = nomeTerminal;
+    etq.qtdEtiquetas = 1;
+    etq.numeroCaixa = numeroCaixa;
+    etq.portaImpressora = tela_.impressora.portaImpressora().trimmed();
+    etq.idLayoutImpressao = idLayout;
+    etq.idIdioma = idioma;
+    etq.idLoteEntrada = db::Value(idLoteEntrada);
+    etq.codigoEmpresa = linha(QStringLiteral("CODIGO_EMPRESA"));
+    // What the box's layout prints of it.
+    etq.pesoLiquido = pesoCaixa;
+    etq.pesoBruto = pesoCaixa + tara;
+    etq.taraCaixa = tara;
+    etq.qtdPC = pecas;
+    etq.sequencialProduto = sequencialProduto.asFloat();
+    etq.dataProducao = producao;
+    etq.dataValidade = validade;
+}
+
+QString TF_PesagemDesossaRetorno::gravaRetorno()
+{
+    const auto campo = [this](const char* nome) { return Q_DadosEtiqueta.fieldByName(QLatin1String(nome)); };
+    const double idLido = campo("ID_LOTE_ENTRADA").asFloat();
+    const double tara = ui->edtTara->Value();
+    const int pecas = ui->edtPecas->value();
+    const double liquido = pesoLiquido;
+    double idNovo = 0;
+    QString numeroCaixa;
+    {
+        db::Transaction transacao;
+        idNovo = ProximoValorSequencia(QStringLiteral("ZENTA_PCP.SQ_LOTE_ENTRADA"));
+        TEtiquetaCaixa regra;
+        regra.idLinhaProducao = linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
+        numeroCaixa = etiquetaProducao::GerarNumeroCaixa(regra, QStringLiteral("Data_Base"));
+
+        db::Query caixa;
+        caixa.setSql(consultas::retorno::insereLoteEntrada());
+        auto p = [&caixa](const char* nome) -> db::Param& { return caixa.paramByName(QLatin1String(nome)); };
+        p("id_lote_entrada").setFloat(idNovo);
+        p("numero_caixa").setString(numeroCaixa);
+        p("data_producao").setValue(campo("DATA_PRODUCAO"), db::ValueType::DateTime);
+        p("data_validade").setValue(campo("DATA_VALIDADE"), db::ValueType::DateTime);
+        p("sequencial_produto").setValue(campo("SEQUENCIAL_PRODUTO"), db::ValueType::Float);
+        p("peso").setFloat(liquido);
+        p("tipo_movimento").setValue(linha(QStringLiteral("TP_MOV_ENTRADA_RETORNO_DES")), db::ValueType::Float);
+        p("especie_movimento").setValue(linha(QStringLiteral("ESPECIE_RELACIONADA")), db::ValueType::Text);
+        p("quantidade").setInteger(pecas);
+        p("tipo_embalagem").setValue(campo("TIPO_EMBALAGEM"), db::ValueType::Float);
+        p("tara_total").setFloat(tara);
+        p("data_impressa").setValue(campo("DATA_IMPRESSA"), db::ValueType::DateTime);
+        p("codigo_sif").setValue(campo("CODIGO_SIF"), db::ValueType::Text);
+        p("codigo_almoxarifado").setValue(linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")), db::ValueType::Float);
+        p("id_endereco_almoxarifado").setValue(linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")), db::ValueType::Float);
+        p("origem").setValue(campo("ORIGEM"), db::ValueType::Text);
+        p("nome_terminal").setString(nomeTerminal);
+        p("id_tabela_pcp").setValue(campo("ID_TABELA_PCP_PRODUCAO"), db::ValueType::Float);
+        p("id_item_recepcao_produto").setValue(campo("ID_ITEM_RECEPCAO_PRODUTO"), db::ValueType::Float);
+        caixa.execSql();
+
+        db::Query registro;
+        registro.setSql(consultas::retorno::insereRetorno());
+        auto r = [&registro](const char* nome) -> db::Param& { return registro.paramByName(QLatin1String(nome)); };
+        r("ID_ENTRADA_DESOSSA_RETORNO").setFloat(ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_ENTRADA_DESOSSA_RETORNO")));
+        r("ID_ORDEM_PRODUCAO").setFloat(idOrdemProducao());
+        r("ID_LOTE_ENTRADA_LIDO").setFloat(idLido);
+        r("PESO_RETORNO").setFloat(liquido);
+        r("QTDE_PECAS_RETORNO").setInteger(pecas);
+        r("ID_LOTE_ENTRADA_RETORNO").setFloat(idNovo);
+        r("ID_ITEM_RECEPCAO_PRODUTO").setValue(campo("ID_ITEM_RECEPCAO_PRODUTO"), db::ValueType::Float);
+        registro.execSql();
+        transacao.commit();
+    }
+    qCInfo(lcProduction) << "return of label" << CodBarra << "recorded as box" << numeroCaixa;
+
+    // Printed only once both rows are committed; a label that does not print
+    // leaves the return recorded and its second copy possible.
+    const db::Value idioma = campo("ID_IDIOMA").isNull() ? campo("ID_IDIOMA_PCP") : campo("ID_IDIOMA");
+    preencheEtiquetaCaixa(idNovo, numeroCaixa, liquido, pecas, tara, campo("SEQUENCIAL_PRODUTO"),
+                          campo("DATA_PRODUCAO").asDateTime(), campo("DATA_VALIDADE").asDateTime(),
+                          campo("ID_LAYOUT_EXP").asFloat(), idioma);
+    etq.imprimeTesteira = campo("IMPRIMIR_ETIQUETA_PRODUCAO").asInteger() == 1;
+    etq.seta2ViaImpressa = false;
+    TGeraEtiquetaTesteira::CriarEtq(etq);
+    return QStringLiteral("Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso")
+        .arg(CodBarra, FormatFloat(QStringLiteral("0.00"), liquido));
+}
+
+void TF_PesagemDesossaRetorno::tocaSomOk()
+{
+    if (SomDisponivel(Interacao::Som::Ok))
+        Interacao::atual().som(Interacao::Som::Ok);
+    else
+        Interacao::atual().bipe();
+}
+
+void TF_PesagemDesossaRetorno::confirma()
+{
+    const bool valida = validaConfirmacao();
+    const bool liberada = ui->btnConfirma->isEnabled() && !Estorno;
+    QString gravada;
+    if (liberada && valida) {
+        try {
+            gravada = gravaRetorno();
+        } catch (const std::exception& e) {
+            ExibeMensagemPadrao(TextoExcecao(e), 12, true);
+            qCWarning(lcProduction) << "return of label" << CodBarra << "not recorded:" << TextoExcecao(e);
+            LimpaDados();
+        }
+    }
+    if (liberada) {
+        ui->btnConfirma->setEnabled(prix());
+        acendeConfirma(prix());
+        Nova_Pesagem = false;
+        tocaSomOk();
+        pesoLiquido = 0;
+        ui->edtManualID->clear();
+        if (erro_codigo_barras
+            || (!ui->edtManualID->isHidden() && ui->edtManualID->isEnabled() && !ui->edtManualID->isReadOnly()
+                && parametroPeriferico.TipoLeitor == u"L"))
+            ui->edtManualID->setFocus(Qt::OtherFocusReason);
+    }
+    LimpaDados();
+    Pesando = false;
+    AtualizaGrid();
+    ui->lblMensagem->setText(gravada);
+}
+
+void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
+{
+    if (ui->btnSegundaViaGarrao->isHidden() || semRetornos())
+        return;
+    const int linhaAtual = qMax(0, Q_PesagemRetorno.recNo());
+    comPesagemSuspensa([this, linhaAtual] {
+        TF_VerificaSenha login(this);
+        Interacao::atual().exibirModal(login);
+        if (!login.Conectou)
+            return;
+        db::Query q;
+        q.setSql(consultas::retorno::permissaoSegundaVia());
+        q.paramByName(QStringLiteral("USUARIO")).setString(login.Usuario->text().trimmed().toLower());
+        q.open();
+        if (q.eof() || q.field(0).asInteger() != 1) {
+            mensagem(S("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
+                       "cadastro de funcionário!"),
+                     27);
+            return;
+        }
+        Q_PesagemRetorno.moveTo(linhaAtual);
+        const auto c = [this](const char* nome) { return Q_PesagemRetorno.fieldByName(QLatin1String(nome)); };
+        TF_Impressao2Via segundaVia(this);
+        segundaVia.idLoteEntrada = c("ID_LOTE_ENTRADA");
+        if (Interacao::atual().exibirModal(segundaVia) != QDialog::Accepted)
+            return;
+        const db::Value idioma = c("ID_IDIOMA").isNull() ? c("ID_IDIOMA_PCP") : c("ID_IDIOMA");
+        preencheEtiquetaCaixa(c("ID_LOTE_ENTRADA").asFloat(), c("NUMERO_CAIXA").asString().trimmed(), c("PESO").asFloat(),
+                              int(c("QUANTIDADE").asInteger()), c("TARA_TOTAL").asFloat(), c("SEQUENCIAL_PRODUTO"),
+                              c("DATA_PRODUCAO").asDateTime(), c("DATA_VALIDADE").asDateTime(),
+                              c("ID_LAYOUT_EXP").asFloat(), idioma);
+        etq.imprimeTesteira = true;
+        segundaVia.PreencherSegundaVia(etq);
+        // A copy always carries its box's own number (an empty one would make a new box number).
+        if (etq.numeroCaixa.isEmpty())
+            etq.numeroCaixa = c("NUMERO_CAIXA").asString().trimmed();
+        etq.idLinhaProducao = 0;
+        TGeraEtiquetaTesteira::CriarEtq(etq);
+    });
+}
