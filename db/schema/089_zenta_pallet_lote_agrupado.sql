@@ -240,9 +240,11 @@ END $$;
 -- pallet read on the weighing screen. Every box of the pallet not yet
 -- weighed gets a weighing of its own weight for the production table's
 -- order of its product, else of the cut its material is the main raw
--- material of, else the table's first open order; the box leaves stock
--- (cancelled, with its exit in the box's stock account). A pallet without
--- such a box, or a table without an order, is an error.
+-- material of, else the table's first open order; the box leaves stock as
+-- a box consumed by a weighing does: cancelled, and a box received as a
+-- composition also with its exit in the box's stock account (which the
+-- reversal of the weighing enters back). A pallet without such a box, or a
+-- table without an order, is an error.
 CREATE PROCEDURE zenta_pec.pkg_pesagem_desossa__incluir_registros_pallet(
   p_id_pallet numeric, p_id_tabela_pcp numeric, p_id_tipificacao_gado numeric, p_id_especie_gado numeric,
   p_id_qualidade_carcaca numeric, p_id_endereco numeric, p_nome_terminal varchar, p_tara numeric)
@@ -285,11 +287,15 @@ BEGIN
     UPDATE zenta_pcp.lote_entrada
        SET cancelado = 1, data_cancelamento = v_agora, usuario_cancelamento = v_usuario
      WHERE id_lote_entrada = v_caixa.id_lote_entrada;
-    CALL zenta_pcp.pkg_lote_entrada__incluir_conta_corrente(v_agora, v_caixa.especie_movimento, v_caixa.id_lote_entrada,
-      v_caixa.peso, v_caixa.sequencial_produto, v_caixa.tipo_movimento, v_caixa.numero_caixa, 0, 0, 0,
-      zenta.pkg_zenta__get_empresa(), v_caixa.id_parametro_lote, v_caixa.quantidade, v_caixa.id_linha_producao,
-      v_caixa.codigo_almoxarifado, coalesce(v_caixa.id_endereco_almoxarifado, p_id_endereco), v_caixa.id_camara, 'S',
-      'PALLET ' || p_id_pallet);
+    IF EXISTS (SELECT 1 FROM zenta_ven.item_recepcao_produto irp
+                WHERE irp.id_item_recepcao_produto = v_caixa.id_item_recepcao_produto
+                  AND irp.sequencial_produto_origem IS NOT NULL) THEN
+      CALL zenta_pcp.pkg_lote_entrada__incluir_conta_corrente(v_agora, v_caixa.especie_movimento, v_caixa.id_lote_entrada,
+        v_caixa.peso, v_caixa.sequencial_produto, v_caixa.tipo_movimento, v_caixa.numero_caixa, 0, 0, 0,
+        zenta.pkg_zenta__get_empresa(), v_caixa.id_parametro_lote, v_caixa.quantidade, v_caixa.id_linha_producao,
+        v_caixa.codigo_almoxarifado, coalesce(v_caixa.id_endereco_almoxarifado, p_id_endereco), v_caixa.id_camara, 'S',
+        'PALLET ' || p_id_pallet);
+    END IF;
     v_caixas := v_caixas + 1;
   END LOOP;
   IF v_caixas = 0 THEN

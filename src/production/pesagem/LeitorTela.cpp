@@ -8,6 +8,7 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 LeitorTela::LeitorTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela) { FixarMaiusculas(ui().Edit6); }
@@ -38,6 +39,7 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
         ui().Edit6->setText(e.CodBarra);
     e.Nova_Pesagem = !ui().Panel9->isVisibleTo(&tela());
     if (!e.CodBarra.isEmpty()) {
+        const QScopedValueRollback encaminhando(encaminhando_, true);
         LeitorDescartaNulos();
         EncaminhaEtiqueta(e.CodBarra);
         // Moving the focus on runs the exit of the field left (the reading
@@ -85,7 +87,7 @@ void LeitorTela::Edit6Exit()
         e.leitor_usb = false;
         e.erroUSB = false;
     }
-    if (!texto.trimmed().isEmpty())
+    if (!texto.trimmed().isEmpty() && !encaminhando_)
         DataPacketLeitorPacket(texto);
     if (e.erroUSB) {
         ui().Edit6->clear();

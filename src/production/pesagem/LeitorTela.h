@@ -39,4 +39,9 @@ public:
     void CriaTabelasPallet() {}
     // The label reading summary window, when it is open, goes out of sight.
     void OcultaResumoLeitura();
+
+private:
+    // A code being handed over: the label field's exit, run when the
+    // reading moves the focus on, does not read it a second time.
+    bool encaminhando_ = false;
 };
