@@ -88,12 +88,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    usarTelaDoTerminal();
-    QApplication aplicacao(argc, argv);
-    TstScreenshotsProducao teste;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&teste, argc, argv);
-}
+QTEST_MAIN_TELA_DO_TERMINAL(TstScreenshotsProducao)
 #include "tst_screenshots_producao.moc"

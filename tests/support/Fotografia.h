@@ -1,5 +1,6 @@
 #pragma once
 // Windows drawn offscreen to PNG under <build>/screenshots, to be looked at.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -42,3 +43,14 @@ inline void usarTelaDoTerminal()
     arquivo.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(tela));
 }
+
+// QTEST_MAIN for a program that draws windows as the terminal shows them.
+#define QTEST_MAIN_TELA_DO_TERMINAL(Classe)        \
+    int main(int argc, char** argv)                \
+    {                                              \
+        usarTelaDoTerminal();                      \
+        QApplication aplicacao(argc, argv);        \
+        Classe teste;                              \
+        QTEST_SET_MAIN_SOURCE_PATH                 \
+        return QTest::qExec(&teste, argc, argv);   \
+    }

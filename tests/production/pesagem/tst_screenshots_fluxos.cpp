@@ -164,12 +164,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    usarTelaDoTerminal();
-    QApplication aplicacao(argc, argv);
-    TstScreenshotsFluxos teste;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&teste, argc, argv);
-}
+QTEST_MAIN_TELA_DO_TERMINAL(TstScreenshotsFluxos)
 #include "tst_screenshots_fluxos.moc"
