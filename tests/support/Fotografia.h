@@ -28,13 +28,14 @@ inline void fotografa(QWidget& janela, const QString& nome)
 
 // Before the application is made: offscreen, the windows are drawn on a plant
 // terminal's screen (1280 x 800), so that a maximised window is drawn at the
-// size an operator sees it.
-inline void usarTelaDoTerminal()
+// size an operator sees it. The screen's file is the program's own, as the
+// programs run side by side.
+inline void usarTelaDoTerminal(const QString& programa)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
     QDir().mkpath(pastaFotografias());
-    const QString tela = QDir(pastaFotografias()).filePath(QStringLiteral("tela.json"));
+    const QString tela = QDir(pastaFotografias()).filePath(QStringLiteral("tela-%1.json").arg(programa));
     QFile arquivo(tela);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("%s", qPrintable(tela));
@@ -48,7 +49,7 @@ inline void usarTelaDoTerminal()
 #define QTEST_MAIN_TELA_DO_TERMINAL(Classe)        \
     int main(int argc, char** argv)                \
     {                                              \
-        usarTelaDoTerminal();                      \
+        usarTelaDoTerminal(QStringLiteral(#Classe));  \
         QApplication aplicacao(argc, argv);        \
         Classe teste;                              \
         QTEST_SET_MAIN_SOURCE_PATH                 \
