@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 
 class TstScreenshotsProducao : public QObject {
     Q_OBJECT
@@ -89,24 +88,5 @@ private slots:
     }
 };
 
-// The windows are drawn on a plant terminal's screen (1280 x 800), so that a
-// maximised window is drawn at the size an operator sees it.
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QDir().mkpath(pastaFotografias());
-        const QString tela = QDir(pastaFotografias()).filePath(QStringLiteral("tela.json"));
-        QFile arquivo(tela);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("%s", qPrintable(tela));
-        arquivo.write(R"({"screens": [{"name": "terminal", "x": 0, "y": 0, "width": 1280, "height": 800,
-                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        arquivo.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(tela));
-    }
-    QApplication aplicacao(argc, argv);
-    TstScreenshotsProducao teste;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&teste, argc, argv);
-}
+QTEST_MAIN_TELA_DO_TERMINAL(TstScreenshotsProducao)
 #include "tst_screenshots_producao.moc"

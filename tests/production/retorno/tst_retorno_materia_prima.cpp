@@ -403,6 +403,8 @@ private slots:
             auto& s = static_cast<TF_Impressao2Via&>(d);
             s.FormShow();
             s.edtMotivo->setText("1");
+            s.edtMotivoExit();
+            fotografa(s, QStringLiteral("TF_Impressao2Via_retorno")); // the operator's guide shows it
             s.SpeedButton2Click();
         };
         interacao.registros.clear();
