@@ -14,7 +14,6 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-#include <QHash>
 
 namespace {
 } // namespace
