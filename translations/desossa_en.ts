@@ -2110,7 +2110,7 @@
         <translation>Serial port not given.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="62"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>Could not open port %1 (%2): %3</translation>
     </message>
@@ -2120,8 +2120,8 @@
         <translation>Port %1 (%2) failed: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="148"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
         <source>A porta %1 não está aberta.</source>
         <translation>Port %1 is not open.</translation>
     </message>
@@ -2339,7 +2339,7 @@
         <translation>The product has no gambrel tare registered!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="427"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="428"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -2767,32 +2767,32 @@
         <translation>There are no more labels to be read in this P.O. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="139"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the PA family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="142"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="172"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="171"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="254"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="253"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="312"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="311"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>

@@ -2110,7 +2110,7 @@
         <translation>Puerto serie no informado.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="62"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>No fue posible abrir el puerto %1 (%2): %3</translation>
     </message>
@@ -2120,8 +2120,8 @@
         <translation>El puerto %1 (%2) falló: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="148"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
         <source>A porta %1 não está aberta.</source>
         <translation>El puerto %1 no está abierto.</translation>
     </message>
@@ -2339,7 +2339,7 @@
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="427"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="428"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2767,32 +2767,32 @@
         <translation>No Existe(n) más Etiqueta(s) para ser leída(s) en esta O.P. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="139"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="142"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="172"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="171"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="254"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="253"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="312"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="311"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>

@@ -59,10 +59,10 @@ void PortaSerial::abrir()
             << QStringLiteral("A porta %1 (%2) pede 1,5 bit de parada, que o Linux não programa: "
                               "o dispositivo usa 1 bit de parada.").arg(porta_, caminho);
     if (!serial_.open(QIODevice::ReadWrite)) {
-        const QString texto = TextoDispositivos::tr("Não foi possível abrir a porta %1 (%2): %3")
-                                  .arg(porta_, caminho, serial_.errorString());
-        qCWarning(lcDevices).noquote() << texto;
-        throw ErroPortaSerial(texto);
+        // Logged as written, shown in the operator's language.
+        const char* const modelo = QT_TRANSLATE_NOOP("TextoDispositivos", "Não foi possível abrir a porta %1 (%2): %3");
+        qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo).arg(porta_, caminho, serial_.errorString());
+        throw ErroPortaSerial(TextoDispositivos::tr(modelo).arg(porta_, caminho, serial_.errorString()));
     }
     ++aberturas_;
     falhou_ = false;
@@ -114,8 +114,9 @@ void PortaSerial::tratarErro(QSerialPort::SerialPortError erro)
         return;
     }
     falhou_ = true;
-    const QString texto = TextoDispositivos::tr("A porta %1 (%2) falhou: %3").arg(porta_, serial_.portName(), motivo);
-    qCWarning(lcDevices).noquote() << texto;
+    const char* const modelo = QT_TRANSLATE_NOOP("TextoDispositivos", "A porta %1 (%2) falhou: %3");
+    qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo).arg(porta_, serial_.portName(), motivo);
+    const QString texto = TextoDispositivos::tr(modelo).arg(porta_, serial_.portName(), motivo);
     // Closed once the port's own notification has returned, unless it was
     // closed (and perhaps opened again) meanwhile.
     QMetaObject::invokeMethod(this, [this, texto, abertura = aberturas_] {

@@ -424,9 +424,11 @@ void BalancasTela::LeituraGenerica(const QString& mensagem)
             e.Nova_Pesagem = true;
         AplicaRegraConfirmacao();
     } catch (const std::exception& erro) {
-        const QString texto = TextoPesagem::tr("Erro na Rotina de Pesagem Genérica. Erro:") + QString::fromUtf8(erro.what());
-        qCWarning(lcDevices).noquote() << texto;
-        Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok);
+        // Logged as written, shown in the operator's language.
+        const char* const modelo = QT_TRANSLATE_NOOP("TextoPesagem", "Erro na Rotina de Pesagem Genérica. Erro:");
+        qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo) + QString::fromUtf8(erro.what());
+        Interacao::atual().mensagemDlg(TextoPesagem::tr(modelo) + QString::fromUtf8(erro.what()), Interacao::Icone::Erro,
+                                       QMessageBox::Ok);
         e.Nova_Pesagem = false;
     }
 }
