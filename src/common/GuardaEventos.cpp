@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "common/Interacao.h"
+#include "common/Textos.h"
 
 #include <QDebug>
 
@@ -13,7 +14,7 @@ void TratarExcecao(std::exception_ptr erro) noexcept
     } catch (const std::exception& e) {
         texto = TextoExcecao(e);
     } catch (...) {
-        texto = QStringLiteral("Erro desconhecido");
+        texto = TextoComum::tr("Erro desconhecido");
     }
     try {
         Interacao::atual().erroNaoTratado(texto);

@@ -3,6 +3,7 @@
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/Relatorio.h"
+#include "common/Textos.h"
 #include "labels/ImpressoraCups.h"
 
 #include <QBuffer>
@@ -40,7 +41,7 @@ bool ImpressoraRelatorio::imprimir(QWidget* janela, const Relatorio& relatorio)
     if (enviar(relatorio, impressora(), &motivo))
         return true;
     qCWarning(lcProduction).noquote() << "report" << relatorio.titulo() << "not printed:" << motivo;
-    Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível imprimir o relatório."), Interacao::Icone::Erro,
+    Interacao::atual().mensagemDlg(TextoComum::tr("Não foi possível imprimir o relatório."), Interacao::Icone::Erro,
                                    QMessageBox::Ok);
     return false;
 }

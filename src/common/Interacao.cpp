@@ -1,6 +1,7 @@
 #include "common/Interacao.h"
 
 #include "common/Sons.h"
+#include "common/Textos.h"
 #include "shell/TF_ImpressaoEtiquetasMensagem.h"
 #include "shell/TF_Mensagem.h"
 #include "shell/TF_MensagemPadrao.h"
@@ -36,8 +37,9 @@ QMessageBox::StandardButton InteracaoJanelas::mensagemDlg(const QString& texto, 
 {
     static const QMessageBox::Icon icones[] = {QMessageBox::Information, QMessageBox::Warning,
                                                QMessageBox::Critical, QMessageBox::Question};
-    static const char* titulos[] = {"Informação", "Aviso", "Erro", "Confirmação"};
-    QMessageBox caixa(icones[int(icone)], titulo.isEmpty() ? QString::fromUtf8(titulos[int(icone)]) : titulo,
+    static const char* const titulos[] = {QT_TRANSLATE_NOOP("TextoComum", "Informação"), QT_TRANSLATE_NOOP("TextoComum", "Aviso"),
+                                          QT_TRANSLATE_NOOP("TextoComum", "Erro"), QT_TRANSLATE_NOOP("TextoComum", "Confirmação")};
+    QMessageBox caixa(icones[int(icone)], titulo.isEmpty() ? TextoComum::tr(titulos[int(icone)]) : titulo,
                       texto, botoes, QApplication::activeWindow());
     QFont fonte = caixa.font();
     fonte.setPointSize(12);

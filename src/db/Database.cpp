@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/DbError.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ QHash<QString, QList<Database*>>& registry()
     return r;
 }
 
-const QString kConexaoPerdida = QStringLiteral("Conexão com o banco de dados perdida");
+QString conexaoPerdida() { return TextoBanco::tr("Conexão com o banco de dados perdida"); }
 
 QString field(PGresult* result, int code)
 {
@@ -49,7 +50,7 @@ DbError errorOf(PGconn* conn, PGresult* result)
         // The server's farewell (if it sent one) and libpq's own words.
         const QString server = field(result, PG_DIAG_MESSAGE_PRIMARY);
         const QString technical = server.isEmpty() || libpq.contains(server) ? libpq : server + u'\n' + libpq;
-        return DbError(kConexaoPerdida, state.isEmpty() ? QStringLiteral("08006") : state, technical);
+        return DbError(conexaoPerdida(), state.isEmpty() ? QStringLiteral("08006") : state, technical);
     }
     QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty() && result)
@@ -111,7 +112,7 @@ Database& Database::byName(const QString& databaseName)
 {
     Database* d = find(databaseName);
     if (!d)
-        raise(DbError(QStringLiteral("Banco de dados \"%1\" não encontrado").arg(databaseName)));
+        raise(DbError(TextoBanco::tr("Banco de dados \"%1\" não encontrado").arg(databaseName)));
     return *d;
 }
 
@@ -228,9 +229,9 @@ QString Database::param(const QString& name) const
 void Database::checkUsable() const
 {
     if (!conn_)
-        raise(DbError(QStringLiteral("Banco de dados \"%1\" não está conectado").arg(name_)));
+        raise(DbError(TextoBanco::tr("Banco de dados \"%1\" não está conectado").arg(name_)));
     if (PQstatus(conn_) == CONNECTION_BAD)
-        raise(DbError(kConexaoPerdida, QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
+        raise(DbError(conexaoPerdida(), QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(conn_)).trimmed()));
 }
 
 void Database::ensureUsable()
@@ -272,7 +273,7 @@ void Database::startTransaction()
     std::unique_lock lock(mutex_);
     ensureUsable();
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
-        raise(DbError(QStringLiteral("Já existe uma transação aberta no banco de dados \"%1\"").arg(name_),
+        raise(DbError(TextoBanco::tr("Já existe uma transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25001")));
     execute(QStringLiteral("BEGIN"));
     // The lock now belongs to the transaction; commit or rollback gives it back.
@@ -310,7 +311,7 @@ void Database::endTransaction(bool commit)
         return;
     }
     if (!open)
-        raise(DbError(QStringLiteral("Não há transação aberta no banco de dados \"%1\"").arg(name_),
+        raise(DbError(TextoBanco::tr("Não há transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25P01")));
     PGresult* r = PQexec(conn_, "COMMIT");
     throwIfFailed(conn_, r);
@@ -318,7 +319,7 @@ void Database::endTransaction(bool commit)
     PQclear(r);
     // A transaction in which a statement failed ends with ROLLBACK, not with an error.
     if (status != "COMMIT")
-        raise(DbError(QStringLiteral("A transação foi desfeita pelo banco de dados: nada foi gravado"),
+        raise(DbError(TextoBanco::tr("A transação foi desfeita pelo banco de dados: nada foi gravado"),
                       QStringLiteral("25P02"),
                       QStringLiteral("COMMIT answered with %1").arg(QString::fromLatin1(status))));
 }

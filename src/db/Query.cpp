@@ -1,5 +1,6 @@
 #include "db/Query.h"
 
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/NamedParameters.h"
@@ -124,7 +125,7 @@ void Query::run(bool keepResult)
     for (int i = 0; i < n; ++i) {
         const auto it = params_.constFind(parsed.names[i]);
         if (it == params_.constEnd() || !it->bound())
-            raise(DbError(QStringLiteral("Parâmetro \"%1\" sem valor").arg(parsed.names[i])));
+            raise(DbError(TextoBanco::tr("Parâmetro \"%1\" sem valor").arg(parsed.names[i])));
         types[i] = oidFor(it->type());
         formats[i] = it->type() == ValueType::Bytes ? 1 : 0;
         if (!it->value().isNull()) {
@@ -202,7 +203,7 @@ Value Query::fieldByName(const QString& name) const
 {
     const auto it = columns_.constFind(name.toLower());
     if (it == columns_.constEnd())
-        raise(DbError(QStringLiteral("Campo \"%1\" não encontrado").arg(name)));
+        raise(DbError(TextoBanco::tr("Campo \"%1\" não encontrado").arg(name)));
     return field(*it);
 }
 

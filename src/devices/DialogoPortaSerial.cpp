@@ -23,7 +23,7 @@ DialogoPortaSerial::DialogoPortaSerial(QWidget* parent) : QDialog(parent), ui(ne
 {
     ui->setupUi(this);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
     for (QAbstractButton* b : ui->buttonBox->buttons())
         b->setMinimumSize(120, 36);
     for (int n = 1; n <= 20; ++n)
@@ -32,17 +32,17 @@ DialogoPortaSerial::DialogoPortaSerial(QWidget* parent) : QDialog(parent), ui(ne
         ui->cmbVelocidade->addItem(QString::number(v), v);
     for (int b = 5; b <= 8; ++b)
         ui->cmbBitsDados->addItem(QString::number(b), b);
-    ui->cmbParidade->addItem(QStringLiteral("Nenhuma"), int(QSerialPort::NoParity));
-    ui->cmbParidade->addItem(QStringLiteral("Par"), int(QSerialPort::EvenParity));
-    ui->cmbParidade->addItem(QStringLiteral("Ímpar"), int(QSerialPort::OddParity));
-    ui->cmbParidade->addItem(QStringLiteral("Marca"), int(QSerialPort::MarkParity));
-    ui->cmbParidade->addItem(QStringLiteral("Espaço"), int(QSerialPort::SpaceParity));
+    ui->cmbParidade->addItem(tr("Nenhuma"), int(QSerialPort::NoParity));
+    ui->cmbParidade->addItem(tr("Par"), int(QSerialPort::EvenParity));
+    ui->cmbParidade->addItem(tr("Ímpar"), int(QSerialPort::OddParity));
+    ui->cmbParidade->addItem(tr("Marca"), int(QSerialPort::MarkParity));
+    ui->cmbParidade->addItem(tr("Espaço"), int(QSerialPort::SpaceParity));
     ui->cmbBitsParada->addItem(QStringLiteral("1"), int(QSerialPort::OneStop));
     ui->cmbBitsParada->addItem(QStringLiteral("1,5"), int(QSerialPort::OneAndHalfStop));
     ui->cmbBitsParada->addItem(QStringLiteral("2"), int(QSerialPort::TwoStop));
-    ui->cmbControleFluxo->addItem(QStringLiteral("Nenhum"), int(QSerialPort::NoFlowControl));
-    ui->cmbControleFluxo->addItem(QStringLiteral("Hardware"), int(QSerialPort::HardwareControl));
-    ui->cmbControleFluxo->addItem(QStringLiteral("Software (XON/XOFF)"), int(QSerialPort::SoftwareControl));
+    ui->cmbControleFluxo->addItem(tr("Nenhum"), int(QSerialPort::NoFlowControl));
+    ui->cmbControleFluxo->addItem(tr("Hardware"), int(QSerialPort::HardwareControl));
+    ui->cmbControleFluxo->addItem(tr("Software (XON/XOFF)"), int(QSerialPort::SoftwareControl));
 }
 
 DialogoPortaSerial::~DialogoPortaSerial() = default;

@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoModulo.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -45,7 +46,7 @@ void PortaSerial::abrir()
         return;
     const QString caminho = CaminhoDispositivoSerial(porta_);
     if (caminho.isEmpty())
-        throw ErroPortaSerial(QStringLiteral("Porta serial não informada."));
+        throw ErroPortaSerial(TextoDispositivos::tr("Porta serial não informada."));
     serial_.setPortName(caminho);
     // Settings go in before opening: a pseudo-terminal refuses some of them later.
     serial_.setBaudRate(velocidade_);
@@ -58,10 +59,10 @@ void PortaSerial::abrir()
             << QStringLiteral("A porta %1 (%2) pede 1,5 bit de parada, que o Linux não programa: "
                               "o dispositivo usa 1 bit de parada.").arg(porta_, caminho);
     if (!serial_.open(QIODevice::ReadWrite)) {
-        const QString texto = QStringLiteral("Não foi possível abrir a porta %1 (%2): %3")
-                                  .arg(porta_, caminho, serial_.errorString());
-        qCWarning(lcDevices).noquote() << texto;
-        throw ErroPortaSerial(texto);
+        // Logged as written, shown in the operator's language.
+        const char* const modelo = QT_TRANSLATE_NOOP("TextoDispositivos", "Não foi possível abrir a porta %1 (%2): %3");
+        qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo).arg(porta_, caminho, serial_.errorString());
+        throw ErroPortaSerial(TextoDispositivos::tr(modelo).arg(porta_, caminho, serial_.errorString()));
     }
     ++aberturas_;
     falhou_ = false;
@@ -113,8 +114,9 @@ void PortaSerial::tratarErro(QSerialPort::SerialPortError erro)
         return;
     }
     falhou_ = true;
-    const QString texto = QStringLiteral("A porta %1 (%2) falhou: %3").arg(porta_, serial_.portName(), motivo);
-    qCWarning(lcDevices).noquote() << texto;
+    const char* const modelo = QT_TRANSLATE_NOOP("TextoDispositivos", "A porta %1 (%2) falhou: %3");
+    qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo).arg(porta_, serial_.portName(), motivo);
+    const QString texto = TextoDispositivos::tr(modelo).arg(porta_, serial_.portName(), motivo);
     // Closed once the port's own notification has returned, unless it was
     // closed (and perhaps opened again) meanwhile.
     QMetaObject::invokeMethod(this, [this, texto, abertura = aberturas_] {
@@ -144,7 +146,7 @@ void PortaSerial::limparBuffers(bool entrada, bool saida)
 qint64 PortaSerial::escrever(const QByteArray& dados)
 {
     if (!serial_.isOpen())
-        throw ErroPortaSerial(QStringLiteral("A porta %1 não está aberta.").arg(porta_));
+        throw ErroPortaSerial(TextoDispositivos::tr("A porta %1 não está aberta.").arg(porta_));
     const qint64 n = serial_.write(dados);
     serial_.flush();
     return n;
@@ -153,7 +155,7 @@ qint64 PortaSerial::escrever(const QByteArray& dados)
 QByteArray PortaSerial::lerAguardando(int ms, int maximo)
 {
     if (!serial_.isOpen())
-        throw ErroPortaSerial(QStringLiteral("A porta %1 não está aberta.").arg(porta_));
+        throw ErroPortaSerial(TextoDispositivos::tr("A porta %1 não está aberta.").arg(porta_));
     sondando_ = true;
     if (serial_.bytesAvailable() == 0)
         serial_.waitForReadyRead(ms);

@@ -2,6 +2,7 @@
 
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "devices/ClienteTcp.h"
 #include "devices/Espera.h"
@@ -24,17 +25,17 @@ const QString kPortIni = QStringLiteral("PORT.INI");
 void advertencia(const QString& texto)
 {
     Interacao::atual().mensagemDlg(texto, Interacao::Icone::Aviso, QMessageBox::Ok,
-                                   QStringLiteral(".:: Advertência ::."));
+                                   TextoDispositivos::tr(".:: Advertência ::."));
 }
 
 QString textoPortaInexistente(const QString& prefixo, const QString& nome)
 {
-    return prefixo + QStringLiteral(" \"") + nome + QStringLiteral("\" não existe ou está indisponível.");
+    return TextoDispositivos::tr("%1 \"%2\" não existe ou está indisponível.").arg(prefixo, nome);
 }
 
 void dispositivoDesconhecido()
 {
-    advertencia(QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+    advertencia(TextoDispositivos::tr("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
 // A folder of this user that nobody else can swap for a link.
@@ -144,7 +145,7 @@ bool ConfigurarPortaBalanca(QObject* componente, const TParametrizacaoPeriferico
         if (r.PortaComunicacao.isEmpty())
             return false;
         if (!PortaSerialExiste(r.PortaComunicacao)) {
-            advertencia(textoPortaInexistente(QStringLiteral("Porta de Comunicação parametrizada"),
+            advertencia(textoPortaInexistente(TextoDispositivos::tr("Porta de Comunicação parametrizada"),
                                               r.PortaComunicacao));
             return false;
         }
@@ -166,7 +167,7 @@ bool ConfigurarPortaBalanca(QObject* componente, const TParametrizacaoPeriferico
             cliente->error() != QAbstractSocket::UnknownSocketError) {
             qCWarning(lcDevices).noquote() << QStringLiteral("Não foi possível conectar a balança %1:%2: %3")
                                                   .arg(cliente->host()).arg(cliente->porta()).arg(cliente->errorString());
-            advertencia(QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
+            advertencia(TextoDispositivos::tr("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
                             .arg(cliente->host()).arg(cliente->porta()).arg(cliente->errorString()));
         }
         return false;
@@ -184,7 +185,7 @@ bool VerificarConexaoBalanca(ClienteTcp* cliente)
     const QString endereco = cliente ? QStringLiteral("%1:%2").arg(cliente->host()).arg(cliente->porta()) : QString();
     qCWarning(lcDevices).noquote() << QStringLiteral("A balança %1 não conectou: %2")
                                           .arg(endereco, cliente ? cliente->errorString() : QString());
-    advertencia(textoPortaInexistente(QStringLiteral("Porta de Comunicação parametrizada"), endereco));
+    advertencia(textoPortaInexistente(TextoDispositivos::tr("Porta de Comunicação parametrizada"), endereco));
     return false;
 }
 
@@ -202,7 +203,7 @@ bool ConfigurarPortaLeitor(QObject* componente, PacoteDados* pacote, TParametriz
         r.PortaComunicacaoLeitor = porta->porta();
     }
     if (!PortaSerialExiste(r.PortaComunicacaoLeitor)) {
-        advertencia(textoPortaInexistente(QStringLiteral("Leitor Serial parametrizado"), r.PortaComunicacaoLeitor));
+        advertencia(textoPortaInexistente(TextoDispositivos::tr("Leitor Serial parametrizado"), r.PortaComunicacaoLeitor));
         return false;
     }
     try {
@@ -315,7 +316,7 @@ void DetectarPortaSerialBalanca(const TParametrizacaoPeriferico& r, PortaSerial&
             encontrada = nome;
     }
     if (lido.isEmpty())
-        Interacao::atual().mensagemDlg(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está "
+        Interacao::atual().mensagemDlg(TextoDispositivos::tr("Atenção! Balança não localizada! Verifique se a Balança está "
                                                       "ligada e conectada na Estação de Trabalho!!"),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
     if (!encontrada.isEmpty() && encontrada != r.PortaComunicacao)

@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "labels/CodigoAnsi.h"
 #include "labels/MensagensImpressora.h"
 
@@ -22,7 +23,7 @@ ArquivoEtiqueta::ArquivoEtiqueta(const QString& numeroCaixa, const Relogio& relo
     for (int renomeacoes = 0; QFile::exists(nome); ++renomeacoes) {
         if (renomeacoes == renomeacoesMaximas) {
             qCWarning(lcLabels).noquote() << "every print file name for the box exists:" << base;
-            throw Erro(QStringLiteral("Operação abortada"));
+            throw Erro(TextoEtiquetas::tr("Operação abortada"));
         }
         nome = base + relogio().toString(QStringLiteral("ddMMyy_hh_mm_ss"));
     }

@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "labels/MensagensImpressora.h"
@@ -20,7 +21,7 @@ QByteArray conteudo(double idArquivo)
     q.paramByName(QStringLiteral("ID_ARQUIVOS_GRF")).setFloat(idArquivo);
     q.open();
     if (q.isEmpty())
-        throw Erro(QStringLiteral("Arquivo GRF (%1) não localizado").arg(idArquivo));
+        throw Erro(TextoEtiquetas::tr("Arquivo GRF (%1) não localizado").arg(idArquivo));
     return q.fieldByName(QStringLiteral("ARQUIVO")).asString().toUtf8();
 }
 

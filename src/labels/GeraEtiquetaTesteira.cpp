@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ComposicaoLayout.h"
@@ -43,14 +44,13 @@ QString textoChave(double chave) { return db::decimalText(chave); }
 
 QString mensagemLayoutAusente(double chave)
 {
-    return QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(textoChave(chave));
+    return TextoEtiquetas::tr("Verifique a existência do Layout Informado(%1)!").arg(textoChave(chave));
 }
 QString mensagemLayoutInativo(double chave)
 {
-    return QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(textoChave(chave));
+    return TextoEtiquetas::tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(textoChave(chave));
 }
 // The text of an interrupted operation, with which an inactive layout fails.
-const QString kOperacaoAbortada = QStringLiteral("Operação abortada");
 
 bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 
@@ -232,7 +232,7 @@ QString TGeraEtiquetaTesteira::descreverParametros(const QString& sql, const TPa
         const TParametrosEtiqueta* p = parametros.GetParam(nome);
         texto += nome + QStringLiteral(" = ") + (p ? p->valor.asString() : QString()) + u'\r';
     }
-    return texto + QStringLiteral("Total parametros: ") + QString::number(nomes.size());
+    return texto + TextoEtiquetas::tr("Total parametros: ") + QString::number(nomes.size());
 }
 
 bool TGeraEtiquetaTesteira::imprimirCampos(const db::Query& layout, double chave)
@@ -245,14 +245,14 @@ bool TGeraEtiquetaTesteira::imprimirCampos(const db::Query& layout, double chave
         arquivo.emplace(etiqueta.numeroCaixa);
         if (layout.fieldByName(QStringLiteral("ATIVO")).asInteger() == 0) {
             mostrar(mensagemLayoutInativo(chave), 20, true);
-            throw Erro(kOperacaoAbortada);
+            throw Erro(TextoEtiquetas::tr("Operação abortada"));
         }
         const QString sql = sqlDados(layout);
         TParametrosEtiquetaList parametros;
         PreencherParametrosLayout(parametros, sql, etiqueta, TipoLayout::Campos);
         const TextoLayout texto = ComporTextoLayout(chave, sql, parametros, FormaCampo::Completa, dataBaseNameThread);
         if (texto.linhasDados == 0) {
-            mostrar(QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+            mostrar(TextoEtiquetas::tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
                             .arg(textoChave(chave)) + descreverParametros(sql, parametros),
                     20, true);
         } else if (!texto.unicode) {
@@ -268,7 +268,7 @@ bool TGeraEtiquetaTesteira::imprimirCampos(const db::Query& layout, double chave
             }
         }
     } catch (const std::exception& erro) {
-        mostrar(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!\r\r%2")
+        mostrar(TextoEtiquetas::tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1!\r\r%2")
                     .arg(identificacao, TextoExcecao(erro)),
                 9, true);
         impressa = false;

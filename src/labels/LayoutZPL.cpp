@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/SaidaImpressora.h"
@@ -32,7 +33,7 @@ QString modeloDaResolucao(const db::Query& layout, const QString& resolucao, dou
             continue;
         const QString modelo = layout.fieldByName(QLatin1String(m.coluna)).asString();
         if (modelo.trimmed().isEmpty())
-            throw Erro(QStringLiteral("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+            throw Erro(TextoEtiquetas::tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
                            .arg(QLatin1String(m.nome), textoId(idLayout)));
         return modelo;
     }
@@ -43,7 +44,7 @@ void verificarParametros(const QString& sql, const TParametrosEtiquetaList& para
 {
     for (const QString& nome : ParametrosDoSql(sql))
         if (!parametros.GetParam(nome))
-            throw Erro(QStringLiteral("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na "
+            throw Erro(TextoEtiquetas::tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na "
                                       "Rotina de Impressão")
                            .arg(nome, textoId(idLayout)));
 }
@@ -90,9 +91,9 @@ void imprimir(const TParametrosEtiquetaList& parametros, const QString& porta, c
     layout.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setFloat(idLayout);
     layout.open();
     if (layout.eof())
-        throw Erro(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(textoId(idLayout)));
+        throw Erro(TextoEtiquetas::tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(textoId(idLayout)));
     if (layout.fieldByName(QStringLiteral("SQL")).asString().trimmed().isEmpty())
-        throw Erro(QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+        throw Erro(TextoEtiquetas::tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
                        .arg(textoId(idLayout)));
     const QString modelo = modeloDaResolucao(layout, resolucao, idLayout);
 

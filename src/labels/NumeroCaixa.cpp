@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/MascaraNumero.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "labels/EtiquetaProducao.h"
 #include "shell/RotinasBanco.h"
@@ -38,7 +39,7 @@ QString FormatarNumeroCaixa(double sequencia, const QString& mascara, bool impri
         bool ok = false;
         const double fabrica = codigoFabrica.trimmed().toDouble(&ok);
         if (!ok)
-            throw Erro(QStringLiteral("Código de fábrica '%1' não é um número").arg(codigoFabrica));
+            throw Erro(TextoEtiquetas::tr("Código de fábrica '%1' não é um número").arg(codigoFabrica));
         numero += FormatFloat(QStringLiteral("000"), fabrica);
     }
     return numero;

@@ -1,6 +1,7 @@
 #include "labels/ParametrosEtiqueta.h"
 
 #include "common/Erro.h"
+#include "common/Textos.h"
 #include "db/NamedParameters.h"
 #include "db/Query.h"
 
@@ -65,7 +66,7 @@ void VincularParametros(db::Query& query, const TParametrosEtiquetaList& paramet
         if (!p)
             continue;
         if (!legivelComo(p->valor, p->tipoDados))
-            throw Erro(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+            throw Erro(TextoEtiquetas::tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                            .arg(nome, p->valor.asString())
                            .arg(int(p->tipoDados)));
         query.paramByName(nome).setValue(p->valor, p->tipoDados);

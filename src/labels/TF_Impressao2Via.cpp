@@ -42,7 +42,7 @@ TF_Impressao2Via::TF_Impressao2Via(QWidget* parent) : TFilter5(parent), ui(new U
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_Impressao2Via"));
-    setWindowTitle(QStringLiteral("Impressão Segunda Via "));
+    setWindowTitle(tr("Impressão Segunda Via "));
     edtMotivo = ui->edtMotivo;
     btnMotivo = ui->btnMotivo;
     txtMotivo = ui->txtMotivo;
@@ -87,7 +87,7 @@ void TF_Impressao2Via::FormShow()
     Q_Etiqueta.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setValue(idLoteEntrada, db::ValueType::Float);
     Q_Etiqueta.open();
     if (Q_Etiqueta.eof()) {
-        mostrarMensagem(QStringLiteral("Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta for expedida, "
+        mostrarMensagem(tr("Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta for expedida, "
                                        "utilize a reimpressão."));
         reject();
         return;
@@ -140,7 +140,7 @@ bool TF_Impressao2Via::edtMotivoExit()
                                                 QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"), db::Value(chave))
                                    : db::Value();
     if (descricao.isNull()) {
-        mostrarMensagem(QStringLiteral("Motivo Impressão 2ª Via não Localizado!"));
+        mostrarMensagem(tr("Motivo Impressão 2ª Via não Localizado!"));
         txtMotivo->clear();
         return false;
     }
@@ -183,7 +183,7 @@ void TF_Impressao2Via::SpeedButton2Click()
     if (!edtMotivo->hasFocus() && !edtMotivoExit())
         return;
     if (semMotivo(edtMotivo->text().trimmed())) {
-        mostrarMensagem(QStringLiteral("É obrigatório informar o motivo da 2ª Via da Etiqueta!"));
+        mostrarMensagem(tr("É obrigatório informar o motivo da 2ª Via da Etiqueta!"));
         return;
     }
     TFilter5::SpeedButton2Click();

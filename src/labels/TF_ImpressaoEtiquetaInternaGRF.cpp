@@ -48,12 +48,12 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent)
 
     modeloPacotes = new ModeloSelecao(Q_Pacotes, this);
     modeloPacotes->definirColunas({{ModeloSelecao::campoSelecao, QStringLiteral(" ")},
-                                   {QStringLiteral("ID_PACOTE_GRF"), QStringLiteral("Código Pacote")},
-                                   {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição Pacote")}});
+                                   {QStringLiteral("ID_PACOTE_GRF"), tr("Código Pacote")},
+                                   {QStringLiteral("DESCRICAO"), tr("Descrição Pacote")}});
     montarGrade(grdPacotes, modeloPacotes);
     modeloLayouts = new ModeloConsulta(Q_Layouts, this);
-    modeloLayouts->definirColunas({{QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("Código")},
-                                   {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+    modeloLayouts->definirColunas({{QStringLiteral("ID_LAYOUT_EXP"), tr("Código")},
+                                   {QStringLiteral("DESCRICAO"), tr("Descrição")}});
     montarGrade(grdLayouts, modeloLayouts);
 
     connect(btnConfirmar, &QToolButton::clicked, this, guardado([this] { btnConfirmarClick(); }));

@@ -43,10 +43,10 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(db:
 
     modeloArquivos = new ModeloSelecao(arquivos, this);
     modeloArquivos->definirColunas({{ModeloSelecao::campoSelecao, QStringLiteral(" ")},
-                                    {campoNome, QStringLiteral("Arquivo GRF")},
+                                    {campoNome, tr("Arquivo GRF")},
                                     {campoId, QStringLiteral("ID")},
-                                    {campoPacote, QStringLiteral("Pacote")},
-                                    {campoStatus, QStringLiteral("Status")}});
+                                    {campoPacote, tr("Pacote")},
+                                    {campoStatus, tr("Status")}});
     modeloArquivos->atualizar();
     grdArquivos->setModel(modeloArquivos);
     grdArquivos->verticalHeader()->hide();

@@ -44,6 +44,6 @@ void TF_PortaImpressao::btnOKClick()
         return;
     }
     if (!ArquivosPorta::gravarPortaGraficos(porta))
-        throw Erro(QStringLiteral("Não foi possível gravar a porta de impressão em %1.").arg(ArquivosPorta::portas().caminho()));
+        throw Erro(tr("Não foi possível gravar a porta de impressão em %1.").arg(ArquivosPorta::portas().caminho()));
     accept();
 }

@@ -1,5 +1,6 @@
 #include "production/ListaPesagemDesossa.h"
 
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "production/ConsultasPesagemDesossa.h"
 #include "production/LogPesagemDesossa.h"
@@ -91,15 +92,16 @@ bool ListaPesagemDesossa::abrirProcessos()
 QString ListaPesagemDesossa::recusaData(const QDate& data) const
 {
     if (data > DataHoraServidor().date())
-        return QStringLiteral("Data ordem não pode ser maior que a atual !");
+        return TextoProducao::tr("Data ordem não pode ser maior que a atual !");
     return {};
 }
 
 QString ListaPesagemDesossa::recusaLocalProducao() const
 {
     if (UsandoLocalProducao && LocalProducao == -1)
-        return QStringLiteral("Nenhum \"Local de Produção\" cadastrado para o usuário ") + RetornaUsuario() +
-               QStringLiteral(".\r Informe o Local de Produção nos Parâmetros para continuar !");
+        return TextoProducao::tr("Nenhum \"Local de Produção\" cadastrado para o usuário %1.\r Informe o Local de Produção nos "
+                                 "Parâmetros para continuar !")
+            .arg(RetornaUsuario());
     return {};
 }
 

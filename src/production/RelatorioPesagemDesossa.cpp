@@ -3,6 +3,7 @@
 #include "common/GruposRelatorio.h"
 #include "common/MascaraNumero.h"
 #include "common/Relatorio.h"
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "production/ConsultasPesagemDesossaImpressao.h"
 #include "shell/RotinasBanco.h"
@@ -59,13 +60,13 @@ void cabecalhoERodape(Relatorio& r, const db::Query& primeira)
                                     Relatorio::linha({{titulo, 100, a.width() - 100, Qt::AlignLeft, true, 13}}, 40)
                                         .desenhar(p, QRectF(a.left(), a.top(), a.width(), 40));
                                     const qreal y = a.top() + 42;
-                                    Relatorio::linha({{QStringLiteral("Ordem de Produção: ") + ordem, 0, 180},
-                                                      {QStringLiteral("Procedência: ") + procedencia, 180, 220},
-                                                      {QStringLiteral("Data: ") + data, 400, 0}})
+                                    Relatorio::linha({{TextoProducao::tr("Ordem de Produção: ") + ordem, 0, 180},
+                                                      {TextoProducao::tr("Procedência: ") + procedencia, 180, 220},
+                                                      {TextoProducao::tr("Data: ") + data, 400, 0}})
                                         .desenhar(p, QRectF(a.left(), y, a.width(), 14));
-                                    Relatorio::linha({{QStringLiteral("Placa: ") + placa, 0, 180},
-                                                      {QStringLiteral("Total Estimado: ") + estimado, 180, 220},
-                                                      {QStringLiteral("N. Certificado: ") + certificado, 400, 0}})
+                                    Relatorio::linha({{TextoProducao::tr("Placa: ") + placa, 0, 180},
+                                                      {TextoProducao::tr("Total Estimado: ") + estimado, 180, 220},
+                                                      {TextoProducao::tr("N. Certificado: ") + certificado, 400, 0}})
                                         .desenhar(p, QRectF(a.left(), y + 14, a.width(), 14));
                                     p.drawLine(QPointF(a.left(), a.bottom() - 4), QPointF(a.right(), a.bottom() - 4));
                                 }};
@@ -74,9 +75,9 @@ void cabecalhoERodape(Relatorio& r, const db::Query& primeira)
     r.definirRodapePagina([impresso](int pagina, int total) {
         return Relatorio::Faixa{18, [=](QPainter& p, const QRectF& a) {
                                     p.drawLine(a.topLeft(), a.topRight());
-                                    Relatorio::linha({{QStringLiteral("Zenta - Entrada Produção Desossa"), 0, 200, Qt::AlignLeft, false, 8},
+                                    Relatorio::linha({{TextoProducao::tr("Zenta - Entrada Produção Desossa"), 0, 200, Qt::AlignLeft, false, 8},
                                                       {impresso, 200, 140, Qt::AlignHCenter, false, 8},
-                                                      {QStringLiteral("Página %1 de %2").arg(pagina).arg(total), 340, 0,
+                                                      {TextoProducao::tr("Página %1 de %2").arg(pagina).arg(total), 340, 0,
                                                        Qt::AlignRight, false, 8}},
                                                      16)
                                         .desenhar(p, a.adjusted(0, 2, 0, 0));
@@ -87,7 +88,7 @@ void cabecalhoERodape(Relatorio& r, const db::Query& primeira)
 Relatorio::Faixa total(const QString& rotulo, const QString& pecas, const QString& peso, const QString& extra = {})
 {
     return Relatorio::linha({{rotulo, 10, 170, Qt::AlignLeft, true},
-                             {pecas + QStringLiteral(" Peças"), 180, 110, Qt::AlignRight, true},
+                             {TextoProducao::tr("%1 Peças").arg(pecas), 180, 110, Qt::AlignRight, true},
                              {peso + QStringLiteral(" Kg"), 290, 120, Qt::AlignRight, true},
                              {extra, 410, 0, Qt::AlignRight}});
 }
@@ -104,7 +105,7 @@ std::unique_ptr<Relatorio> novoRelatorio(db::Query& linhas, const QString& consu
     abrirLinhas(linhas, consulta, filtro);
     if (linhas.isEmpty())
         return nullptr;
-    auto r = std::make_unique<Relatorio>(QStringLiteral("Resumo de Pesagem para Desossa - ") + tipo);
+    auto r = std::make_unique<Relatorio>(TextoProducao::tr("Resumo de Pesagem para Desossa - ") + tipo);
     linhas.moveTo(0);
     cabecalhoERodape(*r, linhas);
     return r;
@@ -115,31 +116,31 @@ std::unique_ptr<Relatorio> novoRelatorio(db::Query& linhas, const QString& consu
 std::unique_ptr<Relatorio> RelatorioPesagemAnalitico(const FiltroRelatorioPesagem& filtro)
 {
     db::Query linhas;
-    auto r = novoRelatorio(linhas, sql::relatorio(), filtro, QStringLiteral("Analítico"));
+    auto r = novoRelatorio(linhas, sql::relatorio(), filtro, TextoProducao::tr("Analítico"));
     if (!r)
         return nullptr;
     db::Query soma;
     const QList<GrupoRelatorio> grupos = {
         {{QStringLiteral("ID_ESPECIE_GADO")},
-         [&](const db::Query& q) { r->acrescentar(cabecalhoGrupo(QStringLiteral("Espécie:"), q.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString(), 0)); },
+         [&](const db::Query& q) { r->acrescentar(cabecalhoGrupo(TextoProducao::tr("Espécie:"), q.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString(), 0)); },
          [&](const db::Query& q) {
              abrirSoma(soma, sql::somaEspecie(), q);
-             r->acrescentar(total(QStringLiteral("Total da Espécie: "), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
+             r->acrescentar(total(TextoProducao::tr("Total da Espécie: "), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
                                   f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PESO")).asFloat())));
              r->acrescentar(Relatorio::regua());
          }},
         {{QStringLiteral("SEQUENCIAL_PRODUTO")},
          [&](const db::Query& q) {
-             r->acrescentar(cabecalhoGrupo(QStringLiteral("Produto:"),
+             r->acrescentar(cabecalhoGrupo(TextoProducao::tr("Produto:"),
                                            q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ")
                                                + q.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).asString(),
                                            10));
          },
          [&](const db::Query& q) {
              abrirSoma(soma, sql::somaProduto(), q);
-             r->acrescentar(total(QStringLiteral("Total do Produto: "), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
+             r->acrescentar(total(TextoProducao::tr("Total do Produto: "), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
                                   f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PESO")).asFloat()),
-                                  QStringLiteral("Tara Média ") + f(QStringLiteral("#,##0.000"), soma.fieldByName(QStringLiteral("TARA_MEDIA")).asFloat())
+                                  TextoProducao::tr("Tara Média ") + f(QStringLiteral("#,##0.000"), soma.fieldByName(QStringLiteral("TARA_MEDIA")).asFloat())
                                       + QStringLiteral(" Kg")));
          }},
     };
@@ -156,13 +157,13 @@ std::unique_ptr<Relatorio> RelatorioPesagemAnalitico(const FiltroRelatorioPesage
         }
         r->acrescentar(Relatorio::texto(memo, 20, Relatorio::larguraUtil() - 20, 8));
         if (filtro.quebraQualidade)
-            r->acrescentar(Relatorio::linha({{QStringLiteral("Subtotal"), 20, 60, Qt::AlignLeft, true},
-                                             {QStringLiteral("Qualidade: ") + q.fieldByName(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA")).asString(), 80, 200},
-                                             {f(QStringLiteral("#,##0.00"), pesos.recordCount()) + QStringLiteral(" Peças"), 280, 110, Qt::AlignRight},
+            r->acrescentar(Relatorio::linha({{TextoProducao::tr("Subtotal"), 20, 60, Qt::AlignLeft, true},
+                                             {TextoProducao::tr("Qualidade: ") + q.fieldByName(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA")).asString(), 80, 200},
+                                             {TextoProducao::tr("%1 Peças").arg(f(QStringLiteral("#,##0.00"), pesos.recordCount())), 280, 110, Qt::AlignRight},
                                              {f(QStringLiteral("#,##0.000"), subTotalPeso) + QStringLiteral(" Kg"), 390, 120, Qt::AlignRight}}));
     });
     abrirSoma(soma, sql::somaTotal(), linhas);
-    r->acrescentar(total(QStringLiteral("Total Geral"), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
+    r->acrescentar(total(TextoProducao::tr("Total Geral"), f(QStringLiteral("#,##0.00"), soma.fieldByName(QStringLiteral("PECAS")).asFloat()),
                          f(QStringLiteral("#,##0.000"), soma.fieldByName(QStringLiteral("PESO")).asFloat())));
     return r;
 }
@@ -170,7 +171,7 @@ std::unique_ptr<Relatorio> RelatorioPesagemAnalitico(const FiltroRelatorioPesage
 std::unique_ptr<Relatorio> RelatorioPesagemSintetico(const FiltroRelatorioPesagem& filtro)
 {
     db::Query linhas;
-    auto r = novoRelatorio(linhas, sql::relatorioSintetico(), filtro, QStringLiteral("Sintético"));
+    auto r = novoRelatorio(linhas, sql::relatorioSintetico(), filtro, TextoProducao::tr("Sintético"));
     if (!r)
         return nullptr;
     struct Soma {
@@ -182,19 +183,19 @@ std::unique_ptr<Relatorio> RelatorioPesagemSintetico(const FiltroRelatorioPesage
     };
     const QList<GrupoRelatorio> grupos = {
         {{QStringLiteral("ID_ESPECIE_GADO")},
-         [&](const db::Query& q) { r->acrescentar(cabecalhoGrupo(QStringLiteral("Espécie:"), q.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString(), 0)); },
+         [&](const db::Query& q) { r->acrescentar(cabecalhoGrupo(TextoProducao::tr("Espécie:"), q.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString(), 0)); },
          [&](const db::Query&) {
-             linhaTotal(QStringLiteral("Total Espécie:"), especie);
+             linhaTotal(TextoProducao::tr("Total Espécie:"), especie);
              r->acrescentar(Relatorio::regua());
          }},
         {{QStringLiteral("SEQUENCIAL_PRODUTO")},
          [&](const db::Query& q) {
-             r->acrescentar(cabecalhoGrupo(QStringLiteral("Produto:"),
+             r->acrescentar(cabecalhoGrupo(TextoProducao::tr("Produto:"),
                                            q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ")
                                                + q.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).asString(),
                                            10));
          },
-         [&](const db::Query&) { linhaTotal(QStringLiteral("Total Produto:"), produto); }},
+         [&](const db::Query&) { linhaTotal(TextoProducao::tr("Total Produto:"), produto); }},
     };
     PercorrerGrupos(linhas, grupos, [&](const db::Query& q) {
         const double pecas = q.fieldByName(QStringLiteral("TOTAL_PECAS")).asFloat();
@@ -204,10 +205,10 @@ std::unique_ptr<Relatorio> RelatorioPesagemSintetico(const FiltroRelatorioPesage
             s->peso += peso;
         }
         if (filtro.quebraQualidade)
-            r->acrescentar(Relatorio::linha({{QStringLiteral("Qualidade: ") + q.fieldByName(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA")).asString(), 20, 240},
-                                             {f(QStringLiteral("#,0"), pecas) + QStringLiteral(" Peças"), 260, 110, Qt::AlignRight},
+            r->acrescentar(Relatorio::linha({{TextoProducao::tr("Qualidade: ") + q.fieldByName(QStringLiteral("DESCRICAO_QUALIDADE_CARCACA")).asString(), 20, 240},
+                                             {TextoProducao::tr("%1 Peças").arg(f(QStringLiteral("#,0"), pecas)), 260, 110, Qt::AlignRight},
                                              {f(QStringLiteral("#,0.000"), peso) + QStringLiteral(" Kg"), 370, 120, Qt::AlignRight}}));
     });
-    linhaTotal(QStringLiteral("Total Geral:"), geral);
+    linhaTotal(TextoProducao::tr("Total Geral:"), geral);
     return r;
 }

@@ -214,14 +214,14 @@ void TF_ControleParadaProducao::iniciarParada(bool comMensagens)
     const auto ordem = dados_.ordemAtiva(nomeTerminal, vIdLinhaProducaoAtiva, vIdTabelaPCP);
     if (!ordem) {
         if (comMensagens)
-            Interacao::atual().mensagemDlg(QStringLiteral("ATENÇÃO! Não existe Ordem de Produção Ativa."),
+            Interacao::atual().mensagemDlg(tr("ATENÇÃO! Não existe Ordem de Produção Ativa."),
                                            Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
     try {
         dados_.iniciarParada(dataInicial, nomeTerminal, programaAtivo, *ordem);
     } catch (const std::exception&) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Erro na inserção da Parada!"), Interacao::Icone::Aviso,
+        Interacao::atual().mensagemDlg(tr("Erro na inserção da Parada!"), Interacao::Icone::Aviso,
                                        QMessageBox::Ok);
         return;
     }
@@ -331,14 +331,14 @@ void TF_ControleParadaProducao::TimerCronometroTimer()
 void TF_ControleParadaProducao::done(int resultado)
 {
     if (vUltimaCategoriaParadaSelecionada == 0 || vUltimoMotivoParadaSelecioado == 0) {
-        Interacao::atual().mensagemDlg(QStringLiteral("ATENÇÃO! É obrigatório informar o motivo da parada!"),
+        Interacao::atual().mensagemDlg(tr("ATENÇÃO! É obrigatório informar o motivo da parada!"),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
     try {
         dados_.encerrarParada(vUltimoMotivoParadaSelecioado);
     } catch (const std::exception&) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Erro ao gravar o motivo da parada!"), Interacao::Icone::Erro,
+        Interacao::atual().mensagemDlg(tr("Erro ao gravar o motivo da parada!"), Interacao::Icone::Erro,
                                        QMessageBox::Ok);
     }
     TimerCronometro.stop();
@@ -347,7 +347,7 @@ void TF_ControleParadaProducao::done(int resultado)
 
 void TF_ControleParadaProducao::btnLogoffClick()
 {
-    if (Interacao::atual().mensagemDlg(QStringLiteral("Confirma o Logoff da Aplicação?"), Interacao::Icone::Aviso,
+    if (Interacao::atual().mensagemDlg(tr("Confirma o Logoff da Aplicação?"), Interacao::Icone::Aviso,
                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     EncerrarAplicacao();

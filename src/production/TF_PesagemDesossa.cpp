@@ -331,7 +331,7 @@ void TF_PesagemDesossa::btnIniciarClick()
     } libera{this, tela};
     if (lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString() != QStringLiteral("Iniciada")) {
         Interacao::atual().mensagemDlg(
-            QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "),
+            tr("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "),
             Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
@@ -352,7 +352,7 @@ void TF_PesagemDesossa::B_EncerraClick()
     if (!login.Conected)
         return;
     if (lista_.encerrarOrdem() == ListaPesagemDesossa::Encerramento::JaEncerrada)
-        Interacao::atual().mensagemDlg(QStringLiteral("Ordem Já Encerrada ou Finalizada Automaticamente!"),
+        Interacao::atual().mensagemDlg(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"),
                                        Interacao::Icone::Informacao, QMessageBox::Ok);
 }
 
@@ -362,9 +362,9 @@ bool TF_PesagemDesossa::ConfereSituacaoOP()
     if (lista_.situacaoAtualTabelaPcp(tabela) == lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString())
         return true;
     Interacao::atual().mensagemDlg(
-        QStringLiteral("Atenção!") + QStringLiteral("A OP ") + QString::number(tabela, 'f', 0) +
-            QStringLiteral(" pode ter sido alterada por outro programa e não está com a situação correta! "
-                           "Para prosseguir é necessário atualizar a tela."),
+        tr("Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! "
+           "Para prosseguir é necessário atualizar a tela.")
+            .arg(QString::number(tabela, 'f', 0)),
         Interacao::Icone::Aviso, QMessageBox::Ok);
     B_LocalizaClick();
     return false;
@@ -376,13 +376,13 @@ void TF_PesagemDesossa::B_EncerrarOPClick()
         return;
     const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
     const QString id = QString::number(tabela, 'f', 0);
-    if (Interacao::atual().mensagemDlg(QStringLiteral("Deseja desativar a Entrada da Produção da O.P. ") + id + QStringLiteral(" ? "),
+    if (Interacao::atual().mensagemDlg(tr("Deseja desativar a Entrada da Produção da O.P. %1 ? ").arg(id),
                                        Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!ConfereSituacaoOP())
         return;
     if (lista_.ordem(QStringLiteral("SITUACAO_TABELA_PCP")).asString() != QStringLiteral("Iniciada")) {
-        mostrarErro(QStringLiteral("Atenção! A O. P. ") + id + QStringLiteral(" não esta iniciada. Por favor, verifique!"));
+        mostrarErro(tr("Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!").arg(id));
         return;
     }
     lista_.desativaEntradaOP(tabela);

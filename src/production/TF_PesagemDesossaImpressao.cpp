@@ -26,7 +26,7 @@ std::unique_ptr<Relatorio> TF_PesagemDesossaImpressao::produzir()
     filtro.quebraQualidade = ui->ckBoxQuebra->isChecked();
     auto relatorio = ui->rbSintetico->isChecked() ? RelatorioPesagemSintetico(filtro) : RelatorioPesagemAnalitico(filtro);
     if (!relatorio)
-        Interacao::atual().mensagemDlg(QStringLiteral("Não há nada a ser impresso!!!"), Interacao::Icone::Informacao,
+        Interacao::atual().mensagemDlg(tr("Não há nada a ser impresso!!!"), Interacao::Icone::Informacao,
                                        QMessageBox::Ok);
     return relatorio;
 }
@@ -53,7 +53,7 @@ bool TF_PesagemDesossaImpressao::exportarPdf(const QString& arquivo)
     // Written beside the file and put in its place only when whole.
     QSaveFile pdf(arquivo);
     if (!pdf.open(QIODevice::WriteOnly) || !ImpressoraRelatorio::gravarPdf(*relatorio, pdf) || !pdf.commit()) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo),
+        Interacao::atual().mensagemDlg(tr("Não foi possível gravar o arquivo %1.").arg(arquivo),
                                        Interacao::Icone::Erro, QMessageBox::Ok);
         return false;
     }
@@ -62,7 +62,7 @@ bool TF_PesagemDesossaImpressao::exportarPdf(const QString& arquivo)
 
 void TF_PesagemDesossaImpressao::B_ExportarClick()
 {
-    QFileDialog dialogo(this, QStringLiteral("Exportar o relatório"), QString(), QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialogo(this, tr("Exportar o relatório"), QString(), QStringLiteral("PDF (*.pdf)"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(QStringLiteral("pdf"));
     dialogo.selectFile(QStringLiteral("pesagens-op-%1.pdf").arg(qint64(filtro_.idOrdemProducao)));

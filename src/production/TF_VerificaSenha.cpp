@@ -62,7 +62,7 @@ void TF_VerificaSenha::SpeedButton2Click()
     Usuario->setText(Usuario->text().toUpper());
     Conectou = login::conectar(Database_Login, Usuario->text(), Senha->text());
     if (!Conectou) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Senha e usuário não combinam !"), Interacao::Icone::Erro,
+        Interacao::atual().mensagemDlg(tr("Senha e usuário não combinam !"), Interacao::Icone::Erro,
                                        QMessageBox::Ok);
         Senha->setFocus();
         return;

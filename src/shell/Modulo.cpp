@@ -3,6 +3,7 @@
 #include "common/Interacao.h"
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobalVariantes.h"
+#include "common/Textos.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "labels/TravaImpressao.h"
 #include "production/TF_PesagemDesossa.h"
@@ -94,7 +95,7 @@ void Ex_F_PesagemDesossa(bool modal)
     }
     if (RelogioDivergente(DataHoraServidor(), QDateTime::currentDateTime())) {
         Interacao::atual().mensagemDlg(
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+            TextoBanco::tr("Data/hora do servidor é muito diferente do computador local."),
             Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }

@@ -1,13 +1,14 @@
 #include "shell/RelatorioInconsistencias.h"
 
 #include "common/Relatorio.h"
+#include "common/Textos.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
-const QString titulo = QStringLiteral("Relação Inconsistências Contabilização");
+QString titulo() { return TextoComum::tr("Relação Inconsistências Contabilização"); }
 
 // The columns' left edges, in points; the document takes what is left.
 constexpr qreal xEspecie = 57, xData = 153, xChave = 227, xDocumento = 357;
@@ -32,18 +33,18 @@ void rotuloValor(QPainter& p, const QRectF& area, qreal x, const QString& rotulo
 Relatorio::Faixa cabecalho(const QString& empresa, const QString& periodo)
 {
     return {78, [=](QPainter& p, const QRectF& a) {
-                Relatorio::linha({{titulo, 0, 0, Qt::AlignHCenter, true, 14}}, 22).desenhar(p, QRectF(a.topLeft(), QSizeF(a.width(), 22)));
+                Relatorio::linha({{titulo(), 0, 0, Qt::AlignHCenter, true, 14}}, 22).desenhar(p, QRectF(a.topLeft(), QSizeF(a.width(), 22)));
                 const QRectF dados(a.left(), a.top() + 26, a.width(), 14);
-                rotuloValor(p, dados, 0, QStringLiteral("Empresa:"), empresa);
-                rotuloValor(p, dados, a.width(), QStringLiteral("Período:"), periodo, true);
+                rotuloValor(p, dados, 0, TextoComum::tr("Empresa:"), empresa);
+                rotuloValor(p, dados, a.width(), TextoComum::tr("Período:"), periodo, true);
                 p.drawLine(QPointF(a.left(), a.top() + 44), QPointF(a.right(), a.top() + 44));
-                Relatorio::linha({{QStringLiteral("Empresa"), 0, xEspecie, Qt::AlignLeft, true},
-                                  {QStringLiteral("Espécie"), xEspecie, xData - xEspecie, Qt::AlignLeft, true},
-                                  {QStringLiteral("Data"), xData, xChave - xData, Qt::AlignLeft, true},
-                                  {QStringLiteral("Chave"), xChave, xDocumento - xChave, Qt::AlignLeft, true},
-                                  {QStringLiteral("Documento"), xDocumento, 0, Qt::AlignLeft, true}})
+                Relatorio::linha({{TextoComum::tr("Empresa"), 0, xEspecie, Qt::AlignLeft, true},
+                                  {TextoComum::tr("Espécie"), xEspecie, xData - xEspecie, Qt::AlignLeft, true},
+                                  {TextoComum::tr("Data"), xData, xChave - xData, Qt::AlignLeft, true},
+                                  {TextoComum::tr("Chave"), xChave, xDocumento - xChave, Qt::AlignLeft, true},
+                                  {TextoComum::tr("Documento"), xDocumento, 0, Qt::AlignLeft, true}})
                     .desenhar(p, QRectF(a.left(), a.top() + 47, a.width(), 13));
-                Relatorio::linha({{QStringLiteral("Descrição"), xDescricao, 0, Qt::AlignLeft, true}})
+                Relatorio::linha({{TextoComum::tr("Descrição"), xDescricao, 0, Qt::AlignLeft, true}})
                     .desenhar(p, QRectF(a.left(), a.top() + 60, a.width(), 13));
                 p.drawLine(QPointF(a.left(), a.bottom() - 2), QPointF(a.right(), a.bottom() - 2));
             }};
@@ -54,8 +55,8 @@ Relatorio::Faixa rodape(const QDate& emissao, int pagina)
     return {20, [=](QPainter& p, const QRectF& a) {
                 p.drawLine(a.topLeft(), a.topRight());
                 const QRectF linha(a.left(), a.top() + 4, a.width(), 14);
-                rotuloValor(p, linha, 0, QStringLiteral("Emissão:"), emissao.toString(QStringLiteral("dd/MM/yyyy")));
-                rotuloValor(p, linha, a.width(), QStringLiteral("Pag.:"), QString::number(pagina), true);
+                rotuloValor(p, linha, 0, TextoComum::tr("Emissão:"), emissao.toString(QStringLiteral("dd/MM/yyyy")));
+                rotuloValor(p, linha, a.width(), TextoComum::tr("Pag.:"), QString::number(pagina), true);
             }};
 }
 
@@ -82,7 +83,7 @@ Relatorio::Faixa entrada(const LinhaInconsistencia& l)
 
 std::unique_ptr<Relatorio> RelatorioInconsistencias::montar() const
 {
-    auto r = std::make_unique<Relatorio>(titulo);
+    auto r = std::make_unique<Relatorio>(titulo());
     r->definirCabecalhoPagina([empresa = empresa, periodo = periodo](int, int) { return cabecalho(empresa, periodo); });
     r->definirRodapePagina([emissao = emissao](int pagina, int) { return rodape(emissao, pagina); });
     for (const LinhaInconsistencia& l : linhas)

@@ -1,6 +1,7 @@
 #include "shell/RotinasBanco.h"
 
 #include "common/Erro.h"
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -45,9 +46,9 @@ double ProximoValorSequencia(const QString& nomeSequencia)
         // A lost connection is not a missing sequence: its own text goes up.
         if (e.sqlState().startsWith(QStringLiteral("08")))
             throw;
-        throw Erro(QStringLiteral("Sequence %1 não existe!").arg(nome));
+        throw Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome));
     } catch (const std::exception&) {
-        throw Erro(QStringLiteral("Sequence %1 não existe!").arg(nome));
+        throw Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -144,7 +145,7 @@ void InsereClausulaIn(int chave, const QVariant& valor)
         dado = db::Value(valor.toString());
         break;
     default:
-        throw Erro(QStringLiteral("Tipo de dado inválido!"));
+        throw Erro(TextoBanco::tr("Tipo de dado inválido!"));
     }
     db::Query q;
     q.setSql(QStringLiteral("INSERT INTO ZENTA.CLAUSULA_IN ( CHAVE , ") + coluna +

@@ -60,7 +60,7 @@ void TF_ProcessarContabilizacaoInconsistencia::AbreLista()
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
-        throw Erro(QStringLiteral("Nenhuma impressora padrão está instalada neste computador."));
+        throw Erro(tr("Nenhuma impressora padrão está instalada neste computador."));
     QPrinter impressora(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     Imprime(impressora);
 }
@@ -81,6 +81,6 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
     QString motivo;
     if (!ImpressoraRelatorio::enviar(*relatorio.montar(), impressora, &motivo)) {
         qCWarning(lcProduction).noquote() << "inconsistency list not printed:" << motivo;
-        throw Erro(QStringLiteral("Não foi possível imprimir o relatório."));
+        throw Erro(tr("Não foi possível imprimir o relatório."));
     }
 }

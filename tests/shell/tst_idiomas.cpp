@@ -2,9 +2,12 @@
 // no caption, label, button, tooltip, column header or item that has a
 // translation is still shown in Portuguese, and with Portuguese (1) none of
 // the translations shows; the list and the weighing screen are drawn in both
-// translations under <build>/screenshots. And lupdate over the sources
-// leaves no entry of the translation files unfinished, every translation
-// keeping its source's placeholders and accelerator.
+// translations under <build>/screenshots. That holds for the texts set in
+// code too; the captions the code compares (the F1 buttons) are marked notr
+// and have no translation. The messages set in code are shown translated.
+// And lupdate over the sources leaves no entry of the translation files
+// unfinished, every translation keeping its source's placeholders and
+// accelerator.
 #include "BancoTeste.h"
 #include "Fotografia.h"
 #include "InteracaoTeste.h"
@@ -15,6 +18,9 @@
 #include "common/TF_Preview.h"
 #include "common/TF_Print_Form5.h"
 #include "common/TFilter5.h"
+#include "common/Textos.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "devices/DialogoPortaSerial.h"
 #include "labels/TF_Impressao2Via.h"
 #include "labels/TF_ImpressaoEtiquetaInternaGRF.h"
@@ -26,7 +32,9 @@
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 #include "production/TF_PesagemDesossaImpressao.h"
 #include "production/TF_VerificaSenha.h"
+#include "production/pesagem/ModosEntrada.h"
 #include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
+#include "production/retorno/TextosRetorno.h"
 #include "shell/DataModuleLibrary.h"
 #include "shell/TF_Erro.h"
 #include "shell/TF_ImpressaoEtiquetasMensagem.h"
@@ -45,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,6 +69,31 @@ QString caminhoTs(const QString& pasta, int idioma) { return QDir(pasta).filePat
 struct Mensagem {
     QString contexto, fonte, traducao, tipo;
 };
+
+// An element's text, with the characters lupdate writes as <byte value="xd"/>
+// (a message's "\r") put back.
+QString textoDoElemento(QXmlStreamReader& xml)
+{
+    QString texto;
+    for (int nivel = 1; nivel > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            texto += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++nivel;
+            if (xml.name() == u"byte")
+                texto += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+            break;
+        case QXmlStreamReader::EndElement:
+            --nivel;
+            break;
+        default:
+            break;
+        }
+    }
+    return texto;
+}
 
 QList<Mensagem> lerTs(const QString& arquivo)
 {
@@ -77,10 +111,10 @@ QList<Mensagem> lerTs(const QString& arquivo)
         } else if (xml.name() == u"message") {
             mensagens.append({contexto, {}, {}, {}});
         } else if (xml.name() == u"source" && !mensagens.isEmpty()) {
-            mensagens.last().fonte = xml.readElementText();
+            mensagens.last().fonte = textoDoElemento(xml);
         } else if (xml.name() == u"translation" && !mensagens.isEmpty()) {
             mensagens.last().tipo = xml.attributes().value(QStringLiteral("type")).toString();
-            mensagens.last().traducao = xml.readElementText();
+            mensagens.last().traducao = textoDoElemento(xml);
         }
     }
     if (xml.hasError())
@@ -145,17 +179,6 @@ QList<QPair<QString, QString>> textosDaJanela(QWidget& janela)
     return textos;
 }
 
-// Captions and headers these windows set in code with Portuguese literals
-// (some over their forms' translated ones): known, and left to the owners of
-// those windows.
-const QSet<QString> definidosNoCodigo = {
-    QStringLiteral("TF_Impressao2Via F_Impressao2Via.windowTitle"),
-    QStringLiteral("TF_PesagemDesossaDetalheEstorno F_PesagemDesossaDetalheEstorno.windowTitle"),
-    QStringLiteral("TF_PesagemDesossaDetalhe DBGrid1.header"),
-    QStringLiteral("TF_ImpressaoEtiquetaInternaGRF grdLayouts.header"),
-    QStringLiteral("DialogoPortaSerial .text"),
-};
-
 // A window's check; the test stops at the first window that fails.
 #define CONFERE(verificacao, janela)                                                                                   \
     do {                                                                                                               \
@@ -187,7 +210,7 @@ class TstIdiomas : public QObject {
                 continue;
             }
             doIdioma += textos[idiomaAtivo].traducoes.contains(texto);
-            if (textos[idiomaAtivo].portugues.contains(texto) && !definidosNoCodigo.contains(nome + u' ' + onde))
+            if (textos[idiomaAtivo].portugues.contains(texto))
                 emPortugues << onde + QStringLiteral(": ") + texto;
         }
         QVERIFY2(emPortugues.isEmpty(), qPrintable(nome + QStringLiteral(" still in Portuguese: ") + emPortugues.join(u"; ")));
@@ -272,7 +295,7 @@ private slots:
         TF_PesagemDesossaDetalheEstorno estorno(tela);
         CONFERE(mostraEVerifica, estorno);
         TF_MensagensPesagemDesossa prompt(tela);
-        prompt.Prepara(QStringLiteral("É Necessário abrir a pesagem! "), 20);
+        prompt.Prepara(TextoPesagem::tr("É Necessário abrir a pesagem! "), 20);
         CONFERE(mostraEVerifica, prompt);
         QVERIFY(interacao.erros.isEmpty());
     }
@@ -370,6 +393,68 @@ private slots:
         TF_ImpressaoEtiquetasMensagem etiquetas;
         etiquetas.Prepara({QStringLiteral("Etiqueta inexistente!")});
         CONFERE(mostraEVerifica, etiquetas);
+    }
+
+    // The messages set in code are shown in the language: the confirmation's
+    // refusal and a refusal of the label reading on the weighing screen, as
+    // they reach the operator; the return window's text, a database error and
+    // the message box's caption as the code that shows them makes them.
+    void mensagensDoCodigo_data() { idiomas(); }
+    void mensagensDoCodigo()
+    {
+        auto no = [this](const char* pt, const char* es, const char* en) {
+            return QString::fromUtf8(idiomaAtivo == 1 ? pt : idiomaAtivo == 2 ? es : en);
+        };
+        InteracaoTeste interacao;
+        AberturaTela a;
+        QVERIFY(a.irParaProduto("1001"));
+        TF_PesagemDesossaDetalhe& tela = a.abrir();
+
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        if (f1->text() != ModosEntrada::CaptionAbrir)
+            f1->click();
+        QCOMPARE(f1->text(), ModosEntrada::CaptionAbrir); // compared by the code: never translated
+        interacao.registros.clear();
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        f5->setEnabled(true);
+        f5->click();
+        QVERIFY(!interacao.registros.isEmpty());
+        QCOMPARE(interacao.registros.first().texto,
+                 no("É necessário informar o produto!", "¡Es necesario informar el producto!", "The product must be given!"));
+
+        interacao.registros.clear();
+        tela.estado.CodBarra = QStringLiteral("00000007001"); // a cancelled box
+        tela.leitura.ProcessarEtiquetaCaixa();
+        QVERIFY(!interacao.registros.isEmpty());
+        QCOMPARE(interacao.registros.last().texto, no("Etiqueta Inexistente!", "¡Etiqueta Inexistente!", "Label Does Not Exist!"));
+
+        QCOMPARE(textosRetorno::semPesagens(),
+                 no("ATENÇÃO! Não existe(m) pesagem(s) para esta operação.",
+                    "¡ATENCIÓN! No existe(n) pesaje(s) para esta operación.", "WARNING! There are no weighings for this operation."));
+
+        QString erro;
+        try {
+            db::Database::byName(QStringLiteral("SEM_BANCO"));
+        } catch (const db::DbError& e) {
+            erro = e.message();
+        }
+        QCOMPARE(erro, no("Banco de dados \"SEM_BANCO\" não encontrado", "Base de datos \"SEM_BANCO\" no encontrada",
+                          "Database \"SEM_BANCO\" not found"));
+
+        // The message box as InteracaoJanelas builds it, its caption the icon's own.
+        struct Caixas : InteracaoJanelas {
+            QStringList titulos;
+            int exibirModal(QDialog& janela) override
+            {
+                titulos << janela.windowTitle();
+                return QMessageBox::Yes;
+            }
+        } caixas;
+        caixas.mensagemDlg(QStringLiteral("?"), Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No);
+        caixas.mensagemDlg(QStringLiteral("!"), Interacao::Icone::Informacao, QMessageBox::Ok);
+        QCOMPARE(caixas.titulos, QStringList({no("Confirmação", "Confirmación", "Confirmation"),
+                                              no("Informação", "Información", "Information")}));
+        QVERIFY(interacao.erros.isEmpty());
     }
 
     // lupdate over the sources, into a copy of the translation files, leaves

@@ -5,6 +5,7 @@
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "devices/Espera.h"
 #include "devices/LeituraFixa.h"
 #include "devices/ParametroBalancaTerminal.h"
@@ -131,7 +132,7 @@ void BalancasTela::MontarListaBalancas()
     q.paramByName(QStringLiteral("NOME_ESTACAO")).setString(lista().NomeTerminal);
     q.open();
     if (q.isEmpty()) {
-        Interacao::atual().mensagemDlg(QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."),
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
@@ -301,11 +302,11 @@ void BalancasTela::chkBalancimClick()
     if (marcado) {
         ui().edtTaraBalancim->setVisible(true);
         if (ui().Edit3->text().trimmed().isEmpty())
-            ExibeMensagemGrande(QStringLiteral("É Necessário informar o produto!"), 18);
+            ExibeMensagemGrande(TextoPesagem::tr("É Necessário informar o produto!"), 18);
         else if (e.vTaraBalancim > 0)
             comTara = true;
         else
-            ExibeMensagemGrande(QStringLiteral("Produto não possui tara balancim cadastrada!"), 18);
+            ExibeMensagemGrande(TextoPesagem::tr("Produto não possui tara balancim cadastrada!"), 18);
     }
     if (comTara) {
         ui().edtTaraBalancim->setValue(e.vTaraBalancim);
@@ -423,9 +424,11 @@ void BalancasTela::LeituraGenerica(const QString& mensagem)
             e.Nova_Pesagem = true;
         AplicaRegraConfirmacao();
     } catch (const std::exception& erro) {
-        const QString texto = QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + QString::fromUtf8(erro.what());
-        qCWarning(lcDevices).noquote() << texto;
-        Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok);
+        // Logged as written, shown in the operator's language.
+        const char* const modelo = QT_TRANSLATE_NOOP("TextoPesagem", "Erro na Rotina de Pesagem Genérica. Erro:");
+        qCWarning(lcDevices).noquote() << QString::fromUtf8(modelo) + QString::fromUtf8(erro.what());
+        Interacao::atual().mensagemDlg(TextoPesagem::tr(modelo) + QString::fromUtf8(erro.what()), Interacao::Icone::Erro,
+                                       QMessageBox::Ok);
         e.Nova_Pesagem = false;
     }
 }

@@ -1,6 +1,7 @@
 #include "production/pesagem/ConferenciaCaixa.h"
 
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -12,7 +13,6 @@
 #include <QScopeGuard>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 using Janela = LeituraEtiqueta::Janela;
 const QString ID_LOTE_ENTRADA = QStringLiteral("ID_LOTE_ENTRADA");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
@@ -28,8 +28,9 @@ bool ConferenciaCaixa::recusaVencida()
     if (!validade.isValid() || lista().linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).asInteger() != 1 ||
         DataHoraServidor().date() <= validade)
         return false;
-    l.recusa(S("Operação não permitida! Produto com data validade vencida (") + validade.toString(QStringLiteral("dd/MM/yyyy")) +
-                 (estado().vLendoPallet ? S(") dentro deste Pallet! Verifique!") : S(")! Verifique!")),
+    const QString data = validade.toString(QStringLiteral("dd/MM/yyyy"));
+    l.recusa(estado().vLendoPallet ? TextoPesagem::tr("Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!").arg(data)
+                                   : TextoPesagem::tr("Operação não permitida! Produto com data validade vencida (%1)! Verifique!").arg(data),
              20);
     return true;
 }
@@ -43,7 +44,7 @@ bool ConferenciaCaixa::recusaBloqueada()
     historico.setSql(consultas::leitura::historicoBloqueioLoteEntrada());
     historico.paramByName(ID_LOTE_ENTRADA).setValue(l.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
     historico.open();
-    QString texto = S("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste "
+    QString texto = TextoPesagem::tr("Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste "
                       "Pallet! Verifique!");
     if (!historico.eof())
         texto = historico.fieldByName(estado().vLendoPallet ? QStringLiteral("MENSAGEM_ERRO_PALLET")
@@ -62,10 +63,9 @@ bool ConferenciaCaixa::recusaAlmoxarifadoDevolucao()
     const qint64 almoxarifado = l.caixa(QStringLiteral("CODIGO_ALMOXARIFADO")).asInteger();
     if (devolucao == 0 || almoxarifado != devolucao || vendas.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger() != 1)
         return false;
-    l.recusa(S("Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: \"") +
-                 vendas.fieldByName(QStringLiteral("NOME_ALMOXARIFADO_DEVOLUCAO")).asString() +
-                 S("\".\r É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o "
-                   "Almoxarifado de Produção!"),
+    l.recusa(TextoPesagem::tr("Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: \"%1\".\r É Necessário "
+                              "Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!")
+                 .arg(vendas.fieldByName(QStringLiteral("NOME_ALMOXARIFADO_DEVOLUCAO")).asString()),
              18);
     return true;
 }
@@ -76,7 +76,7 @@ bool ConferenciaCaixa::recusaDevolucaoAberta()
     if (l.caixa(QStringLiteral("ESPECIE_MOVIMENTO")).asString() != u"DEV" ||
         l.caixa(QStringLiteral("LIBERADO")).asInteger() != 0 || !l.temCaixa())
         return false;
-    l.recusa(S("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em aberto! É "
+    l.recusa(TextoPesagem::tr("Operação não permitida! Esta etiqueta é de origem \"Devolução\" e a mesma encontra-se em aberto! É "
                "necessário concluir a Devolução para efetuar a saida desta etiqueta!"),
              20, Janela::Grande, true);
     return true;
@@ -89,8 +89,8 @@ bool ConferenciaCaixa::recusaRastreioDivergente()
     if (!l.temCaixa() || !tela().ordem.Q_OrdemProducao.active() || rastreioOrdem == 0 ||
         rastreioOrdem == l.caixa(QStringLiteral("ID_RASTREIO_ORIGEM")).asFloat())
         return false;
-    l.recusa(S("Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( ") +
-                 l.caixa(QStringLiteral("ID_RASTREIO_ORIGEM")).asString() + S(" ) !"),
+    l.recusa(TextoPesagem::tr("Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !")
+                 .arg(l.caixa(QStringLiteral("ID_RASTREIO_ORIGEM")).asString()),
              20, Janela::Grande, true);
     return true;
 }
@@ -107,8 +107,8 @@ bool ConferenciaCaixa::recusaGancheira(const QString& numeroCaixa)
     q.open();
     if (q.eof())
         return false;
-    tela().leitura.recusa(S("Operação não permitida.\r A Etiqueta lida pertence à Gancheira ") +
-                              q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asString() + S(" !"),
+    tela().leitura.recusa(TextoPesagem::tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
+                              .arg(q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asString()),
                           24, Janela::Mensagem);
     return true;
 }
@@ -119,7 +119,7 @@ bool ConferenciaCaixa::recusaQuebraFrio()
     if (tela().ciclo.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() != 1 || modo() != feLeitor ||
         l.caixa(QStringLiteral("ID_QUARTEIO")).isNull() || estado().versaoControleEstoque != 1)
         return false;
-    l.recusa(S("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18, Janela::Mensagem);
+    l.recusa(TextoPesagem::tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18, Janela::Mensagem);
     return true;
 }
 
@@ -138,9 +138,9 @@ bool ConferenciaCaixa::recusaSif()
     const QString sifOrdem = q.eof() ? QString() : q.fieldByName(QStringLiteral("CODIGO_SIF")).asString().trimmed();
     if (sifOrdem.isEmpty() || sifOrdem == sifCaixa)
         return false;
-    l.recusa(S("Não é permitido gravar o SIF ") + sifCaixa + S("!\rO lote de Matéria-Prima ") +
-                 lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asString() + S(", da Ordem de Produção ") +
-                 lista().ordem(ID_TABELA_PCP).asString() + S(" pertence ao SIF ") + sifOrdem + S("!"),
+    l.recusa(TextoPesagem::tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!")
+                 .arg(sifCaixa, lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asString(),
+                      lista().ordem(ID_TABELA_PCP).asString(), sifOrdem),
              25);
     estado().erroUSB = true;
     return true;
@@ -154,7 +154,7 @@ bool ConferenciaCaixa::recusaJaPesada()
     q.open();
     if (q.eof())
         return false;
-    tela().leitura.recusa(S("Etiqueta já lida na Desossa!"), 24, Janela::Mensagem);
+    tela().leitura.recusa(TextoPesagem::tr("Etiqueta já lida na Desossa!"), 24, Janela::Mensagem);
     return true;
 }
 
@@ -166,10 +166,10 @@ bool ConferenciaCaixa::recusaRecepcao()
     if (daOrdem.asFloat() == 0 || daOrdem.asFloat() == daCaixa.asFloat())
         return false;
     l.recusa(daCaixa.isNull()
-                 ? S("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( ") +
-                       daOrdem.asString() + S(") ")
-                 : S("Esta etiqueta possui entrada de Recepção Física (") + daCaixa.asString() +
-                       S(") e a matéria-prima Informada está com à ( ") + daOrdem.asString() + S(") "),
+                 ? TextoPesagem::tr("Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) ")
+                       .arg(daOrdem.asString())
+                 : TextoPesagem::tr("Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) ")
+                       .arg(daCaixa.asString(), daOrdem.asString()),
              12, Janela::Mensagem);
     return true;
 }
@@ -193,7 +193,7 @@ void ConferenciaCaixa::ProcessarEtiquetaCaixa()
     if (!daAlimentacao_ && recusaGancheira(numeroCaixa))
         return;
     if (numeroCaixa.size() != l.tamanhoNumeroCaixa) {
-        l.recusa(S("Código de Barras Inválido!"), 24, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("Código de Barras Inválido!"), 24, Janela::Mensagem);
         return;
     }
     l.abreLoteEntrada(numeroCaixa);
@@ -205,7 +205,7 @@ void ConferenciaCaixa::ProcessarEtiquetaCaixa()
         e.LeuProdutoCompostoBalanca = l.caixa(QStringLiteral("PRODUTO_COMPOSTO")).asInteger() == 1;
     }
     if (!l.temCaixa()) {
-        l.recusa(S("Etiqueta Inexistente!"), 24, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("Etiqueta Inexistente!"), 24, Janela::Mensagem);
         return;
     }
     if (recusaJaPesada() || (!daAlimentacao_ && (recusaVencida() || recusaBloqueada() || recusaRecepcao())))
@@ -244,7 +244,7 @@ void ConferenciaCaixa::caminhoQuarteio()
     q.paramByName(ID_LOTE_ENTRADA).setValue(l.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
     q.open();
     if (q.eof()) {
-        l.recusa(S("A Etiqueta lida não foi localizada no sistema!"), 24, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("A Etiqueta lida não foi localizada no sistema!"), 24, Janela::Mensagem);
         return;
     }
     e.id_lote_entrada = q.fieldByName(ID_LOTE_ENTRADA).asFloat();
@@ -256,7 +256,7 @@ void ConferenciaCaixa::caminhoQuarteio()
 
     const double peso = l.caixa(QStringLiteral("PESO")).asFloat();
     if (peso <= 0) {
-        l.recusa(S("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20);
+        l.recusa(TextoPesagem::tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20);
         return;
     }
     if (modo() != feLeitorBalanca)
@@ -265,14 +265,14 @@ void ConferenciaCaixa::caminhoQuarteio()
         return;
     const int maximo = int(tela().ciclo.parametro(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")).asInteger());
     if (l.caixa(QStringLiteral("QUANTIDADE")).asInteger() > maximo) {
-        l.recusa(S("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima "
+        l.recusa(TextoPesagem::tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima "
                    "Configurada nos Parâmetros da Produção."),
                  20);
         return;
     }
     pecasDaCaixa();
     if (ui().Edit3->text().trimmed().isEmpty()) {
-        Interacao::atual().mensagemDlg(S("É necessário informar o produto!"), Interacao::Icone::Informacao,
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("É necessário informar o produto!"), Interacao::Icone::Informacao,
                                        QMessageBox::Ok);
         ui().Edit3->setFocus(Qt::OtherFocusReason);
         e.v_erro = true;
@@ -296,7 +296,7 @@ bool ConferenciaCaixa::confereMateriaPrima()
         .setValue(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
     q.open();
     if (q.eof()) {
-        l.recusa(S("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!"), 20);
+        l.recusa(TextoPesagem::tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!"), 20);
         return false;
     }
     const QString tabela = tela().ordem.ordemAtual(ID_TABELA_PCP).asString();
@@ -304,14 +304,15 @@ bool ConferenciaCaixa::confereMateriaPrima()
     const bool ordemDeSobra = q.fieldByName(QStringLiteral("SOBRA")).asInteger() == 1;
     const bool caixaDeSobra = l.sobraProducao == 1;
     if (ordemDeSobra && !caixaDeSobra) {
-        l.recusa(S("Operação não permitida! Na OP ") + tabela + S(" foi indicado que a Materia-Prima ") + produto +
-                     S(" precisa ser do tipo sobra de produção!"),
+        l.recusa(TextoPesagem::tr("Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2 precisa ser do tipo sobra de produção!")
+                     .arg(tabela, produto),
                  20);
         return false;
     }
     if (!ordemDeSobra && caixaDeSobra) {
-        l.recusa(S("Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") + tabela +
-                     S(" foi indicado que a Materia-Prima ") + produto + S(" deve ser de produção normal!"),
+        l.recusa(TextoPesagem::tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a "
+                              "Materia-Prima %2 deve ser de produção normal!")
+                     .arg(tabela, produto),
                  20);
         return false;
     }
@@ -355,8 +356,8 @@ void ConferenciaCaixa::carcacaDoRegistro()
         const QDate doRegistro = registro.fieldByName(QStringLiteral("DATA_ABATE")).asDate();
         const QDate daLista = lista().ordem(QStringLiteral("DATA_ABATE")).asDate();
         if (doRegistro.isValid() && daLista.isValid() && doRegistro != daLista && tela().destino.DestinoExigeDataAbate()) {
-            l.recusa(S("Data de Abate lido(") + doRegistro.toString(QStringLiteral("dd/MM/yyyy")) +
-                         S(") diferente da Matéria-Prima Informada na OP!"),
+            l.recusa(TextoPesagem::tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
+                         .arg(doRegistro.toString(QStringLiteral("dd/MM/yyyy"))),
                      15, Janela::Mensagem);
         }
     }

@@ -8,6 +8,7 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
@@ -24,14 +25,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-namespace {
-const QString MsgProcessoCancelado = QStringLiteral("Problemas ao confirmar processo. Processo cancelado!");
-const QString TituloErro = QStringLiteral(".:: Erro ::.");
-
-QString S(const char* t) { return QString::fromUtf8(t); }
-
-} // namespace
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
 {
@@ -58,7 +51,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
                 e.Pesando = false;
                 tela().balancas.SolicitaLeitura();
             } else {
-                recusaGrande(S("É Necessário abrir a pesagem! "), 27, true);
+                recusaGrande(TextoPesagem::tr("É Necessário abrir a pesagem! "), 27, true);
             }
             return;
         }
@@ -96,14 +89,14 @@ void ConfirmacaoPesagem::registraPesagem()
             executaF1();
             u.Edit4->setFocus(Qt::OtherFocusReason);
             e.Mensagem = regras::TextoLog(0, e.numero_carcaca, y, false);
-            promptPesagem(S("É necessário informar o Lote!!!"), 20);
+            promptPesagem(TextoPesagem::tr("É necessário informar o Lote!!!"), 20);
             return;
         }
         if (!lotePermitido(u.DBLookupComboBox1->currentData().toDouble())) {
             executaF1();
             u.Edit4->setFocus(Qt::OtherFocusReason);
             e.Mensagem = regras::TextoLog(0, e.numero_carcaca, y, false);
-            promptPesagem(S("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
+            promptPesagem(TextoPesagem::tr("Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
                             "Lote!!!"), 12);
             return;
         }
@@ -215,9 +208,9 @@ void ConfirmacaoPesagem::promptPesagem(const QString& texto, int fonte)
 
 void ConfirmacaoPesagem::mensagemErro(const std::exception& e)
 {
-    const QString texto = TextoExcecao(e) + u'\r' + MsgProcessoCancelado;
+    const QString texto = TextoExcecao(e) + u'\r' + TextoPesagem::tr("Problemas ao confirmar processo. Processo cancelado!");
     qCWarning(lcProduction).noquote() << texto;
-    Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok, TituloErro);
+    Interacao::atual().mensagemDlg(texto, Interacao::Icone::Erro, QMessageBox::Ok, TextoPesagem::tr(".:: Erro ::."));
 }
 
 // ---------------------------------------------------------------- called by the label reading and the feeds
@@ -234,8 +227,9 @@ bool ConfirmacaoPesagem::LocalizaTabelaTendal()
         return true;
     }
     tela().ciclo.TocarSom(1);
-    ExibeMensagemGrande(S("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal ativa  para a "
-                          "empresa ") + QString::number(empresa) + S(" !"),
+    ExibeMensagemGrande(TextoPesagem::tr("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção Tendal ativa  para a "
+                                         "empresa %1 !")
+                            .arg(QString::number(empresa)),
                         27);
     estado().id_tabela_pcp_tendal = 0;
     return false;

@@ -7,6 +7,7 @@
 
 #include "common/Erro.h"
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
@@ -16,7 +17,6 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString chave(double valor) { return QString::number(valor, 'f', 0); }
 } // namespace
 
@@ -31,8 +31,8 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
     std::optional<db::Transaction> transacao;
     if (plano.semPeso || plano.excede) {
         tela().ciclo.TocarSom(1);
-        ExibeMensagemGrande(plano.semPeso ? S("O Peso deve ser maior que zero!")
-                                          : S("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"),
+        ExibeMensagemGrande(plano.semPeso ? TextoPesagem::tr("O Peso deve ser maior que zero!")
+                                          : TextoPesagem::tr("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"),
                             plano.semPeso ? 20 : 16);
         e.Pesando = false;
         u.B_Confirma->setEnabled(false);
@@ -74,7 +74,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
                 nova.open();
                 if (nova.eof()) {
                     tela().ciclo.TocarSom(1);
-                    ExibeMensagemGrande(S("Falha na geração da nova pesagem!"), 20);
+                    ExibeMensagemGrande(TextoPesagem::tr("Falha na geração da nova pesagem!"), 20);
                     e.Pesando = false;
                     u.B_Confirma->setEnabled(false);
                     e.v_erro = true;

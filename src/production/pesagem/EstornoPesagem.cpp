@@ -4,6 +4,7 @@
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasEstornoPesagem.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace sql = consultas::estorno;
 
-const QString MsgNaoEncontradaGancheira = QStringLiteral("Etiqueta de Gancheira não encontrada nessa Pesagem !");
 
 // The label's columns of Q_Etiqueta or of the box of a weighing.
 void preencheDaLinha(const db::Query& q, TEtiqueta& e)
@@ -51,7 +51,7 @@ qint64 numeroDoCodigo(const QString& trecho)
     bool ok = false;
     const qint64 n = trecho.trimmed().toLongLong(&ok);
     if (!ok)
-        throw Erro(QStringLiteral("'%1' não é um valor inteiro válido").arg(trecho));
+        throw Erro(TextoPesagem::tr("'%1' não é um valor inteiro válido").arg(trecho));
     return n;
 }
 
@@ -73,7 +73,7 @@ void EstornoPesagem::SpeedButton11Click()
         tela().modos.FechaPesagem();
     estado().Pesando = false;
 
-    if (Interacao::atual().mensagemDlg(QStringLiteral("Deseja estornar a ultima pesagem?"),
+    if (Interacao::atual().mensagemDlg(TextoPesagem::tr("Deseja estornar a ultima pesagem?"),
                                        Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
@@ -93,7 +93,7 @@ void EstornoPesagem::SpeedButton11Click()
         if (gancheira == 0 && !rastreio.isEmpty())
             gancheira = gancheiraDaCaixa(rastreio);
         if (gancheira != 0) {
-            const QString pergunta = QStringLiteral("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
+            const QString pergunta = TextoPesagem::tr("Esta etiqueta está na gancheira %1. Serão estornadas todas as "
                                                     "etiquetas desta gancheira.\rDeseja continuar?")
                                          .arg(numero(gancheira));
             QList<TEtiqueta> etiquetas;
@@ -200,7 +200,7 @@ bool EstornoPesagem::etiquetasDaGancheira(double idGancheira, QList<TEtiqueta>& 
         TEtiqueta e;
         if (!localizaEtiqueta(QStringLiteral("C"), numeroCaixa, e)) {
             tela().ciclo.TocarSom(1);
-            ExibeMensagemGrande(MsgNaoEncontradaGancheira, 27);
+            ExibeMensagemGrande(TextoPesagem::tr("Etiqueta de Gancheira não encontrada nessa Pesagem !"), 27);
             etiquetas.clear();
             return false;
         }

@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 using Janela = LeituraEtiqueta::Janela;
 const QString ID_LOTE_ENTRADA = QStringLiteral("ID_LOTE_ENTRADA");
 
@@ -105,7 +105,7 @@ void EtiquetasGancheira::ProcessarEtiquetaRastreabilidade()
     if (modoComLeitor(m)) {
         if (codigo.trimmed().size() != 16) {
             u.pnlMensagem->setVisible(false);
-            l.recusa(S("Etiqueta inválida!"), 27);
+            l.recusa(TextoPesagem::tr("Etiqueta inválida!"), 27);
             return;
         }
         e.tipo_peca = PecaDoCodigo(codigo);
@@ -120,7 +120,7 @@ void EtiquetasGancheira::ProcessarEtiquetaRastreabilidade()
     if (!confereEtiqueta(codigo) || !carcacaDoRegistro(RegistroAbateDoCodigo(codigo), etiqueta))
         return;
     if (u.Edit3->text().trimmed().isEmpty()) {
-        Interacao::atual().mensagemDlg(S("É necessário informar o produto!"), Interacao::Icone::Informacao,
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("É necessário informar o produto!"), Interacao::Icone::Informacao,
                                        QMessageBox::Ok);
         e.v_erro = true;
         return;
@@ -139,39 +139,39 @@ bool EtiquetasGancheira::confereEtiqueta(const QString& codigo)
     EstadoPesagem& e = estado();
     LeituraEtiqueta& l = tela().leitura;
     if (modo() != feLeitorBalanca) {
-        l.recusa(S("Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a forma "
+        l.recusa(TextoPesagem::tr("Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a forma "
                    "entrada \"Leitor e Balança\"!"),
                  20);
         return false;
     }
     if (codigo.size() != 16 || !codigo.startsWith(u'R')) {
-        l.recusa(S("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
+        l.recusa(TextoPesagem::tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
         return false;
     }
     const QString peca = codigo.mid(15, 1);
     const QString banda = codigo.mid(14, 1);
     if (peca != u"1" && peca != u"2" && peca != u"3") {
-        l.recusa(S("Código de Barras com Origem (") + peca + S(") Inválida!"), 23, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("Código de Barras com Origem (%1) Inválida!").arg(peca), 23, Janela::Mensagem);
         return false;
     }
     if (banda != u"1" && banda != u"2") {
-        l.recusa(S("Código de Barras com Banda (") + banda + S(") Inválida!"), 23);
+        l.recusa(TextoPesagem::tr("Código de Barras com Banda (%1) Inválida!").arg(banda), 23);
         return false;
     }
     const QString registro = codigo.mid(1, 13);
     bool numero = false;
     const qint64 idRegistroAbate = registro.toLongLong(&numero);
     if (parteJaLida(numero ? idRegistroAbate : 0, letraBanda(banda), peca.toInt())) {
-        l.recusa(S("A Etiqueta já foi lida!"), 23, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("A Etiqueta já foi lida!"), 23, Janela::Mensagem);
         return false;
     }
     if (!numero) {
-        l.recusa(S("Registro Abate(") + registro + S(") Inválido!"), 20);
+        l.recusa(TextoPesagem::tr("Registro Abate(%1) Inválido!").arg(registro), 20);
         return false;
     }
     e.banda = banda.toInt();
     if (jaPesada(ui().Edit6->text())) {
-        l.recusa(S("Etiqueta já Lida!"), 30, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("Etiqueta já Lida!"), 30, Janela::Mensagem);
         return false;
     }
     return true;
@@ -222,7 +222,7 @@ bool EtiquetasGancheira::carcacaDoRegistro(qint64 idRegistroAbate, EtiquetaLida&
     registro.paramByName(QStringLiteral("id_registro_abate")).setInteger(idRegistroAbate);
     registro.open();
     if (registro.eof()) {
-        l.recusa(S("Registro Abate (") + QString::number(idRegistroAbate) + S(") não encontrado!"), 20, Janela::Mensagem);
+        l.recusa(TextoPesagem::tr("Registro Abate (%1) não encontrado!").arg(idRegistroAbate), 20, Janela::Mensagem);
         return false;
     }
     auto campo = [&](const char* nome) { return registro.fieldByName(QString::fromLatin1(nome)); };
@@ -238,7 +238,7 @@ bool EtiquetasGancheira::carcacaDoRegistro(qint64 idRegistroAbate, EtiquetaLida&
     l.minimoMesesCronologia = campo("IDADE_MINIMA").asFloat();
     l.maximoMesesCronologia = campo("IDADE_MAXIMA").asFloat();
     if (carcaca == 0) {
-        l.recusa(S("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20);
+        l.recusa(TextoPesagem::tr("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20);
         return false;
     }
     l.defineCarcaca(double(idRegistroAbate), carcaca);
@@ -249,8 +249,9 @@ bool EtiquetasGancheira::carcacaDoRegistro(qint64 idRegistroAbate, EtiquetaLida&
     const QDate daLista = lista().ordem(QStringLiteral("DATA_ABATE")).asDate();
     if (daLista.isValid() && doRegistro != daLista) {
         const QString formato = QStringLiteral("dd/MM/yyyy");
-        l.recusa(S("Operação não permitida!\rEsta etiqueta pertence ao abate de \"") + doRegistro.toString(formato) +
-                     S("\", diferente da data de abate informada no lote \"") + daLista.toString(formato) + S("\"!"),
+        l.recusa(TextoPesagem::tr("Operação não permitida!\rEsta etiqueta pertence ao abate de \"%1\", diferente da data de abate "
+                              "informada no lote \"%2\"!")
+                     .arg(doRegistro.toString(formato), daLista.toString(formato)),
                  20);
         return false;
     }
@@ -282,9 +283,9 @@ bool EtiquetasGancheira::coletaNaGancheira(const EtiquetaLida& etiqueta)
     resumo_->qtd_registros = pecas;
     resumo_->AtualizaResumoEtiquetas();
     if (resumo_->qEtq.size() >= pecas) {
-        tela().leitura.recusa(S("Já foram lidas todas as ") + QString::number(pecas) +
-                                  S(" etiquetas informadas na Gancheira!\rPese o Produto ou aumente a quantidade de "
-                                    "Peças da Gancheira."),
+        tela().leitura.recusa(TextoPesagem::tr("Já foram lidas todas as %1 etiquetas informadas na Gancheira!\rPese o Produto ou "
+                                                       "aumente a quantidade de Peças da Gancheira.")
+                                  .arg(pecas),
                               20);
         return false;
     }
@@ -318,7 +319,7 @@ void EtiquetasGancheira::caixaDoQuarteio(const QString& codigo)
     quarteio.paramByName(QStringLiteral("numero_caixa")).setString(codigo);
     quarteio.open();
     if (quarteio.eof()) {
-        l.recusa(S("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
+        l.recusa(TextoPesagem::tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
         return;
     }
     e.CodBarra = quarteio.fieldByName(QStringLiteral("CodBarra")).asString();
@@ -370,9 +371,9 @@ void EtiquetasGancheira::bindEtiquetaDaPeca(ParametrosGravacao& p, const Etiquet
     e.id_lote_entrada = quarteio.eof() ? etiqueta.ID_LOTE_ENTRADA : quarteio.fieldByName(ID_LOTE_ENTRADA).asFloat();
 
     if (e.utiliza_rendimento == 1 && !tela().confirmacao.lotePermitido(etiqueta.ID_ESPECIE)) {
-        const QString texto = S("Lote Informado não permitido para o usuário ou Espécie de Gado código ") +
-                              QString::number(etiqueta.ID_ESPECIE, 'g', 15) +
-                              S(". Checar Cadastro de permissões do Lote e Espécies de Gado!!!");
+        const QString texto = TextoPesagem::tr("Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar "
+                                               "Cadastro de permissões do Lote e Espécies de Gado!!!")
+                                  .arg(QString::number(etiqueta.ID_ESPECIE, 'g', 15));
         tela().ciclo.TocarSom(1);
         ExibeMensagemGrande(texto, 20);
         throw Erro(texto);
@@ -393,14 +394,14 @@ void EtiquetasGancheira::LerGancheira()
     if (numero)
         gancheira.open();
     if (!numero || gancheira.eof()) {
-        l.recusa(S("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
+        l.recusa(TextoPesagem::tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
         return;
     }
     const db::Value desmontada = gancheira.fieldByName(QStringLiteral("DATA_DESMONTAGEM"));
     if (!desmontada.isNull()) {
-        l.recusa(S("Etiqueta da Gancheira já foi desmontada em ") +
-                     desmontada.asDate().toString(QStringLiteral("dd/MM/yyyy")) + S(" pelo usuário ") +
-                     gancheira.fieldByName(QStringLiteral("USUARIO_DESMONTAGEM")).asString() + S("! "),
+        l.recusa(TextoPesagem::tr("Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! ")
+                     .arg(desmontada.asDate().toString(QStringLiteral("dd/MM/yyyy")),
+                          gancheira.fieldByName(QStringLiteral("USUARIO_DESMONTAGEM")).asString()),
                  18);
         return;
     }

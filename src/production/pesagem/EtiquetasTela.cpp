@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "labels/ComposicaoLayout.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/SaidaLinhas.h"
@@ -69,9 +70,9 @@ void EtiquetasTela::ImprimirEtiquetaLinha()
     const ListaPesagemDesossa& l = lista();
     const db::Value layout = l.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
     if (layout.isNull())
-        return recusar(QStringLiteral("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
+        return recusar(TextoPesagem::tr("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
     if (l.linha(QStringLiteral("ETIQUETA_ATIVA")).asInteger() == 0)
-        return recusar(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+        return recusar(TextoPesagem::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
                            .arg(l.linha(QStringLiteral("DESCRICAO_ETIQUETA")).asString()));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("ID_ORDEM_PRODUCAO"), l.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
@@ -81,9 +82,9 @@ void EtiquetasTela::ImprimirEtiquetaLinha()
 void EtiquetasTela::ImprimirEtiquetaDestino(const DestinoEtiqueta& destino)
 {
     if (destino.layout.isNull())
-        return recusar(QStringLiteral("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"));
+        return recusar(TextoPesagem::tr("É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!"));
     if (destino.ativo.asInteger() == 0)
-        return recusar(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(destino.layout.asString()));
+        return recusar(TextoPesagem::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(destino.layout.asString()));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("LOTE"), destino.loteEtiqueta, destino.loteEtiqueta.type());
     parametros.Add(QStringLiteral("DIA"), destino.dia, destino.dia.type());

@@ -2,6 +2,7 @@
 
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "production/CaixaLetras.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -125,8 +126,8 @@ void LeitorTela::EntradaCodigoBarras()
     if (modo() != feLeitor && modo() != feLeitorBalanca)
         return;
     QString codigo;
-    if (!Interacao::atual().entrada(QStringLiteral("Entrada da Desossa - Código de Barras"),
-                                    QStringLiteral("Código de Barras:"), codigo))
+    if (!Interacao::atual().entrada(TextoPesagem::tr("Entrada da Desossa - Código de Barras"),
+                                    TextoPesagem::tr("Código de Barras:"), codigo))
         return;
     if (!codigo.trimmed().isEmpty())
         DataPacketLeitorPacket(codigo);

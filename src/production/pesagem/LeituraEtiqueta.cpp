@@ -3,6 +3,7 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -12,7 +13,6 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
 } // namespace
@@ -184,7 +184,7 @@ bool LeituraEtiqueta::recusaProdutoSemEtiqueta()
         return false;
     ui().Edit3->setText(caixa(CODIGO_PRODUTO).asString());
     tela().ordem.Edit3Exit();
-    recusa(S("Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!"),
+    recusa(TextoPesagem::tr("Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!"),
            20, Janela::Grande, true);
     return true;
 }
@@ -221,8 +221,8 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     tela().gancheira.LiberaResumoCancelado();
     if (tela().ordem.ordemAtual(QStringLiteral("IGNORA_LEITURA_ETIQUETA")).asInteger() == 1) {
         Interacao::Pedido pedido;
-        pedido.texto = S("Leitura de Etiqueta desativada na Ordem de Produção (") +
-                       tela().ordem.ordemAtual(ID_TABELA_PCP).asString() + S(") para esta Matéria-Prima!");
+        pedido.texto = TextoPesagem::tr("Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!")
+                           .arg(tela().ordem.ordemAtual(ID_TABELA_PCP).asString());
         pedido.fonte = 14;
         Interacao::atual().mensagem(pedido);
         tela().ciclo.TocarSom(1);
@@ -240,11 +240,11 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     const bool naoIniciada = e.utiliza_rendimento == 1 && !ordemIniciadaPeloControle();
     if (encerrada || naoIniciada) {
         if (encerrada)
-            Interacao::atual().mensagemDlg(S("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "),
+            Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "),
                                            Interacao::Icone::Aviso, QMessageBox::Ok);
         else
-            recusa(S("A Ordem de Produção ") + tela().ordem.ordemAtual(ID_TABELA_PCP).asString() +
-                       S(" não foi iniciada pelo Controle de Produção! "),
+            recusa(TextoPesagem::tr("A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! ")
+                       .arg(tela().ordem.ordemAtual(ID_TABELA_PCP).asString()),
                    20);
         HabilitaControles(tela().corpo(), false);
         tela().B_Sair->setEnabled(true);
@@ -272,7 +272,7 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
         if (modo() == feLeitor)
             LerGancheira();
         else
-            recusa(S("É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! "), 20);
+            recusa(TextoPesagem::tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! "), 20);
         break;
     case TipoCodigo::Pallet:
         LerPallet();
@@ -281,7 +281,7 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
         if (modo() == feLeitorBalanca)
             LerProdutosAgrupadosPorLote();
         else
-            recusa(S("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados "
+            recusa(TextoPesagem::tr("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados "
                      "por Lote! "),
                    20);
         break;
@@ -302,7 +302,7 @@ void LeituraEtiqueta::processaCaixaOuRastreio(const QString& codigo)
     if (automatico == 1 && !aplicaQuarteioAutomatico())
         return;
     if (!temCaixa() && modoComLeitor(modo()) && automatico == 0) {
-        recusa(S("Etiqueta não localizada no estoque!"), 27);
+        recusa(TextoPesagem::tr("Etiqueta não localizada no estoque!"), 27);
         return;
     }
     if (temCaixa()) {
@@ -353,7 +353,7 @@ void LeituraEtiqueta::despachaVersao2(const QString& codigo)
             ui().Edit6->setText(codigo);
             e.id_lote_entrada = q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
         } else {
-            ExibeMensagemGrande(S("Etiqueta Inválida!"), 16);
+            ExibeMensagemGrande(TextoPesagem::tr("Etiqueta Inválida!"), 16);
             tela().ciclo.TocarSom(1);
             ui().Edit6->clear();
             e.CodBarra.clear();
@@ -376,8 +376,8 @@ void LeituraEtiqueta::despachaVersao2(const QString& codigo)
 
 void LeituraEtiqueta::recusaOutroProduto()
 {
-    recusa(S("Etiqueta não pertence ao produto selecionado! Etiqueta do produto ") + caixa(CODIGO_PRODUTO).asString() +
-               S(" - ") + caixa(QStringLiteral("DESC_PRODUTO")).asString(),
+    recusa(TextoPesagem::tr("Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2")
+               .arg(caixa(CODIGO_PRODUTO).asString(), caixa(QStringLiteral("DESC_PRODUTO")).asString()),
            18);
     estado().Pesando = false;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Erro.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
@@ -15,7 +16,6 @@
 #include <QScopeGuard>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 
 // A key of a combo box of the screen; null when nothing is chosen.
@@ -70,13 +70,13 @@ void LeituraPallet::LerPallet()
         return;
     e.vLendoPallet = true;
     if (modo() != feLeitor && e.versaoControleEstoque == 1) {
-        leitura.recusa(S("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
+        leitura.recusa(TextoPesagem::tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
         return;
     }
     const QString numero = e.CodBarra.trimmed().mid(1);
     pallets.abrePallet(numero.toDouble());
     if (pallets.Q_Pallet.eof()) {
-        leitura.recusa(S("Não foi encontrado o Pallet ") + numero + S(", verifique se o mesmo foi desmontado!"), 16);
+        leitura.recusa(TextoPesagem::tr("Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!").arg(numero), 16);
         e.CodBarra.clear();
         ui().Edit6->setFocus(Qt::OtherFocusReason);
         return;
@@ -141,7 +141,7 @@ bool LeituraPallet::validaCaixas()
                 return false;
         }
         if (modo() != feLeitor && e.versaoControleEstoque == 2) {
-            tela().leitura.recusa(S("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de "
+            tela().leitura.recusa(TextoPesagem::tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de "
                                     "Pallet! "),
                                   20);
             return false;
@@ -161,8 +161,8 @@ bool LeituraPallet::validaCaixas()
     if (recusado)
         return false;
     if (!foraDaFamilia.isEmpty()) {
-        tela().leitura.recusa(S("O(s) Produto(s) ") + foraDaFamilia.join(QStringLiteral(", ")) +
-                                  S(" não pertence à Família ") + lista().ordem(QStringLiteral("DESC_FAMILIA")).asString(),
+        tela().leitura.recusa(TextoPesagem::tr("O(s) Produto(s) %1 não pertence à Família %2")
+                                  .arg(foraDaFamilia.join(QStringLiteral(", ")), lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
                               27);
         tela().ordem.SelecionaOrdemProducao(tela().leitura.ordemDoPallet);
         return false;

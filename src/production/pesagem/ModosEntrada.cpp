@@ -2,6 +2,7 @@
 
 #include "common/Interacao.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -38,11 +39,11 @@ int ModosEntrada::FormaEntradaInicial(const QString& formaEntradaPadrao, bool te
 QString ModosEntrada::RecusaConfiguracao(int m, const TParametrizacaoPeriferico& p)
 {
     if (p.balancaComunicacao == u"S" && p.PortaComunicacao.isEmpty() && modoComBalanca(m) && p.TerminalSemPortaSerial == 0)
-        return QStringLiteral(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
+        return TextoPesagem::tr(". É necessário configurar a porta da Balança em Parâmetros de Produção!!");
     if (p.balancaComunicacao == u"I" && p.balancaIP.isEmpty() && modoComBalanca(m))
-        return QStringLiteral(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
+        return TextoPesagem::tr(". É necessário configurar o IP da Balança em Parâmetros de Produção!!");
     if (modoComLeitor(m) && p.PortaComunicacaoLeitor.isEmpty() && p.TipoLeitor != u"L")
-        return QStringLiteral(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
+        return TextoPesagem::tr(". É necessário configurar a porta do Leitor em Parâmetros de Produção!!");
     return {};
 }
 
@@ -76,7 +77,7 @@ void ModosEntrada::cxRadioGroup1Click()
     aplicaPesagemManualDoModo(m);
     const QString recusa = RecusaConfiguracao(m, estado().parametroPeriferico);
     if (!recusa.isEmpty()) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Terminal: ") + lista().NomeTerminal + recusa,
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("Terminal: %1%2").arg(lista().NomeTerminal, recusa),
                                        Interacao::Icone::Erro, QMessageBox::Ok);
     } else {
         aplicaComum(m);
@@ -223,7 +224,7 @@ void ModosEntrada::SpeedButton10Click()
     const int m = modo();
     if (m != feManual && estado().utiliza_controle_producao.asInteger() != 1
         && lista().ordem(QStringLiteral("SITUACAO")).asString() == u"A") {
-        Interacao::atual().mensagemDlg(QStringLiteral("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "),
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
         HabilitaControles(tela().corpo(), false);
         tela().B_Sair->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
@@ -36,7 +37,7 @@ void exigeNumero(const QString& texto)
     bool ok = false;
     const double numero = texto.toDouble(&ok);
     if (!ok || !std::isfinite(numero))
-        throw Erro(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto));
+        throw Erro(TextoPesagem::tr("'%1' não é um valor de ponto flutuante válido").arg(texto));
 }
 
 // The position of a column in a query's rows; -1 when it has none.
@@ -261,8 +262,7 @@ void OrdemLoteProduto::Edit3Exit()
         while (!produtos.eof() && produtos.fieldByName(CODIGO_PRODUTO).asString().trimmed() != codigo)
             produtos.next();
         if (produtos.eof()) {
-            ExibeMensagemGrande(QStringLiteral("O Produto ") + codigo + QStringLiteral(" não está cadastrado como Matéria-Prima na OP ") +
-                                    tabela + QStringLiteral("! Verifique!"),
+            ExibeMensagemGrande(TextoPesagem::tr("O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!").arg(codigo, tabela),
                                 20);
             recusaProduto();
             e.ValidandoPallet = false;
@@ -274,16 +274,14 @@ void OrdemLoteProduto::Edit3Exit()
         ui().SpeedButton10->setEnabled(false);
         if (e.versaoControleEstoque == 2) {
             if (!e.erroUSB) {
-                ExibeMensagemGrande(QStringLiteral("Este Produto não está cadastrado como Matéria-Prima na OP ") + tabela +
-                                        QStringLiteral("! Verifique!"),
+                ExibeMensagemGrande(TextoPesagem::tr("Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!").arg(tabela),
                                     20);
                 recusaProduto();
                 return;
             }
         } else if (e.versaoControleEstoque == 1) {
-            ExibeMensagemGrande(QStringLiteral("Este Produto não pertence à Família ") +
-                                    lista().ordem(QStringLiteral("DESC_FAMILIA")).asString() +
-                                    QStringLiteral(" ou não é o produto selecionado na Ordem de Produção!"),
+            ExibeMensagemGrande(TextoPesagem::tr("Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!")
+                                    .arg(lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
                                 20);
             ui().Edit3->setFocus(Qt::OtherFocusReason);
             e.v_erro = true;
@@ -375,8 +373,8 @@ void OrdemLoteProduto::Edit4Exit()
         } else {
             e.id_parametro_lote = 0;
             ui().SpeedButton10->setEnabled(false);
-            Interacao::atual().mensagemDlg(QStringLiteral("Este Lote não pertence à Família ") +
-                                               lista().ordem(QStringLiteral("DESC_FAMILIA")).asString() + QStringLiteral("!"),
+            Interacao::atual().mensagemDlg(TextoPesagem::tr("Este Lote não pertence à Família %1!")
+                                               .arg(lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
                                            Interacao::Icone::Erro, QMessageBox::Ok);
         }
     } else {
@@ -457,7 +455,7 @@ void OrdemLoteProduto::DefineFormaEntradaOP()
         ui().B_ConfLeitor->setVisible(true);
         if (!ignoraPesagem) {
             seleciona(feLeitorBalanca);
-            ui().lblMensagem->setText(QStringLiteral("Aguardando Pesagem"));
+            ui().lblMensagem->setText(TextoPesagem::tr("Aguardando Pesagem"));
             if (automatica->isVisibleTo(&tela()))
                 automatica->setEnabled(true);
         } else {
@@ -515,8 +513,8 @@ void OrdemLoteProduto::LocalizaOPMateriaPrima(double sequencialProdutoLido)
         QStringList descricoes;
         for (q.first(); !q.eof(); q.next())
             descricoes << q.fieldByName(QStringLiteral("DESCRICAO_OP")).asString();
-        ExibeMensagemGrande(QStringLiteral("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ") +
-                                descricoes.join(QStringLiteral(",\r")),
+        ExibeMensagemGrande(TextoPesagem::tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1")
+                                .arg(descricoes.join(QStringLiteral(",\r"))),
                             20);
         recusaProduto();
     }

@@ -2,6 +2,7 @@
 
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -13,7 +14,6 @@
 #include <QScopeGuard>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString NUMERO_CAIXA = QStringLiteral("NUMERO_CAIXA");
 const QString ID_PALLET = QStringLiteral("ID_PALLET");
@@ -142,7 +142,7 @@ void PalletLoteAgrupado::btnOpClick()
         return;
     const QString produto = u.Edit3->text().trimmed();
     if (produto.isEmpty()) {
-        Interacao::atual().mensagemDlg(S("Atenção! É necessário informar o produto. "), Interacao::Icone::Aviso,
+        Interacao::atual().mensagemDlg(TextoPesagem::tr("Atenção! É necessário informar o produto. "), Interacao::Icone::Aviso,
                                        QMessageBox::Ok);
         return;
     }
@@ -226,11 +226,11 @@ bool PalletLoteAgrupado::alimentarPalletAgrupadoPorLote()
         return false;
     vTipoEtqAgrupadaPorLote = tipo;
     if (caixas.isEmpty()) {
-        recusaAlimentacao(S("Pallet não Encontrado!"));
+        recusaAlimentacao(TextoPesagem::tr("Pallet não Encontrado!"));
         return false;
     }
     if (caixas.first().PESO_TOTAL <= 0) {
-        recusaAlimentacao(S("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"));
+        recusaAlimentacao(TextoPesagem::tr("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"));
         return false;
     }
     cdsPalletAgrupadoPorLote = caixas;
@@ -252,7 +252,7 @@ bool PalletLoteAgrupado::alimentarPalletTendal()
         return false;
     e.cdsPalletTendal.clear();
     if (Q_Pallet.eof()) {
-        recusaAlimentacao(S("Pallet não Encontrado!"));
+        recusaAlimentacao(TextoPesagem::tr("Pallet não Encontrado!"));
         return false;
     }
     db::Query tendal;

@@ -5,6 +5,7 @@
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
 #include "production/pesagem/GravacaoPesagem.h"
@@ -13,10 +14,8 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-#include <QHash>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 double ConfirmacaoPesagem::sequencialDoProduto()
@@ -50,9 +49,9 @@ bool ConfirmacaoPesagem::recusaTarasNegativas()
         return true;
     };
     if (u.edtTaraGancheira->Value() < 0)
-        return recusa(u.edtTaraGancheira, TarasTotais::MsgTaraGancheiraNegativa);
+        return recusa(u.edtTaraGancheira, TarasTotais::MsgTaraGancheiraNegativa());
     if (u.NumEdit1->Value() < 0)
-        return recusa(u.NumEdit1, TarasTotais::MsgTaraCarretilhaNegativa);
+        return recusa(u.NumEdit1, TarasTotais::MsgTaraCarretilhaNegativa());
     return false;
 }
 
@@ -134,13 +133,15 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
         q.paramByName(QStringLiteral("codigo_produto")).setString(produto);
         q.open();
         if (q.eof()) {
-            static const QHash<int, QString> familias = {
-                {1, S(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!")},
-                {2, S(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!")},
-                {3, S(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!")}};
-            const QString sufixo = familias.value(e.tipo_peca);
-            const QString texto = sufixo.isEmpty() ? QString()
-                                                   : S("O produto ") + produto + S(" - ") + u.Label13->text() + sufixo;
+            // Translated here, not kept: the language can change while the module is loaded.
+            const char* const familias[] = {
+                nullptr,
+                QT_TRANSLATE_NOOP("TextoPesagem", "O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!"),
+                QT_TRANSLATE_NOOP("TextoPesagem", "O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!"),
+                QT_TRANSLATE_NOOP("TextoPesagem", "O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!")};
+            const QString texto = e.tipo_peca < 1 || e.tipo_peca > 3
+                                      ? QString()
+                                      : TextoPesagem::tr(familias[e.tipo_peca]).arg(produto, u.Label13->text());
             e.Mensagem = regras::TextoLog(idPesagem, e.numero_carcaca, peso, false);
             tela().ciclo.TocarSom(1);
             rearmaLeitor();
@@ -167,8 +168,8 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
                 executaF1();
                 u.Edit4->setFocus(Qt::OtherFocusReason);
                 e.Mensagem = regras::TextoLog(idPesagem, e.numero_carcaca, peso, false);
-                promptPesagem(S("Produto não permitido porque não pertence à Família ") +
-                                  lista().ordem(QStringLiteral("DESC_FAMILIA")).asString() + S("!"),
+                promptPesagem(TextoPesagem::tr("Produto não permitido porque não pertence à Família %1!")
+                                  .arg(lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
                               12);
                 return false;
             }
@@ -249,7 +250,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
         auto t = [&](const char* nome) { return tara.eof() ? 0.0 : tara.fieldByName(QString::fromLatin1(nome)).asFloat(); };
         p.tara_embalagem = t("EMBALAGEM_COLETIVA") + t("EMBALAGEM_INDIVIDUAL") * n;
         if (t("TARA_TOTAL") < 0) {
-            recusaMensagem(S("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
+            recusaMensagem(TextoPesagem::tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
                              "embalagens cadastradas, embalagem individual e coletiva!"));
             e.v_erro = true;
             return false;
@@ -307,7 +308,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
             .setFloat(loteAberto ? lote.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat() : 0);
         expedido.open();
         if (!expedido.eof()) {
-            recusaMensagem(S("Esta etiqueta ja foi expedida no sistema!!"));
+            recusaMensagem(TextoPesagem::tr("Esta etiqueta ja foi expedida no sistema!!"));
             rearmaLeitor();
             if (e.lendo_gancheira)
                 e.erroEtqGancheira = true;

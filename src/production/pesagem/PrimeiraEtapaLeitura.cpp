@@ -3,6 +3,7 @@
 // label put into the product field before the dispatch.
 #include "production/pesagem/LeituraEtiqueta.h"
 
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -11,7 +12,6 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString SEQUENCIAL_PRODUTO = QStringLiteral("SEQUENCIAL_PRODUTO");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
@@ -56,7 +56,7 @@ bool LeituraEtiqueta::primeiraEtapaRastreabilidade(const QString& codigo)
     if (automatico == 1 && !aplicaQuarteioAutomatico())
         return false;
     if (!temCaixa() && !(modoComLeitor(modo()) && automatico == 1)) {
-        recusa(S("Etiqueta não localizada no estoque!"), 20, Janela::Grande, true);
+        recusa(TextoPesagem::tr("Etiqueta não localizada no estoque!"), 20, Janela::Grande, true);
         return false;
     }
     const double sequencial = temCaixa()
@@ -84,8 +84,8 @@ bool LeituraEtiqueta::ConferirOrdemPorLoteAbate(double sequencialProduto, qint64
     if (!loteEtiqueta.isEmpty() && loteEtiqueta != u"0" && tela().destino.DestinoExigeDataAbate() && !registro.eof()) {
         const QDate lida = registro.fieldByName(QStringLiteral("DATA_ABATE")).asDate();
         if (lida != lista().ordem(QStringLiteral("DATA_ABATE")).asDate()) {
-            recusa(S("Data de Abate lido(") + lida.toString(QStringLiteral("dd/MM/yyyy")) +
-                       S(") diferente da Matéria-Prima Informada na OP!"),
+            recusa(TextoPesagem::tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!")
+                       .arg(lida.toString(QStringLiteral("dd/MM/yyyy"))),
                    15, Janela::Mensagem);
             return false;
         }
@@ -113,9 +113,8 @@ bool LeituraEtiqueta::ConferirOrdemPorLoteAbate(double sequencialProduto, qint64
     if (e.versaoControleEstoque == 2 && !e.erroUSB) {
         const QString numero = registro.eof() ? QString() : registro.fieldByName(QStringLiteral("NUMERO_LOTE")).asString();
         const QString sequencia = registro.eof() ? QString() : registro.fieldByName(QStringLiteral("SEQUENCIA")).asString();
-        recusa(S("O Lote (") + numero + S(") Sequência ( ") + sequencia +
-                   S(" ) deste Produto não está cadastrado na Matéria-Prima da OP ") +
-                   tela().ordem.ordemAtual(ID_TABELA_PCP).asString(),
+        recusa(TextoPesagem::tr("O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3")
+                   .arg(numero, sequencia, tela().ordem.ordemAtual(ID_TABELA_PCP).asString()),
                20, Janela::Grande, true);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "production/pesagem/RegrasConfirmacao.h"
+#include "common/Textos.h"
 
 #include <QLocale>
 #include <cmath>
@@ -48,8 +49,8 @@ LimitesPeso CalculaLimites(double pesoBruto, double percentualMinimo, double per
 QString MensagemPesoInvalido(double peso, const LimitesPeso& limites)
 {
     if (peso >= limites.minimo)
-        return QStringLiteral("Peso Inválido !!! %1 acima do peso máximo %2").arg(formatoPeso(peso), formatoPeso(limites.maximo));
-    return QStringLiteral("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(formatoPeso(peso), formatoPeso(limites.minimo));
+        return TextoPesagem::tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(formatoPeso(peso), formatoPeso(limites.maximo));
+    return TextoPesagem::tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(formatoPeso(peso), formatoPeso(limites.minimo));
 }
 
 QList<double> PartilhaPallet(const QList<double>& pesosCaixas, double pesoTotal, double peso)

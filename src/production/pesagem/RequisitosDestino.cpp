@@ -1,6 +1,7 @@
 #include "production/pesagem/RequisitosDestino.h"
 
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasRequisitosDestino.h"
 #include "production/pesagem/EtiquetasTela.h"
@@ -173,7 +174,7 @@ bool RequisitosDestino::conferirExigencias(const QString& banda, const std::opti
         if (buscar)
             buscaCarcacaPorQuarteio();
         if (leitura.id_registro_abate <= 0)
-            return recusar(QStringLiteral(
+            return recusar(TextoPesagem::tr(
                                "A etiqueta lida não foi gerada pela pesagem de Quarteio!\rNão é possível obter dados "
                                "necessários para validação de exigências do destino informado nos Itens da Ordem de Venda "
                                "desta O.P. !\rEsta etiqueta não pode ser lida nesta O.P.!"),
@@ -208,8 +209,9 @@ bool RequisitosDestino::conferirLote()
     const QString desclassifica = q.fieldByName(QStringLiteral("DESCLASSIFICA_LOTE")).asString();
     if (desclassifica.isEmpty())
         return true;
-    return recusar(QStringLiteral("Operação não permitida!\rEsta carcaça pertence a um lote desclassificado para o Mercado de Destino ") +
-                       desclassifica + u'!',
+    return recusar(TextoPesagem::tr("Operação não permitida!\rEsta carcaça pertence a um lote desclassificado para o Mercado de "
+                                    "Destino %1!")
+                       .arg(desclassifica),
                    18, false);
 }
 
@@ -224,16 +226,15 @@ bool RequisitosDestino::conferirProcedencias(const QString& letra)
     q.open();
     const bool ue = estado().habilitadoUE;
     if (q.eof() && ue)
-        return recusar(QStringLiteral("Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta "
+        return recusar(TextoPesagem::tr("Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta "
                                       "Ordem de Produção.\rAcesse o cadastro de \"Destino Abate\" e informe as procedências "
                                       "permitidas!!!"),
                        18, false, true);
     for (; !q.eof(); q.next()) {
         auto t = [&](const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString(); };
         if (q.fieldByName(QStringLiteral("PERMITIR")).asInteger() == 0 && ue)
-            return recusar(QStringLiteral("O Mercado Destino \"") + t("SIGLA_DESTINO") + QStringLiteral("\" - ") +
-                               t("DESCRICAO_DESTINO") + QStringLiteral(" da O.V. não permite carcaças habilitada para ") +
-                               u'"' + t("SIGLA_PROCEDENCIA") + QStringLiteral("\" - ") + t("DESCRICAO_PROCEDENCIA"),
+            return recusar(TextoPesagem::tr("O Mercado Destino \"%1\" - %2 da O.V. não permite carcaças habilitada para \"%3\" - %4")
+                               .arg(t("SIGLA_DESTINO"), t("DESCRICAO_DESTINO"), t("SIGLA_PROCEDENCIA"), t("DESCRICAO_PROCEDENCIA")),
                            18, false);
         if (q.fieldByName(QStringLiteral("EXIGE_CLASSIFICACAO_CHILE")).asInteger() == 1) {
             const QString classificacao =
@@ -244,8 +245,8 @@ bool RequisitosDestino::conferirProcedencias(const QString& letra)
             Q_ClassificacaoChile.paramByName(QStringLiteral("CLASSIFICACAO")).setValue(textoOuNulo(classificacao), db::ValueType::Text);
             Q_ClassificacaoChile.open();
             if (Q_ClassificacaoChile.eof())
-                return recusar(QStringLiteral("O Mercado Destino \"") + t("DESCRICAO_DESTINO") +
-                                   QStringLiteral("\" da O.V. não permite a Classificação Chile \"") + classificacao + u'"',
+                return recusar(TextoPesagem::tr("O Mercado Destino \"%1\" da O.V. não permite a Classificação Chile \"%2\"")
+                                   .arg(t("DESCRICAO_DESTINO"), classificacao),
                                18, false);
         }
     }
@@ -258,18 +259,17 @@ bool RequisitosDestino::conferirDataAbate()
         return true;
     const db::Value dataLista = lista().ordem(DATA_ABATE);
     if (dataLista.isNull())
-        return recusar(QStringLiteral("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção "
+        return recusar(TextoPesagem::tr("Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção "
                                       "na Aba \"Lote Matéria-Prima\"."),
                        20, true);
     const db::Value dataRegistro = registro(DATA_ABATE);
     if (temRegistro() && dataRegistro.asDateTime() == dataLista.asDateTime())
         return true;
     const QString exigencia = exige("ORDEM_EXPORTACAO") == 1
-                                  ? QStringLiteral("E o destino informado na Ordem de Venda exige que essas datas sejam iguais!")
-                                  : QStringLiteral("E o destino M.I. exige que essas datas sejam iguais!");
-    return recusar(QStringLiteral("A data de abate da ordem de produção (") + dataTexto(dataLista) + QStringLiteral(") ") +
-                       QStringLiteral("não é a mesma do abate da carcaça (") + dataTexto(dataRegistro) +
-                       QStringLiteral("). ") + u'\r' + exigencia,
+                                  ? TextoPesagem::tr("E o destino informado na Ordem de Venda exige que essas datas sejam iguais!")
+                                  : TextoPesagem::tr("E o destino M.I. exige que essas datas sejam iguais!");
+    return recusar(TextoPesagem::tr("A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). \r%3")
+                       .arg(dataTexto(dataLista), dataTexto(dataRegistro), exigencia),
                    20, true);
 }
 
@@ -282,8 +282,8 @@ bool RequisitosDestino::conferirPH()
     Q_VerificaPH.paramByName(ID_REGISTRO_ABATE).setFloat(tela().leitura.id_registro_abate);
     Q_VerificaPH.open();
     if (Q_VerificaPH.eof())
-        return recusar(QStringLiteral("PH não informado para esta Carcaça!\rData Abate: ") + dataTexto(registro(DATA_ABATE)) +
-                           u'\r' + QStringLiteral("Sequência: ") + registro(QStringLiteral("SEQUENCIA_ABATE")).asString(),
+        return recusar(TextoPesagem::tr("PH não informado para esta Carcaça!\rData Abate: %1\rSequência: %2")
+                           .arg(dataTexto(registro(DATA_ABATE)), registro(QStringLiteral("SEQUENCIA_ABATE")).asString()),
                        22, true);
     auto leituraPH = [&](const char* coluna) { return Q_VerificaPH.fieldByName(QLatin1String(coluna)); };
     if (ph && !conferirValoresPH())
@@ -291,15 +291,14 @@ bool RequisitosDestino::conferirPH()
     if (maturacao) {
         Q_VerificaPH.first();
         if (leituraPH("MATURACAO").asInteger() == 0)
-            return recusar(QStringLiteral("A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!"),
+            return recusar(TextoPesagem::tr("A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!"),
                            22, true);
         const double horas = leituraPH("HORAS").asFloat(), exigidas = valorDestino("QTDE_TEMPO_MATURACAO");
         if (horas < exigidas)
-            return recusar(QStringLiteral("A quantidade de tempo de maturação - ") + numeroTexto(exigidas) +
-                               QStringLiteral(" hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (") +
-                               leituraPH("CAMARA").asString() + QStringLiteral(") - ") + numeroTexto(horas) +
-                               QStringLiteral(" hora(s) -. ") + u'\r' +
-                               QStringLiteral("E o destino informado na Ordem de Venda exige que seja maior ou igual.!!"),
+            return recusar(TextoPesagem::tr("A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e "
+                                            "a abertura da câmara (%2) - %3 hora(s) -. \rE o destino informado na Ordem de Venda "
+                                            "exige que seja maior ou igual.!!")
+                               .arg(numeroTexto(exigidas), leituraPH("CAMARA").asString(), numeroTexto(horas)),
                            20, true);
     }
     return true;
@@ -312,11 +311,11 @@ bool RequisitosDestino::conferirValoresPH()
     if (!estado().habilitadoUE) {
         const int modelo = exige("MODELO_RASTREABILIDADE");
         if (modelo >= 2 && resultado != u"EX")
-            return recusar(QStringLiteral("Esta carcaça não está classificada como \"EX\" - Exportável na Digitação de PH. \rE o "
+            return recusar(TextoPesagem::tr("Esta carcaça não está classificada como \"EX\" - Exportável na Digitação de PH. \rE o "
                                           "destino informado na Ordem de Venda exige que o PH seja verificado.!!"),
                            20, true);
         if (modelo == 1 && resultado == u"NE")
-            return recusar(QStringLiteral("Esta carcaça não está classificada como \"EX\" ou \"NR\" - Exportável ou Não Exportável "
+            return recusar(TextoPesagem::tr("Esta carcaça não está classificada como \"EX\" ou \"NR\" - Exportável ou Não Exportável "
                                           "na Digitação de PH. \rE o destino informado na Ordem de Venda exige que o PH seja "
                                           "verificado.!!"),
                            20, true);
@@ -328,9 +327,8 @@ bool RequisitosDestino::conferirValoresPH()
     for (; !Q_VerificaPH.eof(); Q_VerificaPH.next()) {
         const db::Value valor = Q_VerificaPH.fieldByName(QStringLiteral("VALOR_PH"));
         if (valor.asFloat() < minimo || valor.asFloat() > maximo)
-            return recusar(QStringLiteral("Esta carcaça não está classificada por PH!\rPH Carcaça = ") + valor.asString() + u'\r' +
-                               QStringLiteral("PH Mercado Destino = ") + numeroTexto(minimo) + QStringLiteral(" a ") +
-                               numeroTexto(maximo),
+            return recusar(TextoPesagem::tr("Esta carcaça não está classificada por PH!\rPH Carcaça = %1\rPH Mercado Destino = %2 a %3")
+                               .arg(valor.asString(), numeroTexto(minimo), numeroTexto(maximo)),
                            22, true);
     }
     return true;
@@ -354,8 +352,8 @@ bool RequisitosDestino::conferirDesclassificacao(const QString& letra)
         v_mensagens_motivos += (v_mensagens_motivos.size() < 2 ? QString() : QStringLiteral(" , ")) + motivo;
         sigla = Q_VerificaDesclassificacao.fieldByName(QStringLiteral("SIGLA_MERCADO")).asString();
     }
-    return recusar(QStringLiteral("Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino ") + sigla +
-                       u'\r' + QStringLiteral("Motivo(s) :") + v_mensagens_motivos,
+    return recusar(TextoPesagem::tr("Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1\rMotivo(s) :%2")
+                       .arg(sigla, v_mensagens_motivos),
                    18, false);
 }
 
@@ -367,13 +365,12 @@ bool RequisitosDestino::conferirCronologia()
     const double minimo = valorDestino("MES_MININO_CRONOLOGIA"), maximo = valorDestino("MES_MAXIMO_CRONOLOGIA");
     if (minimo <= leitura.minimoMesesCronologia && maximo >= leitura.maximoMesesCronologia)
         return true;
-    return recusar(QStringLiteral("Esta carcaça possui uma cronologia(") + numeroTexto(leitura.minimoMesesCronologia) +
-                       QStringLiteral(" - ") + numeroTexto(leitura.maximoMesesCronologia) +
-                       QStringLiteral(") não válida para o Destino da Ordem de Venda ") +
-                       QStringLiteral("que prevê Cronologia de \"") + Q_VerificaDestino.fieldByName(QStringLiteral("MES_MININO_CRONOLOGIA")).asString() +
-                       QStringLiteral(" à ") + Q_VerificaDestino.fieldByName(QStringLiteral("MES_MAXIMO_CRONOLOGIA")).asString() +
-                       QStringLiteral("\". ") + u'\r' +
-                       QStringLiteral("O destino informado na Ordem de Venda exige que a Cronologia seja válida!!"),
+    return recusar(TextoPesagem::tr("Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê "
+                                    "Cronologia de \"%3 à %4\". \rO destino informado na Ordem de Venda exige que a Cronologia "
+                                    "seja válida!!")
+                       .arg(numeroTexto(leitura.minimoMesesCronologia), numeroTexto(leitura.maximoMesesCronologia),
+                            Q_VerificaDestino.fieldByName(QStringLiteral("MES_MININO_CRONOLOGIA")).asString(),
+                            Q_VerificaDestino.fieldByName(QStringLiteral("MES_MAXIMO_CRONOLOGIA")).asString()),
                    18, true);
 }
 
@@ -422,8 +419,7 @@ bool RequisitosDestino::ConferirDataAbateCaixa()
     if (estado().lendo_gancheira)
         estado().erroEtqGancheira = true;
     Interacao::Pedido pedido;
-    pedido.texto = QStringLiteral("Data de Abate lido(") + dataTexto(dataCaixa) +
-                   QStringLiteral(") diferente da Matéria-Prima Informada na OP!");
+    pedido.texto = TextoPesagem::tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(dataTexto(dataCaixa));
     pedido.fonte = 15;
     Interacao::atual().mensagem(pedido);
     if (ui().CheckBox2->isChecked()) {
@@ -475,11 +471,11 @@ bool RequisitosDestino::ProcedenciaPermitida(double idOrdemProducao, double idPr
     for (; !siglas.eof(); siglas.next())
         lista << siglas.fieldByName(QStringLiteral("SIGLA")).asString();
     const QString permitidas = lista.isEmpty()
-                                   ? QStringLiteral("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.")
+                                   ? TextoPesagem::tr("Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.")
                                    : listaProcedencias(lista);
-    Interacao::atual().mensagemDlg(QStringLiteral("Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"") + sigla +
-                                       QStringLiteral("\" e não está permitida para esta Ordem de Produção! ") +
-                                       QStringLiteral("Procedências permitidas: (") + permitidas + QStringLiteral(")!"),
+    Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"%1\" e não "
+                                                    "está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!")
+                                       .arg(sigla, permitidas),
                                    Interacao::Icone::Erro, QMessageBox::Ok);
     tela().setFocus();
     return false;

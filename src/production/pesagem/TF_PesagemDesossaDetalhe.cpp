@@ -20,7 +20,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaList
       retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this), janelaLista_(janelaLista)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Entrada Produção"));
+    setWindowTitle(tr("Detalhes Entrada Produção"));
     FirstTabField = ui().Edit3;
     ciclo.FormCreate();
     ligarBotoes();

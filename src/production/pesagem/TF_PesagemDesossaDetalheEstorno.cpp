@@ -30,9 +30,9 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(TF_PesagemDesos
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaDetalheEstorno"));
-    setWindowTitle(QStringLiteral("Informe o Número da Etiqueta...."));
-    SpeedButton2->setText(QStringLiteral("<F5> &OK"));
-    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
+    setWindowTitle(tr("Informe o Número da Etiqueta...."));
+    SpeedButton2->setText(tr("<F5> &OK"));
+    SpeedButton1->setText(tr("<F4> &Cancel"));
     chkLeitor = ui->chkLeitor;
     chkManual = ui->chkManual;
     edtEtiqueta = ui->edtEtiqueta;
@@ -218,7 +218,7 @@ QString TF_PesagemDesossaDetalheEstorno::numeroCaixa(const QString& codigo)
     auto& leitura = tela_.leitura;
     const QString numero = leitura.CortarNumeroCaixa(codigo);
     if (leitura.tamanhoNumeroCaixa <= 0) {
-        recusa(QStringLiteral("Código de barra inválido !"));
+        recusa(tr("Código de barra inválido !"));
         SpeedButton2->setEnabled(false);
         return {};
     }
@@ -227,7 +227,7 @@ QString TF_PesagemDesossaDetalheEstorno::numeroCaixa(const QString& codigo)
         return {};
     const double gancheira = tela_.estorno.gancheiraDaCaixa(numero);
     if (gancheira != 0) {
-        recusa(QStringLiteral("A Etiqueta lida pertence à Gancheira %1.\rPara estornar informe a etiqueta da Gancheira!")
+        recusa(tr("A Etiqueta lida pertence à Gancheira %1.\rPara estornar informe a etiqueta da Gancheira!")
                    .arg(qint64(gancheira)));
         SpeedButton2->setEnabled(false);
         return {};
@@ -237,7 +237,7 @@ QString TF_PesagemDesossaDetalheEstorno::numeroCaixa(const QString& codigo)
 
 void TF_PesagemDesossaDetalheEstorno::naoEncontrada()
 {
-    recusa(QStringLiteral("Etiqueta não Encontrada !"));
+    recusa(tr("Etiqueta não Encontrada !"));
     SpeedButton2->setEnabled(false);
 }
 

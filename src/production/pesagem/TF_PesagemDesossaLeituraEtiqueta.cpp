@@ -2,6 +2,7 @@
 
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "production/CaixaLetras.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
@@ -20,7 +21,6 @@
 #include <QToolButton>
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // A counter as "000" (a negative one keeps its sign in front).
 QString contador(int n) { return (n < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(qAbs(n), 3, 10, QLatin1Char(u'0')); }
 } // namespace
@@ -30,7 +30,7 @@ TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(TF_PesagemDes
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaLeituraEtiqueta"));
-    setWindowTitle(QStringLiteral("Etiquetas Lidas"));
+    setWindowTitle(tr("Etiquetas Lidas"));
     // Not modal, always on top of the weighing screen, without a close box.
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -160,9 +160,9 @@ void TF_PesagemDesossaLeituraEtiqueta::SpeedButton2Click()
     if (!LimpaControleAtivo())
         return;
     if (qEtq.size() < qtd_registros) {
-        ExibeMensagemGrande(S("Foram lidas ") + QString::number(qEtq.size()) + S(" etiquetas. Porém foi informado ") +
-                                QString::number(qtd_registros) +
-                                S(" peças na gancheira!\rCancele a operação ou complete a leitura!"),
+        ExibeMensagemGrande(TextoPesagem::tr("Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!\rCancele a operação ou "
+                                             "complete a leitura!")
+                                .arg(QString::number(qEtq.size()), QString::number(qtd_registros)),
                             20);
         return;
     }
@@ -190,7 +190,7 @@ void TF_PesagemDesossaLeituraEtiqueta::closeEvent(QCloseEvent* evento)
         return;
     }
     evento->ignore();
-    ExibeMensagemGrande(S("Você deve confirmar no botão \"OK\" ou cancelar o processo no botão \"Cancela\" para sair "
+    ExibeMensagemGrande(TextoPesagem::tr("Você deve confirmar no botão \"OK\" ou cancelar o processo no botão \"Cancela\" para sair "
                           "desse tela!"),
                         20);
 }

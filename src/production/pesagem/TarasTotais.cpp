@@ -5,6 +5,7 @@
 #include "common/ModeloConsulta.h"
 #include "common/Registro.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
@@ -51,7 +52,7 @@ TarasTotais::TarasTotais(TF_PesagemDesossaDetalhe& tela)
     Q_Total.setPrepared(true);
     Q_Principal.setPrepared(true);
     Q_Recipiente.setSql(consultas::taras::recipientes());
-    colunasGrade(TituloEtiquetaRastreabilidade);
+    colunasGrade(TituloEtiquetaRastreabilidade());
     // NUMERO shows as "0000".
     modeloPesagens_->estilo = [this](int linha, int coluna, int papel) -> QVariant {
         if (papel != Qt::DisplayRole || modeloPesagens_->campo(coluna) != u"NUMERO")
@@ -161,7 +162,7 @@ bool TarasTotais::recusaTaraNegativa(TNumEdit* campo, const QString& mensagem)
 
 void TarasTotais::NumEdit1Exit()
 {
-    if (recusaTaraNegativa(ui().NumEdit1, MsgTaraCarretilhaNegativa))
+    if (recusaTaraNegativa(ui().NumEdit1, MsgTaraCarretilhaNegativa()))
         return;
     if (ui().DBLookupComboBox1->isEnabled())
         ui().Edit3->setFocus(Qt::OtherFocusReason);
@@ -171,7 +172,7 @@ void TarasTotais::NumEdit1Exit()
 
 void TarasTotais::edtTaraGancheiraExit()
 {
-    if (recusaTaraNegativa(ui().edtTaraGancheira, MsgTaraGancheiraNegativa))
+    if (recusaTaraNegativa(ui().edtTaraGancheira, MsgTaraGancheiraNegativa()))
         return;
     if (painelRecipienteVisivel())
         return;
@@ -204,7 +205,7 @@ void TarasTotais::cbGancheiraClick()
 
     e.alterandoGancheira = true;
     if (LeituraEtiquetasAberta && LeituraEtiquetasAberta()) {
-        ExibeMensagemGrande(MsgGancheiraEmLeitura, 25);
+        ExibeMensagemGrande(MsgGancheiraEmLeitura(), 25);
         ui().cbGancheira->setChecked(!marcada);
         mostraTaraGancheira(!marcada);
         gancheiraAplicada_ = !marcada;
@@ -238,10 +239,10 @@ void TarasTotais::SpeedButton4Click(bool porTecla)
         const double taraBalancim = q.eof() ? 0 : q.fieldByName(QStringLiteral("TARA_BALANCIM")).asFloat();
         if (taraGancheira > 0) {
             ui().edtTaraGancheira->setValue(taraGancheira);
-            Interacao::atual().mensagemDlg(MsgTaraGancheiraProduto, Interacao::Icone::Informacao, QMessageBox::Ok);
+            Interacao::atual().mensagemDlg(MsgTaraGancheiraProduto(), Interacao::Icone::Informacao, QMessageBox::Ok);
         } else if (estado().tara_fixa && porTecla) {
             ui().edtTaraGancheira->setValue(LeParametroPCP(QStringLiteral("TARA_GANCHEIRA")));
-            Interacao::atual().mensagemDlg(MsgTaraGancheiraFixa, Interacao::Icone::Informacao, QMessageBox::Ok);
+            Interacao::atual().mensagemDlg(MsgTaraGancheiraFixa(), Interacao::Icone::Informacao, QMessageBox::Ok);
         } else {
             ui().edtTaraGancheira->setValue(0);
         }
@@ -257,7 +258,7 @@ void TarasTotais::SpeedButton2Click(bool porTecla)
     if (painelRecipienteVisivel())
         ui().cmbRecipienteIndustrial->setFocus(Qt::ShortcutFocusReason);
     else if (estado().tara_fixa && porTecla)
-        Interacao::atual().mensagemDlg(MsgTaraCarretilhaFixa, Interacao::Icone::Informacao, QMessageBox::Ok);
+        Interacao::atual().mensagemDlg(MsgTaraCarretilhaFixa(), Interacao::Icone::Informacao, QMessageBox::Ok);
     else
         ui().NumEdit1->setFocus(Qt::ShortcutFocusReason);
 }
@@ -379,14 +380,14 @@ double TarasTotais::AtualizaNumeroCarcaca()
 void TarasTotais::colunasGrade(const QString& tituloEtiqueta)
 {
     modeloPesagens_->definirColunas({
-        {QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Produto")},
-        {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
-        {QStringLiteral("NUMERO"), QStringLiteral("Número")},
-        {QStringLiteral("PESO"), QStringLiteral("Peso"), 3},
-        {QStringLiteral("TIPIFICACAO"), QStringLiteral("Tipificação")},
-        {QStringLiteral("QUALIDADE"), QStringLiteral("Qualidade")},
-        {QStringLiteral("NUMERO_LOTE"), QStringLiteral("Lote")},
-        {QStringLiteral("DESCRICAO_FORMA_ENTRADA"), QStringLiteral("Entrada")},
+        {QStringLiteral("DESCRICAO_PRODUTO"), TextoPesagem::tr("Produto")},
+        {QStringLiteral("ESPECIE"), TextoPesagem::tr("Espécie")},
+        {QStringLiteral("NUMERO"), TextoPesagem::tr("Número")},
+        {QStringLiteral("PESO"), TextoPesagem::tr("Peso"), 3},
+        {QStringLiteral("TIPIFICACAO"), TextoPesagem::tr("Tipificação")},
+        {QStringLiteral("QUALIDADE"), TextoPesagem::tr("Qualidade")},
+        {QStringLiteral("NUMERO_LOTE"), TextoPesagem::tr("Lote")},
+        {QStringLiteral("DESCRICAO_FORMA_ENTRADA"), TextoPesagem::tr("Entrada")},
         {QStringLiteral("ETIQUETA_RASTREABILIDADE"), tituloEtiqueta},
     });
 }
@@ -394,7 +395,7 @@ void TarasTotais::colunasGrade(const QString& tituloEtiqueta)
 void TarasTotais::TituloColunaEtiqueta()
 {
     const bool reprocesso = lista().ordem(QStringLiteral("OPERACAO")).asString() == u"R";
-    colunasGrade(reprocesso ? TituloEtiquetaReprocesso : TituloEtiquetaRastreabilidade);
+    colunasGrade(reprocesso ? TituloEtiquetaReprocesso() : TituloEtiquetaRastreabilidade());
 }
 
 void TarasTotais::AbrirGradePesagens()

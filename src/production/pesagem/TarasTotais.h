@@ -4,6 +4,7 @@
 // totals of the production table, the product and the day, the grid of the
 // order's weighings, the numbering of weighings and the clearing of the
 // record fields after each weighing.
+#include "common/Textos.h"
 #include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 
@@ -28,21 +29,22 @@ public:
     // while its labels are read. Set by that window's part.
     std::function<bool()> LeituraEtiquetasAberta;
 
-    static inline const QString TituloEtiquetaRastreabilidade = QStringLiteral("Etiqueta Rastreabilidade");
-    static inline const QString TituloEtiquetaReprocesso = QStringLiteral("Etiqueta Reprocesso");
-    static inline const QString MsgTaraCarretilhaNegativa =
-        QStringLiteral("Valor da tara carretilha não pode ser menor que zero!");
-    static inline const QString MsgTaraGancheiraNegativa =
-        QStringLiteral("Valor da tara gancheira não pode ser menor que zero!");
-    static inline const QString MsgTaraGancheiraProduto = QStringLiteral(
-        "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!");
-    static inline const QString MsgTaraGancheiraFixa =
-        QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!");
-    static inline const QString MsgTaraCarretilhaFixa =
-        QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!");
-    static inline const QString MsgGancheiraEmLeitura =
-        QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
-                       "Termine esse processo para poder alterar a gancheira!");
+    // Its texts, translated when they are shown: the language can change while the module is loaded.
+    static QString TituloEtiquetaRastreabilidade() { return TextoPesagem::tr("Etiqueta Rastreabilidade"); }
+    static QString TituloEtiquetaReprocesso() { return TextoPesagem::tr("Etiqueta Reprocesso"); }
+    static QString MsgTaraCarretilhaNegativa() { return TextoPesagem::tr("Valor da tara carretilha não pode ser menor que zero!"); }
+    static QString MsgTaraGancheiraNegativa() { return TextoPesagem::tr("Valor da tara gancheira não pode ser menor que zero!"); }
+    static QString MsgTaraGancheiraProduto()
+    {
+        return TextoPesagem::tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!");
+    }
+    static QString MsgTaraGancheiraFixa() { return TextoPesagem::tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"); }
+    static QString MsgTaraCarretilhaFixa() { return TextoPesagem::tr("A tara da Carretilha foi fixada nos parâmetros com o valor atual!"); }
+    static QString MsgGancheiraEmLeitura()
+    {
+        return TextoPesagem::tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
+                                "Termine esse processo para poder alterar a gancheira!");
+    }
 
     // A number with at least the integer digits given ("0000", "0000.000").
     static QString FormataZeros(double valor, int digitosInteiros, int decimais);

@@ -5,6 +5,7 @@
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
 #include "common/Interacao.h"
+#include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -13,7 +14,6 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 bool ConfirmacaoPesagem::verificacoes()
@@ -41,12 +41,12 @@ bool ConfirmacaoPesagem::verificacoes()
         q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(tabela);
         q.open();
         if (!q.eof() && q.fieldByName(QStringLiteral("SITUACAO")).asString() == u"C") {
-            recusaGrande(S("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true);
+            recusaGrande(TextoPesagem::tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true);
             return false;
         }
     }
     if ((u.Edit6->isEnabled() || !e.leitor_usb) && u.Edit6->text().trimmed().isEmpty() && u.Panel_Etiqueta->isVisible()) {
-        recusaGrande(S("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27, true);
+        recusaGrande(TextoPesagem::tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27, true);
         return false;
     }
     if (e.vLendoPalletTendal) {
@@ -56,17 +56,17 @@ bool ConfirmacaoPesagem::verificacoes()
     if (m == feLeitorBalanca && !e.LeuEtiquetaRastreabilidade && !e.LeuProdutoCompostoBalanca &&
         !e.vLendoPalletAgrupadoPorLote &&
         tela().ciclo.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA")).asInteger() == 0) {
-        recusaGrande(S("É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!"),
+        recusaGrande(TextoPesagem::tr("É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!"),
                      27, false);
         return false;
     }
     if (e.LeuProdutoCompostoBalanca && m != feLeitorBalanca) {
-        recusaGrande(S("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com "
+        recusaGrande(TextoPesagem::tr("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com "
                        "produto composto!"), 27, true);
         return false;
     }
     if (produto.isEmpty()) {
-        recusaGrande(S("É necessário informar o produto!"), 27, false);
+        recusaGrande(TextoPesagem::tr("É necessário informar o produto!"), 27, false);
         return false;
     }
     if (!u.B_Confirma->isEnabled()) {
@@ -75,7 +75,7 @@ bool ConfirmacaoPesagem::verificacoes()
     }
     if (m < 0) {
         Interacao::Pedido p;
-        p.texto = S("Informe a \"Forma de Entrada\" para continuar !");
+        p.texto = TextoPesagem::tr("Informe a \"Forma de Entrada\" para continuar !");
         p.fonte = 20;
         p.linhas = true;
         Interacao::atual().mensagem(p);
@@ -99,7 +99,7 @@ bool ConfirmacaoPesagem::verificacoes()
     const bool esgotada = (!industria && tela().taras.Q_Total.fieldByName(QStringLiteral("QTDE_RESTANTE_PRODUTO")).asFloat() < n) ||
                           (industria && tela().taras.Q_Total.fieldByName(QStringLiteral("RESTANTES")).asFloat() <= 0);
     if (esgotada && (e.exigeMateriaPrimaOP == 1 || e.versaoControleEstoque == 2)) {
-        ExibeMensagemGrande(S("Operação não Permitida! Quantidade de peças esgotada! "), 27);
+        ExibeMensagemGrande(TextoPesagem::tr("Operação não Permitida! Quantidade de peças esgotada! "), 27);
         if (e.lendo_gancheira) {
             e.erroEtqGancheira = true;
             u.Edit6->setEnabled(true);
@@ -195,10 +195,10 @@ bool ConfirmacaoPesagem::VerificaRecepcaoProduto(const QString& codigoProduto, d
     recebido.open();
     if (!recebido.eof())
         return true;
-    ExibeMensagemGrande(S("Produto não permitido!\rO lote de matéria prima ") +
-                            lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asString() + S(" da Ordem de Produção ") +
-                            lista().ordem(QStringLiteral("ID_TABELA_PCP")).asString() + S(" está relacionado à recepção [") +
-                            recepcoes.join(QStringLiteral(", ")) + S("] e este produto não foi recepcionado!"),
+    ExibeMensagemGrande(TextoPesagem::tr("Produto não permitido!\rO lote de matéria prima %1 da Ordem de Produção %2 está "
+                                         "relacionado à recepção [%3] e este produto não foi recepcionado!")
+                            .arg(lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asString(),
+                                 lista().ordem(QStringLiteral("ID_TABELA_PCP")).asString(), recepcoes.join(QStringLiteral(", "))),
                         18);
     return false;
 }
@@ -222,8 +222,8 @@ bool ConfirmacaoPesagem::VerificaFamiliaProduto(const QString& codigoProduto)
     q.open();
     if (!q.eof())
         return true;
-    ExibeMensagemGrande(S("O Produto ") + codigoProduto + S(" não pertence à Família ") +
-                            lista().ordem(QStringLiteral("DESC_FAMILIA")).asString(),
+    ExibeMensagemGrande(TextoPesagem::tr("O Produto %1 não pertence à Família %2")
+                            .arg(codigoProduto, lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
                         27);
     return false;
 }

@@ -13,6 +13,7 @@
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "devices/Espera.h"
 #include "devices/RotinasPortas.h"
@@ -140,7 +141,7 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)
             break;
         }
     } catch (const std::exception& e) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + TextoExcecao(e),
+        Interacao::atual().mensagemDlg(TextoRetorno::tr("Erro na Rotina de Pesagem Genérica. Erro:") + TextoExcecao(e),
                                        Interacao::Icone::Erro, QMessageBox::Ok);
     }
 }

@@ -13,6 +13,7 @@
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "devices/Espera.h"
 #include "devices/RotinasPortas.h"
@@ -121,7 +122,7 @@ void TF_PesagemDesossaRetorno::localizaEtiqueta(const QString& texto)
     Q_DadosEtiqueta.open();
     if (Q_DadosEtiqueta.eof()) {
         Interacao::Pedido p;
-        p.texto = QStringLiteral("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!");
+        p.texto = TextoRetorno::tr("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!");
         p.fonte = 16;
         Interacao::atual().mensagem(p);
         erro = true;
@@ -133,7 +134,7 @@ void TF_PesagemDesossaRetorno::localizaEtiqueta(const QString& texto)
         ativa.paramByName(QStringLiteral("id_tabela_pcp")).setFloat(tabela);
         ativa.open();
         if (ativa.eof()) {
-            mensagem(QStringLiteral("Atenção! \rA Ordem de Produção %1 Linha: %2 Data: %3\r , não esta ativa no Controle de Produção!")
+            mensagem(TextoRetorno::tr("Atenção! \rA Ordem de Produção %1 Linha: %2 Data: %3\r , não esta ativa no Controle de Produção!")
                          .arg(QString::number(tabela, 'f', 0),
                               Q_DadosEtiqueta.fieldByName(QStringLiteral("DESCRICAO_LINHA")).asString(),
                               dataTexto(Q_DadosEtiqueta.fieldByName(QStringLiteral("DATA_PROGRAMACAO")))),
@@ -142,7 +143,7 @@ void TF_PesagemDesossaRetorno::localizaEtiqueta(const QString& texto)
         }
     } else {
         Interacao::Pedido p;
-        p.texto = QStringLiteral("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!");
+        p.texto = TextoRetorno::tr("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!");
         p.fonte = 16;
         Interacao::atual().mensagem(p);
         erro = true;
@@ -163,7 +164,7 @@ void TF_PesagemDesossaRetorno::btnEtiquetaClick()
         return;
     const QString produto = ui->edtProduto->text().trimmed();
     if (produto.isEmpty()) {
-        Interacao::atual().mensagemDlg(S("É Necessário Informar o Produto!"), Interacao::Icone::Aviso, QMessageBox::Ok);
+        Interacao::atual().mensagemDlg(TextoRetorno::tr("É Necessário Informar o Produto!"), Interacao::Icone::Aviso, QMessageBox::Ok);
         return;
     }
     db::Query q;

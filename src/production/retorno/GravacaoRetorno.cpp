@@ -14,6 +14,7 @@
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "devices/Espera.h"
 #include "devices/RotinasPortas.h"
@@ -62,7 +63,7 @@ void TF_PesagemDesossaRetorno::btnConfirmaClick()
     }
     // The single-message protocol: the click asks the scale, its answer confirms.
     if (!pesagemAberta()) {
-        mensagem(S("É Necessário abrir a pesagem! "), 27);
+        mensagem(TextoRetorno::tr("É Necessário abrir a pesagem! "), 27);
         erro = true;
         erro_codigo_barras = true;
         return;
@@ -85,17 +86,17 @@ bool TF_PesagemDesossaRetorno::validaConfirmacao()
     };
     const double tara = ui->edtTara->Value();
     if (tara < 0)
-        return falha(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!")
+        return falha(TextoRetorno::tr("Valor Tara (%1) não pode ser menor que zero!")
                          .arg(FormatFloat(QStringLiteral("###,###,##0.00"), tara)),
                      true);
     if (ui->edtManualID->text().trimmed().isEmpty())
-        return falha(S("É necessário informar o Código de Barras!"), true);
+        return falha(TextoRetorno::tr("É necessário informar o Código de Barras!"), true);
     if (ui->edtProduto->text().trimmed().isEmpty())
-        return falha(S("É necessário informar o Código do Produto!"), true);
+        return falha(TextoRetorno::tr("É necessário informar o Código do Produto!"), true);
     if (pesoLiquido <= 0)
-        return falha(S("Peso Zerado(0)!\rPeso Inválido!!"), false);
+        return falha(TextoRetorno::tr("Peso Zerado(0)!\rPeso Inválido!!"), false);
     if (!Q_DadosEtiqueta.active() || Q_DadosEtiqueta.eof())
-        return falha(S("É necessário informar o Código de Barras!"), true);
+        return falha(TextoRetorno::tr("É necessário informar o Código de Barras!"), true);
     db::Query q;
     q.setSql(consultas::retorno::pesoRetornado());
     q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
@@ -103,7 +104,7 @@ bool TF_PesagemDesossaRetorno::validaConfirmacao()
     const double retornado = q.field(0).asFloat();
     const double pesoEtiqueta = Q_DadosEtiqueta.fieldByName(QStringLiteral("PESO_DESOSSA")).asFloat();
     if (retorno::excedePesoEtiqueta(retornado, pesoLiquido, pesoEtiqueta))
-        return falha(QStringLiteral("Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! ")
+        return falha(TextoRetorno::tr("Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! ")
                          .arg(FormatFloat(QStringLiteral("#0.000"), pesoEtiqueta),
                               FormatFloat(QStringLiteral("#0.000"), retornado + pesoLiquido)),
                      true);
@@ -198,7 +199,7 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
     etq.imprimeTesteira = campo("IMPRIMIR_ETIQUETA_PRODUCAO").asInteger() == 1;
     etq.seta2ViaImpressa = false;
     TGeraEtiquetaTesteira::CriarEtq(etq);
-    return QStringLiteral("Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso")
+    return TextoRetorno::tr("Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso")
         .arg(CodBarra, FormatFloat(QStringLiteral("0.00"), liquido));
 }
 
@@ -257,7 +258,7 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         q.paramByName(QStringLiteral("USUARIO")).setString(login.Usuario->text().trimmed().toLower());
         q.open();
         if (q.eof() || q.field(0).asInteger() != 1) {
-            mensagem(S("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
+            mensagem(TextoRetorno::tr("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
                        "cadastro de funcionário!"),
                      27);
             return;

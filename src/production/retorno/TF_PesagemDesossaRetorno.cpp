@@ -10,6 +10,7 @@
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "devices/Espera.h"
 #include "devices/RotinasPortas.h"
@@ -49,7 +50,7 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tel
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaRetorno"));
-    setWindowTitle(QStringLiteral("Pesagem Retorno de Matéria-Prima"));
+    setWindowTitle(tr("Pesagem Retorno de Matéria-Prima"));
     ComPortBalanca.setObjectName(QStringLiteral("ComPortBalanca"));
     ComDataPacketBalanca.setObjectName(QStringLiteral("ComDataPacketBalanca"));
     ComDataPacketBalanca.definirIncluirDelimitadores(true);
@@ -61,12 +62,12 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tel
     Q_PesagemRetorno.setSql(consultas::retorno::pesagemRetorno());
     Q_DadosEtiqueta.setSql(consultas::retorno::dadosEtiqueta());
     modelo_ = new ModeloConsulta(Q_PesagemRetorno, this);
-    modelo_->definirColunas({{QStringLiteral("NUMERO_CAIXA"), QStringLiteral("Número Caixa")},
-                             {QStringLiteral("DESCRICAO"), QStringLiteral("Produto")},
-                             {QStringLiteral("DATA_PRODUCAO"), QStringLiteral("Produção")},
-                             {QStringLiteral("DATA_VALIDADE"), QStringLiteral("Validade")},
-                             {QStringLiteral("PESO"), QStringLiteral("Peso Retornado"), 3},
-                             {QStringLiteral("QUANTIDADE"), QStringLiteral("Peças"), 0}});
+    modelo_->definirColunas({{QStringLiteral("NUMERO_CAIXA"), TextoRetorno::tr("Número Caixa")},
+                             {QStringLiteral("DESCRICAO"), TextoRetorno::tr("Produto")},
+                             {QStringLiteral("DATA_PRODUCAO"), TextoRetorno::tr("Produção")},
+                             {QStringLiteral("DATA_VALIDADE"), TextoRetorno::tr("Validade")},
+                             {QStringLiteral("PESO"), TextoRetorno::tr("Peso Retornado"), 3},
+                             {QStringLiteral("QUANTIDADE"), TextoRetorno::tr("Peças"), 0}});
     ui->grdRetorno->setModel(modelo_);
     ui->grdRetorno->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->grdRetorno->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -208,9 +209,9 @@ void TF_PesagemDesossaRetorno::mostraPesagemFechada()
 void TF_PesagemDesossaRetorno::mostraPesosZerados()
 {
     ui->lblPesagemDesativada->setVisible(false);
-    ui->lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-    ui->lblTaraPeso->setText(QStringLiteral("Tara"));
-    ui->lblLiquido->setText(QStringLiteral("Líquido"));
+    ui->lblPesoBruto->setText(TextoRetorno::tr("Peso Bruto"));
+    ui->lblTaraPeso->setText(TextoRetorno::tr("Tara"));
+    ui->lblLiquido->setText(TextoRetorno::tr("Líquido"));
     for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
         l->setText(kPesoZero);
     corTexto(ui->txtPesoLiquido, "lime");
@@ -275,7 +276,7 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
     q.paramByName(QStringLiteral("codigo_produto")).setString(codigo);
     q.open();
     if (q.eof()) {
-        Interacao::atual().mensagemDlg(QStringLiteral("Produto não Localizado!"), Interacao::Icone::Aviso, QMessageBox::Ok);
+        Interacao::atual().mensagemDlg(TextoRetorno::tr("Produto não Localizado!"), Interacao::Icone::Aviso, QMessageBox::Ok);
         ui->lblDescricaoProduto->clear();
         return;
     }
@@ -351,7 +352,7 @@ bool TF_PesagemDesossaRetorno::semRetornos()
     // The grid is current (refreshed after every change); its chosen row stays.
     if (Q_PesagemRetorno.active() && !Q_PesagemRetorno.isEmpty())
         return false;
-    mensagem(kSemPesagens, 24);
+    mensagem(semPesagens(), 24);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/Interacao.h"
 #include "common/MascaraNumero.h"
 #include "common/Registro.h"
+#include "common/Textos.h"
 #include "db/Transaction.h"
 #include "devices/RotinasPortas.h"
 #include "production/retorno/ConsultasRetorno.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-const QString kInexistente =
-    QStringLiteral("Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !");
-
 // The large message window with its Ok button only.
 void mensagemGrande(const QString& texto)
 {
@@ -42,9 +40,9 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaRetornoEstorno"));
-    setWindowTitle(QStringLiteral("Estorno Pesagem"));
-    SpeedButton2->setText(QStringLiteral("<F5> &OK"));
-    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
+    setWindowTitle(tr("Estorno Pesagem"));
+    SpeedButton2->setText(tr("<F5> &OK"));
+    SpeedButton1->setText(tr("<F4> &Cancel"));
     rdbEntradaLeitor = ui->rdbEntradaLeitor;
     rdbEntradaManual = ui->rdbEntradaManual;
     rdbUltimaPesagem = ui->rdbUltimaPesagem;
@@ -205,7 +203,7 @@ void TF_PesagemDesossaRetornoEstorno::rdbEtiquetaClick()
 void TF_PesagemDesossaRetornoEstorno::naoEncontrada()
 {
     Interacao::Pedido p;
-    p.texto = kInexistente;
+    p.texto = TextoRetorno::tr("Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !");
     Interacao::atual().mensagemImpressaoEtiquetas(p);
     SpeedButton2->setEnabled(false);
 }
@@ -300,7 +298,7 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
 {
     const QString numero = edtEtiqueta->text().trimmed();
     if (numero.isEmpty()) {
-        mensagemGrande(QStringLiteral("Operação não permitida! Etiqueta não informada!"));
+        mensagemGrande(TextoRetorno::tr("Operação não permitida! Etiqueta não informada!"));
         return;
     }
     if (!selecionaRetorno(numero))
@@ -315,11 +313,11 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
         caixa.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(idCaixa);
         caixa.open();
         if (caixa.eof() || caixa.fieldByName(QStringLiteral("EXPEDIDO")).asInteger() == 1) {
-            mensagemGrande(QStringLiteral("Operação não permitida! Esta Etiqueta já foi baixada no estoque!"));
+            mensagemGrande(TextoRetorno::tr("Operação não permitida! Esta Etiqueta já foi baixada no estoque!"));
             return;
         }
         if (caixa.fieldByName(QStringLiteral("CANCELADO")).asInteger() == 1) {
-            mensagemGrande(QStringLiteral("Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!"));
+            mensagemGrande(TextoRetorno::tr("Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!"));
             return;
         }
         db::Query empresa;
@@ -340,7 +338,7 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
         unidade.commit();
     }
     qCInfo(lcProduction) << "return" << idRetorno << "and its box" << numero << "reversed";
-    mensagemGrande(QStringLiteral("Estorno realizado com sucesso!"));
+    mensagemGrande(TextoRetorno::tr("Estorno realizado com sucesso!"));
     retorno_.AtualizaGrid();
 }
 

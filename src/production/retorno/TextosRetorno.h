@@ -2,6 +2,7 @@
 // What the return window's files share: its fixed texts, and how it shows
 // weights, dates and the colour of a caption.
 #include "common/MascaraNumero.h"
+#include "common/Textos.h"
 #include "db/Value.h"
 
 #include <QDateTime>
@@ -10,10 +11,9 @@
 
 namespace textosRetorno {
 
-inline const QString kSemPesagens = QStringLiteral("ATENÇÃO! Não existe(m) pesagem(s) para esta operação.");
+inline QString semPesagens() { return TextoRetorno::tr("ATENÇÃO! Não existe(m) pesagem(s) para esta operação."); }
 inline const QString kPesoZero = QStringLiteral("0.000");
 
-inline QString S(const char* texto) { return QString::fromUtf8(texto); }
 inline QString peso(double valor) { return FormatFloat(QStringLiteral("###0.000"), valor); }
 inline QString dataTexto(const db::Value& v)
 {

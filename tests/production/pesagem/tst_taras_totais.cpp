@@ -195,12 +195,12 @@ private slots:
         QCOMPARE(tela->taras.LeParametroPCP(QStringLiteral("TARA_GANCHEIRA FROM ZENTA_PCP.PARAMETROS --")), 0.0);
 
         QTest::keyClick(tela.get(), Qt::Key_F9);
-        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraCarretilhaFixa});
+        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraCarretilhaFixa()});
         interacao->registros.clear();
         QTest::keyClick(tela.get(), Qt::Key_F8);
         QVERIFY(campo<QCheckBox>("cbGancheira")->isChecked());
         QCOMPARE(campo<TNumEdit>("edtTaraGancheira")->Value(), 1.5);
-        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraGancheiraFixa});
+        QCOMPARE(interacao->textos(), QStringList{TarasTotais::MsgTaraGancheiraFixa()});
         QTest::keyClick(tela.get(), Qt::Key_F8);
         QVERIFY(!campo<QCheckBox>("cbGancheira")->isChecked());
 
@@ -219,8 +219,8 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("carretilha") << "NumEdit1" << TarasTotais::MsgTaraCarretilhaNegativa;
-        QTest::newRow("gancheira") << "edtTaraGancheira" << TarasTotais::MsgTaraGancheiraNegativa;
+        QTest::newRow("carretilha") << "NumEdit1" << TarasTotais::MsgTaraCarretilhaNegativa();
+        QTest::newRow("gancheira") << "edtTaraGancheira" << TarasTotais::MsgTaraGancheiraNegativa();
     }
     // A negative tare is refused in the large message window and stops the flow.
     void taraNegativa()
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(campo<QCheckBox>("cbGancheira")->isChecked());
         QCOMPARE(campo<TNumEdit>("edtTaraGancheira")->Value(), 4.5);
         QCOMPARE(campo<TNumEdit>("edtTaraBalancim")->Value(), 1.25);
-        QVERIFY(interacao->textos().contains(TarasTotais::MsgTaraGancheiraProduto));
+        QVERIFY(interacao->textos().contains(TarasTotais::MsgTaraGancheiraProduto()));
         tela->taras.SpeedButton4Click(true);
         QVERIFY(!campo<QCheckBox>("cbGancheira")->isChecked());
         campo<TNumEdit>("edtTaraBalancim")->setValue(0);
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(interacao->registros.size(), 1);
         QCOMPARE(int(interacao->registros.first().tipo), int(InteracaoTeste::Tipo::Grande));
         QCOMPARE(interacao->registros.first().fonte, 25);
-        QCOMPARE(interacao->registros.first().texto, TarasTotais::MsgGancheiraEmLeitura);
+        QCOMPARE(interacao->registros.first().texto, TarasTotais::MsgGancheiraEmLeitura());
     }
 
     void gradeDaOrdem_data()
@@ -345,7 +345,7 @@ private slots:
         for (int c = 0; c < grade->columnCount(); ++c)
             titulos << grade->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titulos, (QStringList{"Produto", "Espécie", "Número", "Peso", "Tipificação", "Qualidade", "Lote",
-                                       "Entrada", TarasTotais::TituloEtiquetaReprocesso}));
+                                       "Entrada", TarasTotais::TituloEtiquetaReprocesso()}));
         QStringList lidos;
         for (int r = 0; r < grade->rowCount(); ++r)
             lidos << grade->index(r, 2).data().toString();
@@ -365,8 +365,8 @@ private slots:
     {
         QTest::addColumn<QString>("operacao");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("reprocesso") << "R" << TarasTotais::TituloEtiquetaReprocesso;
-        QTest::newRow("rastreabilidade") << "E" << TarasTotais::TituloEtiquetaRastreabilidade;
+        QTest::newRow("reprocesso") << "R" << TarasTotais::TituloEtiquetaReprocesso();
+        QTest::newRow("rastreabilidade") << "E" << TarasTotais::TituloEtiquetaRastreabilidade();
     }
     // Column 9 of the grid is titled by the order's operation.
     void tituloEtiqueta()
