@@ -60,8 +60,8 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     }
 
     // A connection lost during the last weighing's clean-up left the totals
-    // closed: the screen is made whole again before this one is checked.
-    recuperaConexao();
+    // closed: the screen is made whole again before this one is checked (the
+    // database layer makes a session the server ended again first).
     tela().taras.AtualizaGridsPendentes();
     if (!tela().taras.Q_Total.active())
         tela().taras.AtualizaGrids();
@@ -112,7 +112,6 @@ void ConfirmacaoPesagem::registraPesagem()
         return;
     }
 
-    recuperaConexao();
     std::optional<db::Transaction> transacao;
     transacao_ = &transacao;
     const auto semTransacao = qScopeGuard([this] { transacao_ = nullptr; });
@@ -144,8 +143,6 @@ void ConfirmacaoPesagem::registraPesagem()
         gravou = true;
     } catch (const std::exception& erro) {
         transacao.reset(); // rolls back
-        // A connection the server dropped is made again for the clean-up below.
-        recuperaConexao();
         if (e.lendo_gancheira || e.lendo_pallet)
             qCWarning(lcProduction).noquote() << TextoExcecao(erro);
         // The rack's reading owns the unit: it rolls the whole rack back.

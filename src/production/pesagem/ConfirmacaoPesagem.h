@@ -105,8 +105,6 @@ private:
     void encerramento();
     void lembraCodigo();
     void executaF1();
-    // A connection lost since the last weighing is made again before this one starts.
-    void recuperaConexao();
 
     std::optional<db::Transaction>* transacao_ = nullptr;
     bool criouQuarteio_ = false;

@@ -40,7 +40,6 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
         if (u.Edit3->isEnabled())
             u.Edit3->setFocus(Qt::OtherFocusReason);
     } else {
-        recuperaConexao();
         if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
             transacao.emplace();
         try {
@@ -95,7 +94,6 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             }
         } catch (const std::exception& erro) {
             transacao.reset();
-            recuperaConexao();
             e.v_erro = true;
             mensagemErro(erro);
         }

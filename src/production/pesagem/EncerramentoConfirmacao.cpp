@@ -102,10 +102,3 @@ void ConfirmacaoPesagem::encerramento()
 void ConfirmacaoPesagem::lembraCodigo() { estado().vUltimoCodigoBarraConfirmado = estado().CodBarra; }
 
 void ConfirmacaoPesagem::executaF1() { tela().modos.SpeedButton10Click(); }
-
-void ConfirmacaoPesagem::recuperaConexao()
-{
-    db::Database& banco = db::Database::byName(QStringLiteral("Data_Base"));
-    if (!banco.inTransaction() && !estado().lendo_gancheira && !estado().lendo_pallet)
-        banco.reconnect();
-}

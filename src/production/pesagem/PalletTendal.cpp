@@ -18,7 +18,6 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
-    recuperaConexao();
     std::optional<db::Transaction> transacao;
     if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
         transacao.emplace();
