@@ -342,6 +342,28 @@ private slots:
         QVERIFY(a.w<QWidget>("pnlMensagem")->isVisibleTo(a.tela.get()));
     }
 
+    // In "Leitor" the reader's code lands in the label field, which the
+    // operator may be in (a click, a dialog closed); the reading moves the
+    // focus on, and the field's exit must not read the code again (an order
+    // that weighs the box with its label's weight then refused the box it
+    // had just weighed as not in stock).
+    void lidaComFocoNaEtiqueta()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, false);
+        ler(a, QStringLiteral("00000002001"));
+        a.w<QLineEdit>("Edit6")->setFocus(Qt::MouseFocusReason);
+        QVERIFY(a.w<QLineEdit>("Edit6")->hasFocus());
+        interacao.registros.clear();
+        a.tela->leitor.codigosEncaminhados.clear();
+        ler(a, QStringLiteral("00000003001"));
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), tudo(interacao));
+        QVERIFY(!a.tela->estado.v_erro);
+        QCOMPARE(a.tela->leitor.codigosEncaminhados, QStringList{"00000003001"});
+        QCOMPARE(a.tela->estado.id_lote_entrada, idCaixa(QStringLiteral("00000003001")));
+    }
+
     // ------------------------------------------------------------ the box processing on its own
 
     // As the rack and pallet readings call it per box: a cancelled or shipped
