@@ -1,8 +1,9 @@
 // Reversal of weighings and labels on the demo plant: weighing and then
 // reversing leaves the plant as it was, over random weighings of the kinds
 // the screen records (a plain weighing, a box read and weighed, a hook rack
-// read whole, a box of a grouped lot consumed whole) and rows as the grouped
-// reading writes them; the refusals and the
+// read whole, a box of a grouped lot consumed whole, a rail pallet shared on
+// the scale, a whole pallet read) and rows as the grouped reading writes
+// them; the refusals and the
 // choices of the dialog; and a connection lost in the middle of a reversal.
 #include "Fotografia.h"
 #include "PlantaDemoTela.h"
