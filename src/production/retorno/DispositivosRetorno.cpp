@@ -6,7 +6,6 @@
 #include "common/Erro.h"
 #include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
-#include "common/MascaraNumero.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "devices/Espera.h"
@@ -95,7 +94,7 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)
         const double bruto = double(objBalanca.Peso());
         pesoLiquido = bruto - ui->edtTara->Value();
         ui->txtPesoBruto->setText(peso(bruto));
-        ui->txtTara->setText(QStringLiteral("-") + FormatFloat(QStringLiteral("0.000"), ui->edtTara->Value()));
+        mostraTara(ui->txtTara, ui->edtTara->Value());
         ui->txtPesoLiquido->setText(peso(pesoLiquido));
         switch (retorno::avaliaLeitura(Nova_Pesagem, objBalanca.PesoEstavel(), bruto)) {
         case retorno::Oferta::SoMostra:

@@ -196,8 +196,9 @@ void TF_PesagemDesossaRetorno::mostraPesosZerados()
     ui->lblPesoBruto->setText(TextoRetorno::tr("Peso Bruto"));
     ui->lblTaraPeso->setText(TextoRetorno::tr("Tara"));
     ui->lblLiquido->setText(TextoRetorno::tr("Líquido"));
-    for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
+    for (QLabel* l : {ui->txtPesoBruto, ui->txtPesoLiquido})
         l->setText(kPesoZero);
+    mostraTara(ui->txtTara, 0);
     corTexto(ui->txtPesoLiquido, "lime");
 }
 

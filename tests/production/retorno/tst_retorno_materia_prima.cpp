@@ -89,6 +89,41 @@ private slots:
         });
     }
 
+    // The weight panel's tare: taken off with a minus, in red; no tare is
+    // "0.000" and not red (never "-0.000"), on opening and at each reading.
+    void taraNoPainel_data()
+    {
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("liquido");
+        QTest::addColumn<bool>("vermelha");
+        QTest::newRow("sem tara") << 0.0 << "0.000" << "20.500" << false;
+        QTest::newRow("com tara") << 2.5 << "-2.500" << "18.000" << true;
+    }
+    void taraNoPainel()
+    {
+        QFETCH(double, tara);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, liquido);
+        QFETCH(bool, vermelha);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            auto* painel = w<QLabel>(j, "txtTara");
+            QCOMPARE(painel->text(), QString("0.000"));
+            QVERIFY2(!painel->styleSheet().contains("red"), qPrintable(painel->styleSheet()));
+            w<TNumEdit>(j, "edtTara")->setValue(tara);
+            j.ComDataPacketLeitorPacket("00000901001");
+            QVERIFY(j.Pesando);
+            j.LeituraGenerica(QuadroGenerico(20.5, false));
+            QCOMPARE(painel->text(), mostrada);
+            QCOMPARE(painel->styleSheet().contains("red"), vermelha);
+            QCOMPARE(w<QLabel>(j, "txtPesoLiquido")->text(), liquido);
+        });
+    }
+
     // The same load cannot be confirmed twice; the label's label reaches the
     // port; the newest return comes first in the grid.
     void mesmaCargaUmaVez()
