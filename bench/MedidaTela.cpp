@@ -4,6 +4,7 @@
 #include "InteracaoTeste.h"
 #include "PlantaMedida.h"
 #include "PtySimulado.h"
+#include "QuadroBalanca.h"
 #include "SessaoBench.h"
 #include "common/ConfiguracaoModulo.h"
 #include "common/FormatoNumerico.h"
@@ -61,12 +62,6 @@ void esperar(const std::function<bool()>& pronto, const char* oQue)
             throw std::runtime_error(std::string(oQue) + " did not happen within 30 s");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-}
-
-// The demo scale's generic message: STX, stability, "012,345", ETX.
-QByteArray mensagem(double kg, bool estavel)
-{
-    return "\x02" + QByteArray(estavel ? "E" : "I") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
 }
 
 // Opens the plant's list (not modal), presses "I&niciar" on its first order
@@ -166,7 +161,7 @@ MedidaTela::Leituras MedidaTela::medirLeituras(PlantaMedida& planta, int n)
         for (int i = 0; i < n; ++i) {
             const double kg = 10.0 + (i % 500) * 0.01 + (i % 2) * 5;
             const QString esperado = formatoNumerico::formatar(kg, 3, false);
-            const QByteArray m = mensagem(kg, false);
+            const QByteArray m = quadroBalanca::QuadroGenerico(kg, false);
             balanca_->escrever(m.left(m.size() - 1));
             QCoreApplication::processEvents();   // the message's body is in before its stop byte
             balanca_->escrever(m.right(1));

@@ -57,6 +57,24 @@ T percentil(QList<T> v, double p)
     return v[i];
 }
 
+// A measure held to a p99 target: every sample must have been taken and the
+// p99 must stay within the target, or the run fails (resultado 1).
+struct ResultadoP99 {
+    double mediana;
+    double p99;
+    bool passou;
+    const char* veredito() const { return passou ? "PASS" : "FAIL"; }
+};
+
+ResultadoP99 conferirP99(const QList<double>& ms, int amostras, double metaMs, int& resultado)
+{
+    const double p99 = percentil(ms, 0.99);
+    const ResultadoP99 r{mediana(ms), p99, ms.size() == amostras && p99 <= metaMs};
+    if (!r.passou)
+        resultado = 1;
+    return r;
+}
+
 struct Medida {
     const char* nome;
     double meta;    // ms on the large plant; 0: shown for reference only
@@ -149,26 +167,19 @@ int main(int argc, char** argv)
         const auto medirEtiquetas = [&] {
             constexpr int etiquetas = 500;
             const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
-            const double p99Etiqueta = percentil(le.ms, 0.99);
-            const bool etiquetaPassou = le.ms.size() == etiquetas && p99Etiqueta <= 30;
-            if (!etiquetaPassou)
-                resultado = 1;
+            const ResultadoP99 r = conferirP99(le.ms, etiquetas, 30, resultado);
             std::printf("\nBox label read -> screen ready for the scale, %d labels on the large plant (%s boxes in stock): "
                         "median %.3f ms, p99 %.3f ms, round trips %d (target p99 <= 30 ms)  %s\n",
-                        etiquetas, qPrintable(grupos(le.caixas)), mediana(le.ms), p99Etiqueta, le.idasEVoltas,
-                        etiquetaPassou ? "PASS" : "FAIL");
+                        etiquetas, qPrintable(grupos(le.caixas)), r.mediana, r.p99, le.idasEVoltas, r.veredito());
         };
         // Whole pallets of 40 boxes read until committed, on the large plant.
         const auto medirPallets = [&] {
             constexpr int pallets = 15;
             const LeiturasPallet lp = MedirLeituraPallet(tela, grande, pallets);
-            const double p99Pallet = percentil(lp.ms, 0.99);
-            const bool palletPassou = lp.ms.size() == pallets && p99Pallet <= 300;
-            if (!palletPassou)
-                resultado = 1;
+            const ResultadoP99 r = conferirP99(lp.ms, pallets, 300, resultado);
             std::printf("\nPallet of %d boxes read -> committed, %d pallets on the large plant: median %.1f ms, p99 %.1f ms, "
                         "%.1f round trips per box (target p99 <= 300 ms)  %s\n",
-                        lp.caixas, pallets, mediana(lp.ms), p99Pallet, lp.idasPorCaixa, palletPassou ? "PASS" : "FAIL");
+                        lp.caixas, pallets, r.mediana, r.p99, lp.idasPorCaixa, r.veredito());
         };
         if (opcoes.isSet(QStringLiteral("so-pallets"))) {
             medirPallets();

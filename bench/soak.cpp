@@ -25,6 +25,7 @@
 #include "production/TF_ControleParadaProducao.h"
 #include "tests/production/pesagem/TelaPesagemTeste.h"
 #include "tools/comum/PtySimulado.h"
+#include "tools/comum/QuadroBalanca.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,12 +77,6 @@ const char* const caixasTurno =
     "  WHERE l.numero_caixa = '00000003001'";
 
 const QString caixasDoTurno = QStringLiteral("numero_caixa LIKE '005_____001'");
-
-// The generic layout: STX, stability, the weight with a decimal comma, ETX.
-QByteArray mensagemBalanca(double kg, bool estavel)
-{
-    return "\x02" + QByteArray(estavel ? "E" : "I") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
-}
 
 double msDesde(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
@@ -208,14 +203,14 @@ public:
         while (std::llround(kg * 100) == std::llround(ultimoKg_ * 100));
         ultimoKg_ = kg;
         for (int i = 0; i < 3; ++i) {
-            balanca_.escrever(mensagemBalanca(kg * (0.3 + 0.2 * i), false));
+            balanca_.escrever(quadroBalanca::QuadroGenerico(kg * (0.3 + 0.2 * i), false));
             esperar(20);
         }
         QElapsedTimer estavel;
         estavel.start();
         while (ultimaPesagem() == antes && interacao_.registros.isEmpty() && interacao_.erros.isEmpty() &&
                estavel.elapsed() < 10000) {
-            balanca_.escrever(mensagemBalanca(kg, true));
+            balanca_.escrever(quadroBalanca::QuadroGenerico(kg, true));
             esperar(40);
             // Without automatic weighing the operator presses F5 on the weight offered.
             auto* f5 = abertura_->w<QAbstractButton>("B_Confirma");
@@ -309,7 +304,7 @@ public:
                 auto* f5 = qobject_cast<QAbstractButton*>(j.widget("btnConfirma"));
                 balancaVazia();
                 for (int i = 0; i < 100 && !f5->isEnabled(); ++i) {
-                    balanca_.escrever(mensagemBalanca(kg, true));
+                    balanca_.escrever(quadroBalanca::QuadroGenerico(kg, true));
                     esperar(40);
                 }
                 if (f5->isEnabled())
@@ -335,7 +330,7 @@ public:
     void balancaVazia()
     {
         for (int i = 0; i < 3; ++i) {
-            balanca_.escrever(mensagemBalanca(0, true));
+            balanca_.escrever(quadroBalanca::QuadroGenerico(0, true));
             esperar(20);
         }
     }

@@ -35,4 +35,6 @@ QString formatar(double valor, int decimais, bool comSeparadorMilhar)
          + (decimais > 0 ? QString(separadorDecimal()) + fracao : QString());
 }
 
+QString formatarDescontado(double valor, int decimais) { return formatar(-valor, decimais, false); }
+
 } // namespace formatoNumerico

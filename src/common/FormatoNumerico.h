@@ -16,4 +16,9 @@ void definirSeparadores(QChar decimal, QChar milhar);
 // thousands separators; a value that rounds to zero carries no sign.
 QString formatar(double valor, int decimais, bool comSeparadorMilhar);
 
+// A weight taken off another, as the weight panels show a tare: the value
+// with a minus in front, and the plain zero when nothing is taken off (a
+// tare of zero is "0.000", never "-0.000").
+QString formatarDescontado(double valor, int decimais);
+
 } // namespace formatoNumerico

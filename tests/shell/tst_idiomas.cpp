@@ -368,7 +368,8 @@ private slots:
         interacao.aoExibirModal = [&](QDialog& janela) {
             janela.show();
             auto* status = filho<QLabel>(janela, "lblStatus");
-            QTest::qWaitFor([status] { return !status->text().isEmpty(); });
+            // The counter is compared below, after the window is gone.
+            (void)QTest::qWaitFor([status] { return !status->text().isEmpty(); });
             contador = status->text();
             verifica(janela);
             return int(QDialog::Rejected);

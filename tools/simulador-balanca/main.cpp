@@ -20,6 +20,8 @@
 #include <memory>
 #include <unistd.h>
 
+using namespace quadroBalanca;
+
 namespace {
 
 struct Passo {

@@ -283,12 +283,13 @@ void BalancasTela::b_LigaOn()
 
 void BalancasTela::b_LigaOff()
 {
-    const QString tara = QStringLiteral("-") + peso(tela().taras.TaraTotal());
+    const QString tara = formatoNumerico::formatarDescontado(tela().taras.TaraTotal(), 3);
     ui().Edit2->setValue(-tela().taras.TaraTotal());
     if (!desconectada_) {
+        // The net of an empty scale: less the tare, red only when there is one.
         ui().Label8->setText(QStringLiteral("0"));
         ui().Label22->setText(tara);
-        aparencia::corTexto(ui().Label22, aparencia::Vermelho);
+        aparencia::corTexto(ui().Label22, tara.startsWith(u'-') ? aparencia::Vermelho : aparencia::Verde);
     }
     AplicaRegraConfirmacao();
     estado().Nova_Pesagem = false;

@@ -1,5 +1,6 @@
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 
+#include "common/FormatoNumerico.h"
 #include "labels/CampoLayout.h"
 
 namespace consultas::pallet {
@@ -92,10 +93,15 @@ QString ordemDoAgrupado()
 QString pesquisaAgrupados(const QString& codigoProduto)
 {
     const QString produto = LiteralSql(codigoProduto);
+    // The summed weight as text with the module's separators, as every other
+    // window shows a weight ("37.000"; the decimal comma is the labels' own).
+    const QString nls = LiteralSql(QStringLiteral("NLS_NUMERIC_CHARACTERS='%1%2'")
+                                       .arg(formatoNumerico::separadorDecimal(), formatoNumerico::separadorMilhar()));
+    const QString peso = QStringLiteral("zenta.to_char(SUM(LE.PESO), 'FM999G999D000', %1)").arg(nls);
     return QStringLiteral(
         "SELECT * FROM (\n"
         "SELECT LE.ID_TABELA_PCP AS \"OP/RP\", LE.DATA_PRODUCAO AS \"Data Produção\",\n"
-        "       zenta.to_char(SUM(LE.PESO), 'FM999G999D000', 'NLS_NUMERIC_CHARACTERS='',.''') AS \"Peso\",\n"
+        "       %2 AS \"Peso\",\n"
         "       CAST('OP' || to_char(LE.ID_TABELA_PCP, 'FM000000000') || lpad(PR.CODIGO_PRODUTO, 8, '0')\n"
         "            AS varchar) AS \"Etiqueta\"\n"
         "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
@@ -107,7 +113,7 @@ QString pesquisaAgrupados(const QString& codigoProduto)
         " GROUP BY LE.ID_TABELA_PCP, LE.DATA_PRODUCAO, PR.CODIGO_PRODUTO\n"
         "UNION ALL\n"
         "SELECT IRP.ID_RECEPCAO_PRODUTO, LE.DATA_PRODUCAO,\n"
-        "       zenta.to_char(SUM(LE.PESO), 'FM999G999D000', 'NLS_NUMERIC_CHARACTERS='',.'''),\n"
+        "       %2,\n"
         "       CAST('RP' || to_char(IRP.ID_RECEPCAO_PRODUTO, 'FM000000000') || lpad(PR.CODIGO_PRODUTO, 8, '0')\n"
         "            AS varchar)\n"
         "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
@@ -115,7 +121,7 @@ QString pesquisaAgrupados(const QString& codigoProduto)
         "  JOIN ZENTA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO\n"
         " WHERE PR.CODIGO_PRODUTO = %1\n"
         " GROUP BY IRP.ID_RECEPCAO_PRODUTO, LE.DATA_PRODUCAO, PR.CODIGO_PRODUTO\n"
-        ") AGRUPADOS ORDER BY 1, 2").arg(produto);
+        ") AGRUPADOS ORDER BY 1, 2").arg(produto, peso);
 }
 
 QString divisaoCaixas()

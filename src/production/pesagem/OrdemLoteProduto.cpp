@@ -1,6 +1,7 @@
 #include "production/pesagem/OrdemLoteProduto.h"
 
 #include "common/Erro.h"
+#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
@@ -337,7 +338,7 @@ void OrdemLoteProduto::aceitaProduto(const db::Query& produto)
     }
     taras.MostraTaraTotal();
     const double liquido = ui().Label8->text().toDouble() - taras.TaraTotal();
-    ui().Label22->setText(QString::number(liquido, 'f', 3));
+    ui().Label22->setText(formatoNumerico::formatar(liquido, 3, false));
     ui().Edit2->setValue(liquido);
 
     const int m = modo();

@@ -1,5 +1,6 @@
 #include "production/pesagem/PalletLoteAgrupado.h"
 
+#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/Textos.h"
@@ -164,7 +165,7 @@ void PalletLoteAgrupado::zeraTaras()
     u.edtTaraGancheira->setValue(0);
     if (u.NumEdit1->isVisibleTo(&tela()) || u.edtTaraGancheira->isVisibleTo(&tela())) {
         tela().taras.MostraTaraTotal();
-        u.Label22->setText(QString::number(tela().taras.PesoLiquido(), 'f', 3));
+        u.Label22->setText(formatoNumerico::formatar(tela().taras.PesoLiquido(), 3, false));
     }
 }
 

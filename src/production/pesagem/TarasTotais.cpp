@@ -30,7 +30,7 @@ const QString ID_ORDEM_PRODUCAO = QStringLiteral("ID_ORDEM_PRODUCAO");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
 
 QString tresCasas(double valor) { return formatoNumerico::formatar(valor, 3, false); }
-QString comSinalMenos(double valor) { return QStringLiteral("-") + tresCasas(valor); }
+QString comSinalMenos(double valor) { return formatoNumerico::formatarDescontado(valor, 3); }
 QString quantidade(const db::Value& v) { return TarasTotais::FormataZeros(v.asFloat(), 4, 0); }
 QString peso(const db::Value& v) { return formatoNumerico::formatar(v.asFloat(), 2, true); }
 

@@ -5,46 +5,15 @@
 
 #include "common/Erro.h"
 #include "common/FormatoNumerico.h"
-#include "common/GuardaEventos.h"
 #include "common/Interacao.h"
-#include "common/MascaraNumero.h"
-#include "common/ModeloConsulta.h"
 #include "common/Registro.h"
-#include "common/Sons.h"
-#include "common/TF_PesquisaGlobal5.h"
-#include "common/TNumEdit.h"
 #include "common/Textos.h"
-#include "db/Transaction.h"
 #include "devices/Espera.h"
 #include "devices/RotinasPortas.h"
-#include "labels/ArquivosPorta.h"
-#include "labels/GeraEtiquetaTesteira.h"
-#include "labels/NumeroCaixa.h"
-#include "labels/TF_Impressao2Via.h"
-#include "labels/TF_QuarteioImpressora.h"
-#include "production/GradeOrdens.h"
-#include "production/ListaPesagemDesossa.h"
-#include "production/TF_PesagemDesossa.h"
-#include "production/TF_VerificaSenha.h"
-#include "production/pesagem/TF_PesagemDesossaDetalhe.h"
-#include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/RegrasRetorno.h"
-#include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
-#include "shell/RotinasBanco.h"
-#include "shell/RotinasTexto.h"
 #include "production/retorno/TextosRetorno.h"
 
 #include "ui_TF_PesagemDesossaRetorno.h"
-
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QScopeGuard>
-#include <QSignalBlocker>
-
-using TEtiquetaCaixa = etiquetaProducao::TEtiqueta;
-using etiquetaProducao::TGeraEtiquetaTesteira;
 
 using namespace textosRetorno;
 
@@ -94,7 +63,7 @@ void TF_PesagemDesossaRetorno::fechaDispositivos()
     fechaLeitor();
 }
 
-// ------------------------------------------------------------ opening and closing the weighing
+// ------------------------------------------------------------ scale readings
 
 void TF_PesagemDesossaRetorno::ComDataPacketBalancaPacket(const QString& mensagemBalanca)
 {
@@ -125,7 +94,7 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)
         const double bruto = double(objBalanca.Peso());
         pesoLiquido = bruto - ui->edtTara->Value();
         ui->txtPesoBruto->setText(peso(bruto));
-        ui->txtTara->setText(QStringLiteral("-") + FormatFloat(QStringLiteral("0.000"), ui->edtTara->Value()));
+        mostraTara(ui->txtTara, ui->edtTara->Value());
         ui->txtPesoLiquido->setText(peso(pesoLiquido));
         switch (retorno::avaliaLeitura(Nova_Pesagem, objBalanca.PesoEstavel(), bruto)) {
         case retorno::Oferta::SoMostra:
@@ -145,5 +114,3 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)
                                        Interacao::Icone::Erro, QMessageBox::Ok);
     }
 }
-
-// ------------------------------------------------------------ confirmation

@@ -1,35 +1,22 @@
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 
-#include "common/Erro.h"
 #include "common/FormatoNumerico.h"
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
-#include "common/MascaraNumero.h"
 #include "common/ModeloConsulta.h"
-#include "common/Registro.h"
-#include "common/Sons.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
 #include "common/Textos.h"
-#include "db/Transaction.h"
-#include "devices/Espera.h"
-#include "devices/RotinasPortas.h"
 #include "labels/ArquivosPorta.h"
-#include "labels/GeraEtiquetaTesteira.h"
-#include "labels/NumeroCaixa.h"
-#include "labels/TF_Impressao2Via.h"
 #include "labels/TF_QuarteioImpressora.h"
 #include "production/GradeOrdens.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
-#include "production/TF_VerificaSenha.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/retorno/ConsultasRetorno.h"
-#include "production/retorno/RegrasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
-#include "shell/RotinasBanco.h"
-#include "shell/RotinasTexto.h"
 #include "production/retorno/TextosRetorno.h"
+#include "shell/RotinasTexto.h"
 
 #include "ui_TF_PesagemDesossaRetorno.h"
 
@@ -39,9 +26,6 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-
-using TEtiquetaCaixa = etiquetaProducao::TEtiqueta;
-using etiquetaProducao::TGeraEtiquetaTesteira;
 
 using namespace textosRetorno;
 
@@ -175,7 +159,7 @@ void TF_PesagemDesossaRetorno::FormClose()
                                             impressoraOculta_->cmbPortaImpressora->currentText());
 }
 
-// ------------------------------------------------------------ devices
+// ------------------------------------------------------------ opening and closing the weighing
 
 bool TF_PesagemDesossaRetorno::pesagemAberta() const { return ui->btnAbrirPesagem->text() != u"F1-&Abrir Pesagem"; }
 
@@ -212,8 +196,9 @@ void TF_PesagemDesossaRetorno::mostraPesosZerados()
     ui->lblPesoBruto->setText(TextoRetorno::tr("Peso Bruto"));
     ui->lblTaraPeso->setText(TextoRetorno::tr("Tara"));
     ui->lblLiquido->setText(TextoRetorno::tr("Líquido"));
-    for (QLabel* l : {ui->txtPesoBruto, ui->txtTara, ui->txtPesoLiquido})
+    for (QLabel* l : {ui->txtPesoBruto, ui->txtPesoLiquido})
         l->setText(kPesoZero);
+    mostraTara(ui->txtTara, 0);
     corTexto(ui->txtPesoLiquido, "lime");
 }
 

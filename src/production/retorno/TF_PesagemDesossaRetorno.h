@@ -25,6 +25,7 @@
 #include "labels/EtiquetaProducao.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace Ui { class TF_PesagemDesossaRetorno; }
 class ModeloConsulta;

@@ -4,8 +4,7 @@
 // generic layout, and the line printing its label after each weighing;
 // stock-control version 1 weighs a box's own product (a quarter, raw
 // material of the order's family) without a programme to exhaust.
-#include <QByteArray>
-#include <QString>
+#include "tools/comum/QuadroBalanca.h"
 
 inline const char* const dispositivosDemo =
     "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
@@ -16,8 +15,5 @@ inline const char* const dispositivosDemo =
     " WHERE id_linha_producao = 1;"
     "UPDATE zenta_ven.layout_exp SET ativo = 1;";
 
-// Generic layout: STX, 'E' stable, the weight with a decimal comma, ETX.
-inline QByteArray mensagemBalancaGenerica(double kg)
-{
-    return "\x02" + QByteArray("E") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
-}
+// The demo scale's messages: the generic layout, 'E' stable.
+using quadroBalanca::QuadroGenerico;

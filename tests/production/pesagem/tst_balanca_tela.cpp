@@ -13,6 +13,7 @@
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "tests/devices/AmbienteDispositivos.h"
+#include "tools/comum/QuadroBalanca.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,18 +44,9 @@ const char* terminalDemo =
     "       padrao = CASE id_parametro_balanca_item WHEN 1 THEN 1 ELSE 0 END"
     " WHERE id_parametro_balanca = 1;";
 
-// Generic layout of the demo terminal: STX, stability ('E' stable), the weight in grams, ETX.
-QByteArray mensagem(double kg, bool estavel = true)
-{
-    return "\x02" + QByteArray(estavel ? "E" : "I") +
-           QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
-}
-
-// "LIDER" layout: STX, the weight in grams, the stability character, ETX.
-QByteArray mensagemLider(double kg)
-{
-    return "\x02" + QString::asprintf("%06d", int(std::lround(kg * 1000))).toLatin1() + "E\x03";
-}
+// The scale's messages: the demo terminal's generic layout, and "LIDER".
+using quadroBalanca::Quadro;
+using quadroBalanca::QuadroGenerico;
 
 // The weighing list on the demo plant and the screen of one of its orders.
 class Tela {
@@ -167,7 +159,7 @@ private slots:
         QCOMPARE(b.ComDataPacketBalanca.porta()->porta(), QString("COM3"));
         QVERIFY(b.ComDataPacketBalanca.porta()->aberta());
         t.abrirPesagem();
-        com3->escrever(mensagem(7.5));
+        com3->escrever(QuadroGenerico(7.5));
         QTRY_COMPARE(t.bruto(), QString("7.500"));
     }
 
@@ -184,7 +176,7 @@ private slots:
         t.abrirPesagem();
         auto* peso = t.w<TNumEdit>("Edit2");
         const auto ler = [&](double kg, bool estavel) {
-            t.ler(*com1, mensagem(kg, estavel));
+            t.ler(*com1, QuadroGenerico(kg, estavel));
             QCOMPARE(t.bruto(), QString::asprintf("%.3f", kg));
         };
 
@@ -230,7 +222,7 @@ private slots:
         t.abrirPesagem();
         int oferta = 0;
         for (int i = 0; i < pesos.size(); ++i) {
-            t.ler(*com1, mensagemLider(pesos[i]));
+            t.ler(*com1, Quadro(quadroBalanca::Layout::Lider, {pesos[i]}));
             QCOMPARE(t.bruto(), QString::asprintf("%.3f", pesos[i]));
             if (t.confirmacoes > 0 && oferta == 0)
                 oferta = i + 1;
@@ -268,7 +260,7 @@ private slots:
         t.tela->leitor.LerCodigoBarraAcumulado("   ");
         QVERIFY(t.tela->estado.v_validar_nova_pesagem);
         QVERIFY(t.tela->estado.Pesando);
-        t.ler(*com1, mensagem(bruto));
+        t.ler(*com1, QuadroGenerico(bruto));
         QCOMPARE(t.bruto(), QString::asprintf("%.3f", bruto));
         QCOMPARE(t.confirmacoes, oferecido ? 1 : 0);
         QVERIFY(!t.tela->estado.v_validar_nova_pesagem);
@@ -283,7 +275,7 @@ private slots:
         Tela t(Tela::picanha);
         t.w<QCheckBox>("CheckBox1")->setChecked(false); // offered weights wait for F5
         t.abrirPesagem();
-        com1->escrever(mensagem(12.345));
+        com1->escrever(QuadroGenerico(12.345));
         QTRY_COMPARE(t.bruto(), QString("12.345"));
         QVERIFY(t.w("B_Confirma")->isEnabled());
         QCOMPARE(t.w<TNumEdit>("Edit2")->Value(), 9.045);
@@ -300,7 +292,7 @@ private slots:
         com1.reset(); // the old device's link goes with it
         com1 = ambiente->dispositivo("COM1"); // plugged in again
         QTRY_VERIFY_WITH_TIMEOUT(!t.desconectada(), 5 * BalancasTela::kIntervaloReconexaoMs + 10000);
-        com1->escrever(mensagem(8.3));
+        com1->escrever(QuadroGenerico(8.3));
         QTRY_COMPARE(t.bruto(), QString("8.300"));
         QVERIFY(t.w("B_Confirma")->isEnabled());
         QCOMPARE(t.w<TNumEdit>("Edit2")->Value(), 5.0);

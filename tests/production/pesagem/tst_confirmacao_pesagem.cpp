@@ -13,6 +13,7 @@
 #include "production/pesagem/GravacaoPesagem.h"
 #include "tests/devices/AmbienteDispositivos.h"
 #include "tools/comum/PtySimulado.h"
+#include "tools/comum/QuadroBalanca.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,11 +40,8 @@ const char* const balancaGenerica =
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
     "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
 
-// Generic layout: STX, 'E' stable, the weight with a decimal comma, ETX.
-QByteArray mensagemBalanca(double kg)
-{
-    return "\x02" + QByteArray("E") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() + "\x03";
-}
+// The demo scale's messages: the generic layout, 'E' stable.
+using quadroBalanca::QuadroGenerico;
 } // namespace
 
 class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
@@ -490,7 +488,7 @@ private slots:
         // and recorded by itself, less the tare shown.
         QSignalSpy lidas(&a.tela->balancas.ComDataPacketBalanca, &PacoteDados::pacote);
         const double tara = a.tela->taras.TaraTotal();
-        balanca.escrever(mensagemBalanca(15.3));
+        balanca.escrever(QuadroGenerico(15.3));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(pesagens() > 0 || !interacao.registros.isEmpty(), 15000);
         QVERIFY2(pesos().size() == 1 && qAbs(pesos().first() - (15.3 - tara)) < 1e-9, tudo(interacao).constData());
@@ -500,7 +498,7 @@ private slots:
 
         // A message the terminal did not ask for is not a weighing's answer:
         // the weighing stays as it was.
-        balanca.escrever(mensagemBalanca(16.1));
+        balanca.escrever(QuadroGenerico(16.1));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 2, 10000);
         QCOMPARE(pesagens(), 1);
     }
@@ -566,7 +564,7 @@ private slots:
         interacao.registros.clear();
         // The scale repeats its stable message, as a scale does.
         for (int i = 0; i < 50 && pesagens() == 0; ++i) {
-            balanca.escrever(mensagemBalanca(12.345));
+            balanca.escrever(QuadroGenerico(12.345));
             QTest::qWait(100);
         }
         QVERIFY2(pesagens() == 1, qPrintable(QStringLiteral("%1 bruto %2 peso %3 nova %4 f5 %5").arg(QString::fromUtf8(tudo(interacao)),

@@ -573,7 +573,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(a.tela->gancheira.resumo() && a.tela->gancheira.resumo()->qEtq.size() == i + 1, 10000);
             QCOMPARE(a.tela->gancheira.resumo()->lblRestantes->text(), restantes[i]);
             // A stable weight on the scale is not taken while labels are missing.
-            balanca.escrever(mensagemBalancaGenerica(180.5));
+            balanca.escrever(QuadroGenerico(180.5));
             QTest::qWait(200);
             QCOMPARE(pesagensNovas(), QStringList());
         }
@@ -581,7 +581,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar, 10000);
         QVERIFY2(interacao.registros.isEmpty(), tudo(interacao));
         for (int i = 0; i < 80 && pesagensNovas().isEmpty(); ++i) {
-            balanca.escrever(mensagemBalancaGenerica(180.5));
+            balanca.escrever(QuadroGenerico(180.5));
             QTest::qWait(100);
         }
         // 180.5 kg less the trolley's and the rack's tares, shared over the pieces.

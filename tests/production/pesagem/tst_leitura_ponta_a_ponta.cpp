@@ -84,7 +84,7 @@ private slots:
 
         // The scale repeats its stable message, as a scale does, until the weighing is recorded.
         for (int i = 0; i < 80 && pesagensDaCaixa(caixa) == 0; ++i) {
-            balanca.escrever(mensagemBalancaGenerica(31.25));
+            balanca.escrever(QuadroGenerico(31.25));
             QTest::qWait(100);
             if (i % 10 == 9 && a.w<TNumEdit>("Edit2")->Value() > 0 && a.w<QWidget>("B_Confirma")->isEnabled() &&
                 pesagensDaCaixa(caixa) == 0)

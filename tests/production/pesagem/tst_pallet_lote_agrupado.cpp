@@ -640,19 +640,21 @@ private slots:
     // ------------------------------------------------------------ the grouped-label search
 
     // F3 in the label field with the product typed lists the product's grouped
-    // labels; the one chosen is read. Without a product, a warning.
+    // labels, their weights with a decimal point as every window shows them;
+    // the one chosen is read. Without a product, a warning.
     void pesquisaAgrupados()
     {
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a, "1006", true);
         QVERIFY(a.w<QWidget>("btnOp")->isVisible());
-        QStringList oferecidos;
+        QStringList oferecidos, pesos;
         interacao.aoExibirModal = [&](QDialog& janela) {
             auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(janela);
             int escolhida = -1;
             for (int i = 0; i < pesquisa.Query.recordCount(); ++i) {
                 oferecidos << pesquisa.Query.valueAt(i, 3).asString();
+                pesos << pesquisa.DBGrid1->model()->index(i, 2).data().toString();
                 if (oferecidos.last() == etiquetaOP)
                     escolhida = i;
             }
@@ -663,6 +665,7 @@ private slots:
         };
         a.w<QPushButton>("btnOp")->click();
         QCOMPARE(oferecidos, (QStringList{etiquetaOP, etiquetaRP}));
+        QCOMPARE(pesos, (QStringList{"37.000", "30.000"}));
         QVERIFY2(a.tela->estado.vLendoPalletAgrupadoPorLote, tudo(interacao));
         QCOMPARE(a.tela->pallets.cdsPalletAgrupadoPorLote.size(), 3);
 

@@ -6,6 +6,7 @@
 #include "common/TNumEdit.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
+#include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include <QAbstractItemModel>
@@ -262,6 +263,32 @@ private slots:
         campo<TNumEdit>("edtTaraBalancim")->setValue(0);
         campo<QCheckBox>("cbGancheira")->setChecked(false);
         campo<QLabel>("Label8")->setText(QStringLiteral("0.0"));
+    }
+
+    // No tare shows as "0.000", never "-0.000"; with the scale turned off the
+    // net of the empty scale is less the tare, in red only when there is one.
+    void taraZeroSemSinal_data()
+    {
+        QTest::addColumn<double>("carretilha");
+        QTest::addColumn<QString>("tara");
+        QTest::addColumn<bool>("vermelho");
+        QTest::newRow("sem tara") << 0.0 << "0.000" << false;
+        QTest::newRow("carretilha") << 3.3 << "-3.300" << true;
+    }
+    void taraZeroSemSinal()
+    {
+        QFETCH(double, carretilha);
+        QFETCH(QString, tara);
+        QFETCH(bool, vermelho);
+        produto(QStringLiteral("1001"));
+        campo<TNumEdit>("NumEdit1")->setValue(carretilha);
+        QCOMPARE(tela->taras.TaraTotal(), carretilha);
+        tela->taras.MostraTaraTotal();
+        QCOMPARE(texto("Label19"), tara);
+        tela->balancas.b_LigaOff();
+        QCOMPARE(texto("Label22"), tara);
+        QCOMPARE(aparencia::corTexto(campo<QLabel>("Label22")), vermelho ? aparencia::Vermelho : aparencia::Verde);
+        campo<TNumEdit>("NumEdit1")->setValue(0);
     }
 
     // F8 toggles the hook rack; its piece count runs from 1 to the company's maximum.

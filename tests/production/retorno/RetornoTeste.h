@@ -9,6 +9,7 @@
 #include "labels/GeraEtiquetaTesteira.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
+#include "tools/comum/QuadroBalanca.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,12 +23,8 @@ inline const char* const balancaGenerica =
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
     "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
 
-// Generic layout: STX, 'E' stable (' ' unstable), the weight with a decimal comma, ETX.
-inline QByteArray mensagemBalanca(double kg, bool estavel = true)
-{
-    return "\x02" + QByteArray(estavel ? "E" : " ") + QString::asprintf("%07.3f", kg).replace(u'.', u',').toLatin1() +
-           "\x03";
-}
+// The generic layout's messages, 'E' stable.
+using quadroBalanca::QuadroGenerico;
 
 inline QString senha(const char* variavel, const char* padrao)
 {
@@ -96,8 +93,8 @@ protected:
     {
         j.ComDataPacketLeitorPacket(etiqueta);
         QVERIFY2(j.Pesando, qPrintable(etiqueta));
-        j.LeituraGenerica(mensagemBalanca(0));
-        j.LeituraGenerica(mensagemBalanca(kg));
+        j.LeituraGenerica(QuadroGenerico(0));
+        j.LeituraGenerica(QuadroGenerico(kg));
         QVERIFY(w<QPushButton>(j, "btnConfirma")->isEnabled());
         j.btnConfirmaClick();
     }

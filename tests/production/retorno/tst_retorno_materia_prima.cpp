@@ -89,6 +89,41 @@ private slots:
         });
     }
 
+    // The weight panel's tare: taken off with a minus, in red; no tare is
+    // "0.000" and not red (never "-0.000"), on opening and at each reading.
+    void taraNoPainel_data()
+    {
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("liquido");
+        QTest::addColumn<bool>("vermelha");
+        QTest::newRow("sem tara") << 0.0 << "0.000" << "20.500" << false;
+        QTest::newRow("com tara") << 2.5 << "-2.500" << "18.000" << true;
+    }
+    void taraNoPainel()
+    {
+        QFETCH(double, tara);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, liquido);
+        QFETCH(bool, vermelha);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            auto* painel = w<QLabel>(j, "txtTara");
+            QCOMPARE(painel->text(), QString("0.000"));
+            QVERIFY2(!painel->styleSheet().contains("red"), qPrintable(painel->styleSheet()));
+            w<TNumEdit>(j, "edtTara")->setValue(tara);
+            j.ComDataPacketLeitorPacket("00000901001");
+            QVERIFY(j.Pesando);
+            j.LeituraGenerica(QuadroGenerico(20.5, false));
+            QCOMPARE(painel->text(), mostrada);
+            QCOMPARE(painel->styleSheet().contains("red"), vermelha);
+            QCOMPARE(w<QLabel>(j, "txtPesoLiquido")->text(), liquido);
+        });
+    }
+
     // The same load cannot be confirmed twice; the label's label reaches the
     // port; the newest return comes first in the grid.
     void mesmaCargaUmaVez()
@@ -101,9 +136,9 @@ private slots:
             auto* f5 = w<QPushButton>(j, "btnConfirma");
             j.ComDataPacketLeitorPacket("00000901001");
             QVERIFY(j.Pesando);
-            j.LeituraGenerica(mensagemBalanca(20.5, false));
+            j.LeituraGenerica(QuadroGenerico(20.5, false));
             QVERIFY(!f5->isEnabled());
-            j.LeituraGenerica(mensagemBalanca(20.5));
+            j.LeituraGenerica(QuadroGenerico(20.5));
             QVERIFY(f5->isEnabled());
             QCOMPARE(w<QLabel>(j, "txtPesoLiquido")->text(), QString("20.500"));
             j.btnConfirmaClick();
@@ -113,13 +148,13 @@ private slots:
                      qPrintable(w<QLabel>(j, "lblMensagem")->text() + interacao.textos().join('|')));
             // The next label read with the load still on the scale: not offered.
             j.ComDataPacketLeitorPacket("00000901001");
-            j.LeituraGenerica(mensagemBalanca(20.5));
+            j.LeituraGenerica(QuadroGenerico(20.5));
             QVERIFY(!f5->isEnabled());
-            j.LeituraGenerica(mensagemBalanca(10.0, false));
+            j.LeituraGenerica(QuadroGenerico(10.0, false));
             QVERIFY(!f5->isEnabled());
             // A stable 0 re-arms.
-            j.LeituraGenerica(mensagemBalanca(0));
-            j.LeituraGenerica(mensagemBalanca(10.0));
+            j.LeituraGenerica(QuadroGenerico(0));
+            j.LeituraGenerica(QuadroGenerico(10.0));
             QVERIFY(f5->isEnabled());
             j.btnConfirmaClick();
             QCOMPARE(retornos(), 2);
@@ -270,7 +305,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!(pedido += balanca.ler()).isEmpty(), 10000);
             QCOMPARE(pedido, QByteArray("\x05"));
             QCOMPARE(retornos(), 0);
-            balanca.escrever(mensagemBalanca(12.25));
+            balanca.escrever(QuadroGenerico(12.25));
             QTRY_VERIFY_WITH_TIMEOUT(retornos() == 1, 15000);
         });
         QCOMPARE(numero("SELECT peso_retorno FROM zenta_pec.entrada_desossa_retorno"), 12.25);
@@ -300,7 +335,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(j.Pesando, 10000);
             auto* f5 = w<QPushButton>(j, "btnConfirma");
             for (int i = 0; i < 100 && !f5->isEnabled(); ++i) {
-                balanca.escrever(mensagemBalanca(14.2));
+                balanca.escrever(QuadroGenerico(14.2));
                 QTest::qWait(50);
             }
             QVERIFY(f5->isEnabled());
@@ -445,7 +480,7 @@ private slots:
             pesaEConfirma(j, "00000901001", 12.5);
             pesaEConfirma(j, "00000902001", 8.25);
             j.ComDataPacketLeitorPacket("00000901001");
-            j.LeituraGenerica(mensagemBalanca(4.75, false));
+            j.LeituraGenerica(QuadroGenerico(4.75, false));
             j.resize(1000, 680);
             fotografa(j, QStringLiteral("TF_PesagemDesossaRetorno"));
         });

@@ -1,9 +1,30 @@
-#include "QuadroBalanca.h"
+#pragma once
+// The messages a simulated scale sends, one per layout: the scale simulator's,
+// and those the tests and benchmarks write to a pseudo-terminal or hand to a
+// screen. Header-only, as PtySimulado is.
+#include <QByteArray>
+#include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
-bool LayoutDoNome(const QString& nome, Layout* layout)
+namespace quadroBalanca {
+
+enum class Layout { Generico, Toledo, Lider, Digitron };
+
+struct Leitura {
+    double peso = 0;        // kg
+    bool estavel = true;
+};
+
+struct Simbolos {
+    char estavel = 'E';
+    char instavel = 'I';
+};
+
+inline bool LayoutDoNome(const QString& nome, Layout* layout)
 {
     const QString n = nome.trimmed().toLower();
     if (n == u"generico" || n == u"genérico") *layout = Layout::Generico;
@@ -14,7 +35,12 @@ bool LayoutDoNome(const QString& nome, Layout* layout)
     return true;
 }
 
-QByteArray Quadro(Layout layout, const Leitura& leitura, const Simbolos& simbolos)
+// STX ... ETX, weight in grams (3 implied decimals):
+//   generic   STX, stability, "012,345" (7 characters), ETX
+//   TOLEDO    STX, '0', stability, '0', "012345", "000000" (tare), ETX
+//   LIDER     STX, "012345", stability, ETX
+//   DIGITRON  STX, stability, "  12345" (7 characters, spaces in front), ETX
+inline QByteArray Quadro(Layout layout, const Leitura& leitura, const Simbolos& simbolos = {})
 {
     const long gramas = std::lround(leitura.peso * 1000.0);
     const long absoluto = std::min(std::labs(gramas), 999999L);
@@ -52,3 +78,11 @@ QByteArray Quadro(Layout layout, const Leitura& leitura, const Simbolos& simbolo
     q += '\x03';
     return q;
 }
+
+// The demo terminal's scale: the generic layout, 'E' stable and 'I' not.
+inline QByteArray QuadroGenerico(double kg, bool estavel = true)
+{
+    return Quadro(Layout::Generico, {kg, estavel});
+}
+
+} // namespace quadroBalanca
