@@ -10,6 +10,7 @@
 #include "devices/RotinasPortas.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
+#include "production/retorno/TextosRetorno.h"
 
 #include "ui_TF_PesagemDesossaRetornoEstorno.h"
 
@@ -239,10 +240,9 @@ void TF_PesagemDesossaRetornoEstorno::mostraDetalhes()
 {
     const bool tem = Q_DadosEtiqueta.active() && !Q_DadosEtiqueta.eof();
     const auto c = [this](const char* nome) { return Q_DadosEtiqueta.fieldByName(QLatin1String(nome)); };
-    const auto data = [](const db::Value& v) { return v.isNull() ? QString() : v.asDate().toString(QStringLiteral("dd/MM/yyyy")); };
     ui->lblProduto->setText(tem ? c("DESCRICAO_PRODUTO").asString() : QString());
-    ui->lblDataProducao->setText(tem ? data(c("DATA_PRODUCAO")) : QString());
-    ui->lblDataValidade->setText(tem ? data(c("DATA_VALIDADE")) : QString());
+    ui->lblDataProducao->setText(tem ? textosRetorno::dataTexto(c("DATA_PRODUCAO")) : QString());
+    ui->lblDataValidade->setText(tem ? textosRetorno::dataTexto(c("DATA_VALIDADE")) : QString());
     ui->lblPecas->setText(tem ? FormatFloat(QStringLiteral("##,###,##0"), c("QTDE_PECAS_RETORNO").asFloat()) : QString());
     ui->lblPeso->setText(tem ? FormatFloat(QStringLiteral("##,###,##0.000"), c("PESO_RETORNO").asFloat()) : QString());
 }
