@@ -61,30 +61,26 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
         if (SpeedButton2->isEnabled())
             SpeedButton2->click();
     });
-    connect(ui->mnuUltimaPesagem, &QAction::triggered, this, guardado([this] {
-                if (rdbUltimaPesagem->isEnabled())
-                    rdbUltimaPesagem->setChecked(true);
-            }));
-    connect(ui->mnuEtiqueta, &QAction::triggered, this, guardado([this] {
-                if (rdbEtiqueta->isEnabled())
-                    rdbEtiqueta->setChecked(true);
-            }));
-    connect(rdbEntradaLeitor, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    formaEntrada();
-            }));
-    connect(rdbEntradaManual, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    formaEntrada();
-            }));
-    connect(rdbUltimaPesagem, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    rdbUltimaPesagemClick();
-            }));
-    connect(rdbEtiqueta, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    rdbEtiquetaClick();
-            }));
+    // A menu key marks its option only while the option is enabled.
+    const auto marcaPeloMenu = [this](QAction* item, QRadioButton* opcao) {
+        connect(item, &QAction::triggered, this, guardado([opcao] {
+                    if (opcao->isEnabled())
+                        opcao->setChecked(true);
+                }));
+    };
+    marcaPeloMenu(ui->mnuUltimaPesagem, rdbUltimaPesagem);
+    marcaPeloMenu(ui->mnuEtiqueta, rdbEtiqueta);
+    // Each option acts when it becomes the marked one.
+    const auto aoMarcar = [this](QRadioButton* opcao, auto acao) {
+        connect(opcao, &QRadioButton::toggled, this, guardado([acao](bool marcado) {
+                    if (marcado)
+                        acao();
+                }));
+    };
+    aoMarcar(rdbEntradaLeitor, [this] { formaEntrada(); });
+    aoMarcar(rdbEntradaManual, [this] { formaEntrada(); });
+    aoMarcar(rdbUltimaPesagem, [this] { rdbUltimaPesagemClick(); });
+    aoMarcar(rdbEtiqueta, [this] { rdbEtiquetaClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{rdbEntradaLeitor, rdbEntradaManual, rdbUltimaPesagem, rdbEtiqueta,
                                                       edtEtiqueta})
         w->installEventFilter(this);
