@@ -317,7 +317,7 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
             return;
         }
         db::Query empresa;
-        empresa.setSql(QStringLiteral("CALL zenta.pkg_zenta__set_empresa(:codigo_empresa)"));
+        empresa.setSql(consultas::retorno::defineEmpresa());
         empresa.paramByName(QStringLiteral("codigo_empresa")).setValue(retorno_.linha(QStringLiteral("CODIGO_EMPRESA")),
                                                                        db::ValueType::Float);
         empresa.execSql();
