@@ -145,18 +145,18 @@ void Query::run(bool keepResult)
         // By its text and its parameters' types: one preparation serves every
         // query object that runs the same statement in the session.
         const QByteArray chave = texto + '\0' + QByteArray(reinterpret_cast<const char*>(types.data()), qsizetype(n * sizeof(Oid)));
-        QByteArray nome = database.preparedName(chave);
-        if (nome.isEmpty())
-            nome = database.prepare(chave, texto, n, types.data());
-        r = PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+        const auto executar = [&](const QByteArray& nome) {
+            return PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+        };
+        const QByteArray nome = database.preparedName(chave);
+        r = executar(nome.isEmpty() ? database.prepare(chave, texto, n, types.data()) : nome);
         // Gone from the session (the host discarded it): prepared again, once,
         // where no transaction of ours was cut by the failure.
         if (PQresultStatus(r) == PGRES_FATAL_ERROR && QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "26000" &&
             PQtransactionStatus(database.handle()) == PQTRANS_IDLE) {
             PQclear(r);
             database.forgetPrepared();
-            nome = database.prepare(chave, texto, n, types.data());
-            r = PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+            r = executar(database.prepare(chave, texto, n, types.data()));
         }
     } else {
         r = PQexecParams(database.handle(), texto.constData(), n, types.data(), values.data(), lengths.data(),

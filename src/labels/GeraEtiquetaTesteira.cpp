@@ -50,8 +50,6 @@ QString mensagemLayoutInativo(double chave)
 {
     return TextoEtiquetas::tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(textoChave(chave));
 }
-// The text of an interrupted operation, with which an inactive layout fails.
-
 bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 } // namespace
@@ -245,6 +243,7 @@ bool TGeraEtiquetaTesteira::imprimirCampos(const db::Query& layout, double chave
         arquivo.emplace(etiqueta.numeroCaixa);
         if (layout.fieldByName(QStringLiteral("ATIVO")).asInteger() == 0) {
             mostrar(mensagemLayoutInativo(chave), 20, true);
+            // The text of an interrupted operation, with which an inactive layout fails.
             throw Erro(TextoEtiquetas::tr("Operação abortada"));
         }
         const QString sql = sqlDados(layout);

@@ -36,6 +36,7 @@ QDateTime DataHoraServidor()
 double ProximoValorSequencia(const QString& nomeSequencia)
 {
     const QString nome = nomeSequencia.trimmed();
+    const auto inexistente = [&nome] { return Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome)); };
     try {
         db::Query q;
         q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
@@ -46,9 +47,9 @@ double ProximoValorSequencia(const QString& nomeSequencia)
         // A lost connection is not a missing sequence: its own text goes up.
         if (e.sqlState().startsWith(QStringLiteral("08")))
             throw;
-        throw Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome));
+        throw inexistente();
     } catch (const std::exception&) {
-        throw Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome));
+        throw inexistente();
     }
 }
 

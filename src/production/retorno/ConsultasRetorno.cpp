@@ -162,6 +162,8 @@ QString caixaDoRetorno()
                           "   FOR UPDATE");
 }
 
+QString defineEmpresa() { return QStringLiteral("CALL zenta.pkg_zenta__set_empresa(:codigo_empresa)"); }
+
 QString excluiRetorno()
 {
     return QStringLiteral("delete from zenta_pec.entrada_desossa_retorno\n"

@@ -34,6 +34,8 @@ QString permissaoSegundaVia();
 QString retornosEstorno();
 // The return's box, locked while it is reversed (:ID_LOTE_ENTRADA).
 QString caixaDoRetorno();
+// The session's company (:codigo_empresa), set before the reversal's deletes.
+QString defineEmpresa();
 QString excluiRetorno();
 // The second copies recorded for the return's box go with it.
 QString excluiSegundasVias();

@@ -89,13 +89,15 @@ void TF_PesagemDesossaRetorno::localizaEtiqueta(const QString& texto)
     Q_DadosEtiqueta.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(texto);
     Q_DadosEtiqueta.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao());
     Q_DadosEtiqueta.open();
-    if (Q_DadosEtiqueta.eof()) {
+    const auto recusa = [this](const QString& aviso) {
         Interacao::Pedido p;
-        p.texto = TextoRetorno::tr("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!");
+        p.texto = aviso;
         p.fonte = 16;
         Interacao::atual().mensagem(p);
         erro = true;
-    }
+    };
+    if (Q_DadosEtiqueta.eof())
+        recusa(TextoRetorno::tr("\rEtiqueta inválida, ou não Efetuada a Entrada na Desossa!"));
     const double tabela = Q_DadosEtiqueta.eof() ? 0 : Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_TABELA_PCP_PRODUCAO")).asFloat();
     if (tabela != 0) {
         db::Query ativa;
@@ -111,11 +113,7 @@ void TF_PesagemDesossaRetorno::localizaEtiqueta(const QString& texto)
             erro = true;
         }
     } else {
-        Interacao::Pedido p;
-        p.texto = TextoRetorno::tr("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!");
-        p.fonte = 16;
-        Interacao::atual().mensagem(p);
-        erro = true;
+        recusa(TextoRetorno::tr("\rNão foi encontrada a Ordem de Produção para a Etiqueta Lida!"));
     }
     if (erro) {
         erro_codigo_barras = true;

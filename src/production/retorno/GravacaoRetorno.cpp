@@ -89,18 +89,18 @@ bool TF_PesagemDesossaRetorno::validaConfirmacao()
     return true;
 }
 
-void TF_PesagemDesossaRetorno::preencheEtiquetaCaixa(double idLoteEntrada, const QString& numeroCaixa, double pesoCaixa,
-                                                     int pecas, double tara, const db::Value& sequencialProduto,
-                                                     const QDateTime& producao, const QDateTime& validade,
-                                                     double idLayout, const db::Value& idioma)
+void TF_PesagemDesossaRetorno::preencheEtiquetaCaixa(const db::Query& linhaCaixa, double idLoteEntrada,
+                                                     const QString& numeroCaixa, double pesoCaixa, int pecas,
+                                                     double tara)
 {
+    const auto c = [&linhaCaixa](const char* nome) { return linhaCaixa.fieldByName(QLatin1String(nome)); };
     etq = TEtiquetaCaixa();
     etq.nomeTerminal = nomeTerminal;
     etq.qtdEtiquetas = 1;
     etq.numeroCaixa = numeroCaixa;
     etq.portaImpressora = tela_.impressora.portaImpressora().trimmed();
-    etq.idLayoutImpressao = idLayout;
-    etq.idIdioma = idioma;
+    etq.idLayoutImpressao = c("ID_LAYOUT_EXP").asFloat();
+    etq.idIdioma = c("ID_IDIOMA").isNull() ? c("ID_IDIOMA_PCP") : c("ID_IDIOMA");
     etq.idLoteEntrada = db::Value(idLoteEntrada);
     etq.codigoEmpresa = linha(QStringLiteral("CODIGO_EMPRESA"));
     // What the box's layout prints of it.
@@ -108,9 +108,9 @@ void TF_PesagemDesossaRetorno::preencheEtiquetaCaixa(double idLoteEntrada, const
     etq.pesoBruto = pesoCaixa + tara;
     etq.taraCaixa = tara;
     etq.qtdPC = pecas;
-    etq.sequencialProduto = sequencialProduto.asFloat();
-    etq.dataProducao = producao;
-    etq.dataValidade = validade;
+    etq.sequencialProduto = c("SEQUENCIAL_PRODUTO").asFloat();
+    etq.dataProducao = c("DATA_PRODUCAO").asDateTime();
+    etq.dataValidade = c("DATA_VALIDADE").asDateTime();
 }
 
 QString TF_PesagemDesossaRetorno::gravaRetorno()
@@ -170,10 +170,7 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
 
     // Printed only once both rows are committed; a label that does not print
     // leaves the return recorded and its second copy possible.
-    const db::Value idioma = campo("ID_IDIOMA").isNull() ? campo("ID_IDIOMA_PCP") : campo("ID_IDIOMA");
-    preencheEtiquetaCaixa(idNovo, numeroCaixa, liquido, pecas, tara, campo("SEQUENCIAL_PRODUTO"),
-                          campo("DATA_PRODUCAO").asDateTime(), campo("DATA_VALIDADE").asDateTime(),
-                          campo("ID_LAYOUT_EXP").asFloat(), idioma);
+    preencheEtiquetaCaixa(Q_DadosEtiqueta, idNovo, numeroCaixa, liquido, pecas, tara);
     etq.imprimeTesteira = campo("IMPRIMIR_ETIQUETA_PRODUCAO").asInteger() == 1;
     etq.seta2ViaImpressa = false;
     TGeraEtiquetaTesteira::CriarEtq(etq);
@@ -247,11 +244,8 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
         segundaVia.idLoteEntrada = c("ID_LOTE_ENTRADA");
         if (Interacao::atual().exibirModal(segundaVia) != QDialog::Accepted)
             return;
-        const db::Value idioma = c("ID_IDIOMA").isNull() ? c("ID_IDIOMA_PCP") : c("ID_IDIOMA");
-        preencheEtiquetaCaixa(c("ID_LOTE_ENTRADA").asFloat(), c("NUMERO_CAIXA").asString().trimmed(), c("PESO").asFloat(),
-                              int(c("QUANTIDADE").asInteger()), c("TARA_TOTAL").asFloat(), c("SEQUENCIAL_PRODUTO"),
-                              c("DATA_PRODUCAO").asDateTime(), c("DATA_VALIDADE").asDateTime(),
-                              c("ID_LAYOUT_EXP").asFloat(), idioma);
+        preencheEtiquetaCaixa(Q_PesagemRetorno, c("ID_LOTE_ENTRADA").asFloat(), c("NUMERO_CAIXA").asString().trimmed(),
+                              c("PESO").asFloat(), int(c("QUANTIDADE").asInteger()), c("TARA_TOTAL").asFloat());
         etq.imprimeTesteira = true;
         segundaVia.PreencherSegundaVia(etq);
         // A copy always carries its box's own number (an empty one would make a new box number).

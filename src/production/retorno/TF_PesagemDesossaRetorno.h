@@ -118,9 +118,10 @@ private:
     // The return and its box in one transaction, then the label; the message of a saved return.
     QString gravaRetorno();
     void confirma();
-    void preencheEtiquetaCaixa(double idLoteEntrada, const QString& numeroCaixa, double peso, int pecas,
-                               double tara, const db::Value& sequencialProduto, const QDateTime& producao,
-                               const QDateTime& validade, double idLayout, const db::Value& idioma);
+    // The box's label; its product, dates, layout and language come from the
+    // row (a label read or a return listed), whose columns are named alike.
+    void preencheEtiquetaCaixa(const db::Query& linhaCaixa, double idLoteEntrada, const QString& numeroCaixa,
+                               double peso, int pecas, double tara);
     void mensagem(const QString& texto, int fonte);
     void tocaSomOk();
     // Runs an action that closes the reader and the weighing for its time,

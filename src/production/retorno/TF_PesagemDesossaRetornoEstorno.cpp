@@ -10,6 +10,7 @@
 #include "devices/RotinasPortas.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
+#include "production/retorno/TextosRetorno.h"
 
 #include "ui_TF_PesagemDesossaRetornoEstorno.h"
 
@@ -60,30 +61,26 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(TF_PesagemDesos
         if (SpeedButton2->isEnabled())
             SpeedButton2->click();
     });
-    connect(ui->mnuUltimaPesagem, &QAction::triggered, this, guardado([this] {
-                if (rdbUltimaPesagem->isEnabled())
-                    rdbUltimaPesagem->setChecked(true);
-            }));
-    connect(ui->mnuEtiqueta, &QAction::triggered, this, guardado([this] {
-                if (rdbEtiqueta->isEnabled())
-                    rdbEtiqueta->setChecked(true);
-            }));
-    connect(rdbEntradaLeitor, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    formaEntrada();
-            }));
-    connect(rdbEntradaManual, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    formaEntrada();
-            }));
-    connect(rdbUltimaPesagem, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    rdbUltimaPesagemClick();
-            }));
-    connect(rdbEtiqueta, &QRadioButton::toggled, this, guardado([this](bool marcado) {
-                if (marcado)
-                    rdbEtiquetaClick();
-            }));
+    // A menu key marks its option only while the option is enabled.
+    const auto marcaPeloMenu = [this](QAction* item, QRadioButton* opcao) {
+        connect(item, &QAction::triggered, this, guardado([opcao] {
+                    if (opcao->isEnabled())
+                        opcao->setChecked(true);
+                }));
+    };
+    marcaPeloMenu(ui->mnuUltimaPesagem, rdbUltimaPesagem);
+    marcaPeloMenu(ui->mnuEtiqueta, rdbEtiqueta);
+    // Each option acts when it becomes the marked one.
+    const auto aoMarcar = [this](QRadioButton* opcao, auto acao) {
+        connect(opcao, &QRadioButton::toggled, this, guardado([acao](bool marcado) {
+                    if (marcado)
+                        acao();
+                }));
+    };
+    aoMarcar(rdbEntradaLeitor, [this] { formaEntrada(); });
+    aoMarcar(rdbEntradaManual, [this] { formaEntrada(); });
+    aoMarcar(rdbUltimaPesagem, [this] { rdbUltimaPesagemClick(); });
+    aoMarcar(rdbEtiqueta, [this] { rdbEtiquetaClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{rdbEntradaLeitor, rdbEntradaManual, rdbUltimaPesagem, rdbEtiqueta,
                                                       edtEtiqueta})
         w->installEventFilter(this);
@@ -239,10 +236,9 @@ void TF_PesagemDesossaRetornoEstorno::mostraDetalhes()
 {
     const bool tem = Q_DadosEtiqueta.active() && !Q_DadosEtiqueta.eof();
     const auto c = [this](const char* nome) { return Q_DadosEtiqueta.fieldByName(QLatin1String(nome)); };
-    const auto data = [](const db::Value& v) { return v.isNull() ? QString() : v.asDate().toString(QStringLiteral("dd/MM/yyyy")); };
     ui->lblProduto->setText(tem ? c("DESCRICAO_PRODUTO").asString() : QString());
-    ui->lblDataProducao->setText(tem ? data(c("DATA_PRODUCAO")) : QString());
-    ui->lblDataValidade->setText(tem ? data(c("DATA_VALIDADE")) : QString());
+    ui->lblDataProducao->setText(tem ? textosRetorno::dataTexto(c("DATA_PRODUCAO")) : QString());
+    ui->lblDataValidade->setText(tem ? textosRetorno::dataTexto(c("DATA_VALIDADE")) : QString());
     ui->lblPecas->setText(tem ? FormatFloat(QStringLiteral("##,###,##0"), c("QTDE_PECAS_RETORNO").asFloat()) : QString());
     ui->lblPeso->setText(tem ? FormatFloat(QStringLiteral("##,###,##0.000"), c("PESO_RETORNO").asFloat()) : QString());
 }
@@ -321,7 +317,7 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
             return;
         }
         db::Query empresa;
-        empresa.setSql(QStringLiteral("CALL zenta.pkg_zenta__set_empresa(:codigo_empresa)"));
+        empresa.setSql(consultas::retorno::defineEmpresa());
         empresa.paramByName(QStringLiteral("codigo_empresa")).setValue(retorno_.linha(QStringLiteral("CODIGO_EMPRESA")),
                                                                        db::ValueType::Float);
         empresa.execSql();
