@@ -23,6 +23,17 @@ const QString PESO = QStringLiteral("PESO");
 const QString PESO_TOTAL = QStringLiteral("PESO_TOTAL");
 
 qint64 gramas(double kg) { return qRound64(kg * 1000.0); }
+
+// The columns a box of a feed shares in the pallet and grouped-lot queries.
+template <typename Caixa>
+void leCaixa(const db::Query& q, Caixa& c)
+{
+    c.CODBAR_ETIQUETA = q.fieldByName(NUMERO_CAIXA).asString();
+    c.PESO_LOTE_ENTRADA = q.fieldByName(PESO).asFloat();
+    c.PESO_TOTAL = q.fieldByName(PESO_TOTAL).asFloat();
+    c.ID_ETIQUETA = q.fieldByName(ID_LOTE_ENTRADA).asFloat();
+    c.ID_PALLET = q.fieldByName(ID_PALLET).asFloat();
+}
 } // namespace
 
 // ---------------------------------------------------------------- the grouped consumption's plan
@@ -206,11 +217,7 @@ bool PalletLoteAgrupado::alimentarPalletAgrupadoPorLote()
     for (; !q.eof(); q.next()) {
         CaixaAgrupada c;
         c.CODIGO_PRODUTO = q.fieldByName(CODIGO_PRODUTO).asString();
-        c.CODBAR_ETIQUETA = q.fieldByName(NUMERO_CAIXA).asString();
-        c.PESO_LOTE_ENTRADA = q.fieldByName(PESO).asFloat();
-        c.PESO_TOTAL = q.fieldByName(PESO_TOTAL).asFloat();
-        c.ID_ETIQUETA = q.fieldByName(ID_LOTE_ENTRADA).asFloat();
-        c.ID_PALLET = q.fieldByName(ID_PALLET).asFloat();
+        leCaixa(q, c);
         c.PESO_TOTAL_PALLET = q.fieldByName(QStringLiteral("PESO_TOTAL_PALLET")).asFloat();
         caixas << c;
     }
@@ -271,11 +278,7 @@ bool PalletLoteAgrupado::alimentarPalletTendal()
             break;
         }
         CaixaPalletTendal c;
-        c.CODBAR_ETIQUETA = Q_Pallet.fieldByName(NUMERO_CAIXA).asString();
-        c.PESO_LOTE_ENTRADA = Q_Pallet.fieldByName(PESO).asFloat();
-        c.PESO_TOTAL = Q_Pallet.fieldByName(PESO_TOTAL).asFloat();
-        c.ID_ETIQUETA = Q_Pallet.fieldByName(ID_LOTE_ENTRADA).asFloat();
-        c.ID_PALLET = Q_Pallet.fieldByName(ID_PALLET).asFloat();
+        leCaixa(Q_Pallet, c);
         e.cdsPalletTendal << c;
         ConfirmacaoPesagem::LiberaMemoria();
     }
