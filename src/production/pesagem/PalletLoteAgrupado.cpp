@@ -1,6 +1,5 @@
 #include "production/pesagem/PalletLoteAgrupado.h"
 
-#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/Textos.h"
@@ -174,10 +173,8 @@ void PalletLoteAgrupado::zeraTaras()
     auto& u = ui();
     u.NumEdit1->setValue(0);
     u.edtTaraGancheira->setValue(0);
-    if (u.NumEdit1->isVisibleTo(&tela()) || u.edtTaraGancheira->isVisibleTo(&tela())) {
-        tela().taras.MostraTaraTotal();
-        u.Label22->setText(formatoNumerico::formatar(tela().taras.PesoLiquido(), 3, false));
-    }
+    if (u.NumEdit1->isVisibleTo(&tela()) || u.edtTaraGancheira->isVisibleTo(&tela()))
+        tela().taras.MostraTaraELiquido();
 }
 
 void PalletLoteAgrupado::selecionaOrdemDoAgrupado(const QString& codigo)
