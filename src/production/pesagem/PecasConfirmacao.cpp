@@ -14,10 +14,6 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-
-namespace {
-} // namespace
-
 double ConfirmacaoPesagem::sequencialDoProduto()
 {
     db::Query q;
