@@ -47,9 +47,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             const bool recepcao = agrupado.vTipoEtqAgrupadaPorLote == u"RP";
             if (plano.exata >= 0) {
                 const CaixaAgrupada& caixa = feed[plano.exata];
-                e.CodBarra = caixa.CODBAR_ETIQUETA;
-                u.Edit6->setText(caixa.CODBAR_ETIQUETA);
-                e.id_lote_entrada = caixa.ID_ETIQUETA;
+                poeCaixaLida(caixa.CODBAR_ETIQUETA, caixa.ID_ETIQUETA);
             }
             if (!recepcao)
                 for (double pallet : plano.palletsCompletos)
@@ -78,9 +76,8 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
                     u.B_Confirma->setEnabled(false);
                     e.v_erro = true;
                 } else {
-                    e.id_lote_entrada = nova.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
-                    e.CodBarra = nova.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString();
-                    u.Edit6->setText(e.CodBarra);
+                    poeCaixaLida(nova.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString(),
+                                 nova.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
                 }
             }
             if (!e.v_erro && e.id_lote_entrada != 0) {

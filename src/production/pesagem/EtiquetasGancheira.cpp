@@ -313,10 +313,7 @@ void EtiquetasGancheira::caixaDoQuarteio(const QString& codigo)
     e.banda = BandaDoCodigo(codigo);
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(e.id_registro_abate);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(codigo);
+    bindQuarteio(quarteio, e.id_registro_abate, e.tipo_peca, e.banda, codigo);
     quarteio.open();
     if (quarteio.eof()) {
         l.recusa(TextoPesagem::tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
@@ -336,12 +333,18 @@ const EtiquetaLida* EtiquetasGancheira::etiquetaDaPeca(int i) const
     return resumo_->etiqueta(i);
 }
 
+void EtiquetasGancheira::bindQuarteio(db::Query& quarteio, double idRegistroAbate, int tipoPeca, double banda,
+                                      const QString& numeroCaixa)
+{
+    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(idRegistroAbate);
+    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(tipoPeca);
+    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(banda);
+    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(numeroCaixa);
+}
+
 void EtiquetasGancheira::quarteioDaEtiqueta(db::Query& quarteio, const EtiquetaLida& etiqueta)
 {
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(etiqueta.ID_REGISTRO_ABATE);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(etiqueta.TIPO_PECA);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(etiqueta.BANDA);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(etiqueta.CODBAR_ETIQUETA);
+    bindQuarteio(quarteio, etiqueta.ID_REGISTRO_ABATE, etiqueta.TIPO_PECA, etiqueta.BANDA, etiqueta.CODBAR_ETIQUETA);
 }
 
 void EtiquetasGancheira::bindEtiquetaDaPeca(ParametrosGravacao& p, const EtiquetaLida& etiqueta, int n)

@@ -52,6 +52,9 @@ public:
     // the label stands for. A lot the operator may not use for the label's
     // species throws (the recording is then rolled back as an error).
     void bindEtiquetaDaPeca(ParametrosGravacao& p, const EtiquetaLida& etiqueta, int n);
+    // Q_RegistroQuarteio's parameters: the carcass's record, the piece, the side and the code read.
+    static void bindQuarteio(db::Query& quarteio, double idRegistroAbate, int tipoPeca, double banda,
+                             const QString& numeroCaixa);
     // Q_RegistroQuarteio for the label of a piece: its record, piece, side and code.
     static void quarteioDaEtiqueta(db::Query& quarteio, const EtiquetaLida& etiqueta);
 

@@ -44,9 +44,7 @@ void LeituraPallet::escondeProgresso() { ui().pnlProgresso->setVisible(false); }
 void LeituraPallet::poeCaixa()
 {
     const db::Query& q = tela().pallets.Q_Pallet;
-    estado().CodBarra = q.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString();
-    ui().Edit6->setText(estado().CodBarra);
-    estado().id_lote_entrada = q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
+    poeCaixaLida(q.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString(), q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
 }
 
 void LeituraPallet::LerPallet()

@@ -1,6 +1,5 @@
 #include "production/pesagem/PalletLoteAgrupado.h"
 
-#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/Textos.h"
@@ -23,6 +22,17 @@ const QString PESO = QStringLiteral("PESO");
 const QString PESO_TOTAL = QStringLiteral("PESO_TOTAL");
 
 qint64 gramas(double kg) { return qRound64(kg * 1000.0); }
+
+// The columns a box of a feed shares in the pallet and grouped-lot queries.
+template <typename Caixa>
+void leCaixa(const db::Query& q, Caixa& c)
+{
+    c.CODBAR_ETIQUETA = q.fieldByName(NUMERO_CAIXA).asString();
+    c.PESO_LOTE_ENTRADA = q.fieldByName(PESO).asFloat();
+    c.PESO_TOTAL = q.fieldByName(PESO_TOTAL).asFloat();
+    c.ID_ETIQUETA = q.fieldByName(ID_LOTE_ENTRADA).asFloat();
+    c.ID_PALLET = q.fieldByName(ID_PALLET).asFloat();
+}
 } // namespace
 
 // ---------------------------------------------------------------- the grouped consumption's plan
@@ -163,10 +173,8 @@ void PalletLoteAgrupado::zeraTaras()
     auto& u = ui();
     u.NumEdit1->setValue(0);
     u.edtTaraGancheira->setValue(0);
-    if (u.NumEdit1->isVisibleTo(&tela()) || u.edtTaraGancheira->isVisibleTo(&tela())) {
-        tela().taras.MostraTaraTotal();
-        u.Label22->setText(formatoNumerico::formatar(tela().taras.PesoLiquido(), 3, false));
-    }
+    if (u.NumEdit1->isVisibleTo(&tela()) || u.edtTaraGancheira->isVisibleTo(&tela()))
+        tela().taras.MostraTaraELiquido();
 }
 
 void PalletLoteAgrupado::selecionaOrdemDoAgrupado(const QString& codigo)
@@ -206,11 +214,7 @@ bool PalletLoteAgrupado::alimentarPalletAgrupadoPorLote()
     for (; !q.eof(); q.next()) {
         CaixaAgrupada c;
         c.CODIGO_PRODUTO = q.fieldByName(CODIGO_PRODUTO).asString();
-        c.CODBAR_ETIQUETA = q.fieldByName(NUMERO_CAIXA).asString();
-        c.PESO_LOTE_ENTRADA = q.fieldByName(PESO).asFloat();
-        c.PESO_TOTAL = q.fieldByName(PESO_TOTAL).asFloat();
-        c.ID_ETIQUETA = q.fieldByName(ID_LOTE_ENTRADA).asFloat();
-        c.ID_PALLET = q.fieldByName(ID_PALLET).asFloat();
+        leCaixa(q, c);
         c.PESO_TOTAL_PALLET = q.fieldByName(QStringLiteral("PESO_TOTAL_PALLET")).asFloat();
         caixas << c;
     }
@@ -271,11 +275,7 @@ bool PalletLoteAgrupado::alimentarPalletTendal()
             break;
         }
         CaixaPalletTendal c;
-        c.CODBAR_ETIQUETA = Q_Pallet.fieldByName(NUMERO_CAIXA).asString();
-        c.PESO_LOTE_ENTRADA = Q_Pallet.fieldByName(PESO).asFloat();
-        c.PESO_TOTAL = Q_Pallet.fieldByName(PESO_TOTAL).asFloat();
-        c.ID_ETIQUETA = Q_Pallet.fieldByName(ID_LOTE_ENTRADA).asFloat();
-        c.ID_PALLET = Q_Pallet.fieldByName(ID_PALLET).asFloat();
+        leCaixa(Q_Pallet, c);
         e.cdsPalletTendal << c;
         ConfirmacaoPesagem::LiberaMemoria();
     }

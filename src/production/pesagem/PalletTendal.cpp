@@ -33,9 +33,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
             for (int i = 0; i < caixas.size() && !e.v_erro; ++i) {
                 const CaixaPalletTendal& caixa = caixas[i];
                 const double parte = partes[i];
-                e.CodBarra = caixa.CODBAR_ETIQUETA;
-                u.Edit6->setText(caixa.CODBAR_ETIQUETA);
-                e.id_lote_entrada = caixa.ID_ETIQUETA;
+                poeCaixaLida(caixa.CODBAR_ETIQUETA, caixa.ID_ETIQUETA);
                 validarEtiqueta();
                 if (e.v_erro)
                     break;

@@ -15,6 +15,13 @@ bool ParteTela::leitorTecladoAtivo() const
     return ui().CheckBox2->isChecked() && modoComLeitor(modo()) && estado().parametroPeriferico.TipoLeitor == u"L";
 }
 
+void ParteTela::poeCaixaLida(const QString& numeroCaixa, double idLoteEntrada)
+{
+    estado().CodBarra = numeroCaixa;
+    ui().Edit6->setText(numeroCaixa);
+    estado().id_lote_entrada = idLoteEntrada;
+}
+
 void ParteTela::rearmaLeitor()
 {
     if (leitorTecladoAtivo())

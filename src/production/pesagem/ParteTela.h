@@ -3,6 +3,7 @@
 // widgets and its other parts, the shared state, and the weighing list whose
 // line record and order row the screen works on.
 namespace Ui { class TCF_PesagemDesossaDetalhe; }
+class QString;
 class ListaPesagemDesossa;
 class TF_PesagemDesossaDetalhe;
 struct EstadoPesagem;
@@ -27,6 +28,9 @@ protected:
     bool leitorTecladoAtivo() const;
     // Reader re-arm: with the keyboard reader taking the labels, erroUSB.
     void rearmaLeitor();
+    // A box of a pallet or feed taken as the label read: CodBarra and the
+    // label field (Edit6) hold its number, id_lote_entrada its key.
+    void poeCaixaLida(const QString& numeroCaixa, double idLoteEntrada);
 
 private:
     TF_PesagemDesossaDetalhe& tela_;

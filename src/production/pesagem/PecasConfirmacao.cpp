@@ -14,10 +14,6 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-
-namespace {
-} // namespace
-
 double ConfirmacaoPesagem::sequencialDoProduto()
 {
     db::Query q;
@@ -193,12 +189,10 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     db::Query quarteio;
     quarteio.setSql(consultas::confirmacao::registroQuarteio());
     quarteio.setPrepared(true);
-    quarteio.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setFloat(e.id_registro_abate);
-    quarteio.paramByName(QStringLiteral("TIPO_PECA")).setInteger(e.tipo_peca);
-    quarteio.paramByName(QStringLiteral("BANDA")).setFloat(e.banda);
-    quarteio.paramByName(QStringLiteral("numero_caixa")).setString(e.CodBarra);
     if (etiqueta)
         EtiquetasGancheira::quarteioDaEtiqueta(quarteio, *etiqueta);
+    else
+        EtiquetasGancheira::bindQuarteio(quarteio, e.id_registro_abate, e.tipo_peca, e.banda, e.CodBarra);
     quarteio.open();
     const int automatico = quarteioAutomatico();
     if (e.id_lote_entrada == 0 && !quarteio.eof())

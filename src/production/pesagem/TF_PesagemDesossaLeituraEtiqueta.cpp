@@ -22,7 +22,13 @@
 
 namespace {
 // A counter as "000" (a negative one keeps its sign in front).
-QString contador(int n) { return (n < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(qAbs(n), 3, 10, QLatin1Char(u'0')); }
+QString contador(int n) { return TarasTotais::FormataZeros(n, 3, 0); }
+
+// The screen reads labels with the keyboard reader.
+bool leitorDeTeclado(const TF_PesagemDesossaDetalhe& tela)
+{
+    return modoComLeitor(tela.cxRadioGroup1->checkedId()) && tela.estado.parametroPeriferico.TipoLeitor == u"L";
+}
 } // namespace
 
 TF_PesagemDesossaLeituraEtiqueta::TF_PesagemDesossaLeituraEtiqueta(TF_PesagemDesossaDetalhe& tela)
@@ -106,10 +112,7 @@ void TF_PesagemDesossaLeituraEtiqueta::showEvent(QShowEvent* evento)
 {
     TFilter5::showEvent(evento);
     // The screen's keyboard reader takes every label typed here as well.
-    const bool manualNaTela = tela_.ui().CheckBox2->isChecked() &&
-                              modoComLeitor(tela_.cxRadioGroup1->checkedId()) &&
-                              tela_.estado.parametroPeriferico.TipoLeitor == u"L";
-    if (manualNaTela) {
+    if (tela_.ui().CheckBox2->isChecked() && leitorDeTeclado(tela_)) {
         cbCodBarManual->setChecked(true);
         cbCodBarManual->setEnabled(false);
     } else {
@@ -140,9 +143,7 @@ void TF_PesagemDesossaLeituraEtiqueta::edtCodBarManualExit()
     if (qEtq.size() == antes)
         return; // refused: the text stays as typed
     edtCodBarManual->clear();
-    const bool leitorTeclado = modoComLeitor(tela_.cxRadioGroup1->checkedId()) &&
-                               tela_.estado.parametroPeriferico.TipoLeitor == u"L";
-    if (edtCodBarManual->isEnabled() && cbCodBarManual->isChecked() && leitorTeclado && isVisible())
+    if (edtCodBarManual->isEnabled() && cbCodBarManual->isChecked() && leitorDeTeclado(tela_) && isVisible())
         edtCodBarManual->setFocus(Qt::OtherFocusReason);
 }
 

@@ -93,6 +93,12 @@ double TarasTotais::PesoBruto() const
 
 double TarasTotais::PesoLiquido() const { return PesoBruto() - TaraTotal(); }
 
+void TarasTotais::MostraTaraELiquido()
+{
+    MostraTaraTotal();
+    ui().Label22->setText(tresCasas(PesoLiquido()));
+}
+
 bool TarasTotais::painelRecipienteVisivel() const { return ui().pnlRecipienteIndustrial->isVisibleTo(&tela()); }
 
 QString TarasTotais::codigoProdutoDoCampo() const { return ui().Edit3->text().trimmed(); }
@@ -166,8 +172,7 @@ void TarasTotais::NumEdit1Exit()
         return;
     if (ui().DBLookupComboBox1->isEnabled())
         ui().Edit3->setFocus(Qt::OtherFocusReason);
-    MostraTaraTotal();
-    ui().Label22->setText(tresCasas(PesoLiquido()));
+    MostraTaraELiquido();
 }
 
 void TarasTotais::edtTaraGancheiraExit()

@@ -57,6 +57,8 @@ public:
     double PesoBruto() const;
     // Gross weight minus the total tare.
     double PesoLiquido() const;
+    // The total tare and the net weight (Label22, "0.000") shown again.
+    void MostraTaraELiquido();
 
     void CarregaTaraParametros();
     double LeParametroPCP(const QString& coluna);

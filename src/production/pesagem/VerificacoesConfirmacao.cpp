@@ -13,9 +13,6 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-namespace {
-} // namespace
-
 bool ConfirmacaoPesagem::verificacoes()
 {
     EstadoPesagem& e = estado();
@@ -84,7 +81,7 @@ bool ConfirmacaoPesagem::verificacoes()
         return false;
     }
     if (modoComLeitor(m)) {
-        const QString banda = e.banda == 1 || e.banda == 2 ? QString::number(int(e.banda)) : QString::number(e.banda);
+        const QString banda = QString::number(e.banda);
         if (!tela().destino.ValidarExigenciasDestino(banda) || !tela().destino.ConferirDataAbateCaixa()) {
             e.v_erro = true;
             return false;
