@@ -1,7 +1,5 @@
 #include "BancoTeste.h"
 
-#include <QThread>
-
 #include "db/Query.h"
 #include "host/ClusterAddress.h"
 
