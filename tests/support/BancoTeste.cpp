@@ -57,6 +57,12 @@ qint64 contar(const QString& sql) { return primeiroValor(sql).asInteger(); }
 
 double numero(const QString& sql) { return primeiroValor(sql).asFloat(); }
 
+QString senha(const char* variavel, const char* padrao)
+{
+    const QString v = qEnvironmentVariable(variavel);
+    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
+}
+
 void prepararSessaoHost(PGconn* conn, int empresa)
 {
     executarEm(conn, QStringLiteral("CALL zenta.set_nls_parameters()"));

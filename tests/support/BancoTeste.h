@@ -47,6 +47,9 @@ double numero(const QString& sql);
 // Prepares a session as the host does: NLS parameters and company 1.
 void prepararSessaoHost(PGconn* conn, int empresa = 1);
 
+// A demo role's password: the environment variable when set, else the demo's default.
+QString senha(const char* variavel, const char* padrao);
+
 // The module's connection watched statement by statement, for the tests of a
 // connection lost in the middle of a unit of work: counts the statements a
 // unit sends, or terminates the backend from another session just before one

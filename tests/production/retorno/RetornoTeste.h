@@ -26,12 +26,6 @@ inline const char* const balancaGenerica =
 // The generic layout's messages, 'E' stable.
 using quadroBalanca::QuadroGenerico;
 
-inline QString senha(const char* variavel, const char* padrao)
-{
-    const QString v = qEnvironmentVariable(variavel);
-    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
-}
-
 using Tipo = InteracaoTeste::Tipo;
 
 class RetornoTeste : public PlantaDemoTela {
