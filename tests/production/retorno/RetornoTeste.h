@@ -92,7 +92,6 @@ protected:
         QVERIFY(w<QPushButton>(j, "btnConfirma")->isEnabled());
         j.btnConfirmaClick();
     }
-    static QStringList mostrados(const InteracaoTeste& i, Tipo tipo) { return i.textos(tipo); }
 
     // A statement of a unit sent by the user-interface thread (the label
     // generator's worker shares the connection but runs no unit here).
