@@ -1,5 +1,6 @@
 #include "MedidaPallet.h"
 
+#include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
@@ -20,14 +21,6 @@ void executar(const QString& sql)
     db::Query q;
     q.setSql(sql);
     q.execSql();
-}
-
-qint64 contar(const QString& sql)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.open();
-    return q.field(0).asInteger();
 }
 
 // A pallet of boxes copied from a box of the demo's pallet of 1008.

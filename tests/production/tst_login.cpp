@@ -12,11 +12,6 @@
 
 namespace {
 
-QString senha(const char* variavel, const char* padrao)
-{
-    const QString v = qEnvironmentVariable(variavel);
-    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
-}
 const QString senhaSupervisor = senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor");
 const QString senhaOperador = senha("DESOSSA_OPERATOR_PASSWORD", "operador");
 

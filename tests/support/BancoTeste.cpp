@@ -1,7 +1,5 @@
 #include "BancoTeste.h"
 
-#include <QThread>
-
 #include "db/Query.h"
 #include "host/ClusterAddress.h"
 
@@ -58,6 +56,12 @@ db::Value primeiroValor(const QString& sql)
 qint64 contar(const QString& sql) { return primeiroValor(sql).asInteger(); }
 
 double numero(const QString& sql) { return primeiroValor(sql).asFloat(); }
+
+QString senha(const char* variavel, const char* padrao)
+{
+    const QString v = qEnvironmentVariable(variavel);
+    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
+}
 
 void prepararSessaoHost(PGconn* conn, int empresa)
 {
@@ -149,8 +153,8 @@ void BancoTeste::admin(const QString& sql) const
 
 void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
 
-CorteConexao::CorteConexao(const BancoTeste& banco)
-    : banco_(banco), conexao_(db::Database::byName(QStringLiteral("Data_Base")))
+CorteConexao::CorteConexao(const BancoTeste& banco, Filtro observada)
+    : banco_(banco), conexao_(db::Database::byName(QStringLiteral("Data_Base"))), observada_(std::move(observada))
 {
     conexao_.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
 }
@@ -164,7 +168,10 @@ CorteConexao::~CorteConexao()
 int CorteConexao::contar(const std::function<void()>& trabalho)
 {
     int enviados = 0;
-    conexao_.beforeStatement = [&](db::Database&) { ++enviados; };
+    conexao_.beforeStatement = [&](db::Database& d) {
+        if (!observada_ || observada_(d))
+            ++enviados;
+    };
     trabalho();
     conexao_.beforeStatement = nullptr;
     return enviados;
@@ -175,7 +182,7 @@ bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
     int n = 0;
     naUnidade_ = false;
     conexao_.beforeStatement = [&](db::Database& d) {
-        if (++n != alvo)
+        if ((observada_ && !observada_(d)) || ++n != alvo)
             return;
         naUnidade_ = d.inTransaction();
         banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent

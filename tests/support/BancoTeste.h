@@ -47,14 +47,19 @@ double numero(const QString& sql);
 // Prepares a session as the host does: NLS parameters and company 1.
 void prepararSessaoHost(PGconn* conn, int empresa = 1);
 
+// A demo role's password: the environment variable when set, else the demo's default.
+QString senha(const char* variavel, const char* padrao);
+
 // The module's connection watched statement by statement, for the tests of a
 // connection lost in the middle of a unit of work: counts the statements a
 // unit sends, or terminates the backend from another session just before one
 // of them. Sessions made again are prepared as the host prepares its own;
-// all is undone when it goes.
+// all is undone when it goes. With `observada`, only the statements it
+// accepts are counted (and cut).
 class CorteConexao {
 public:
-    explicit CorteConexao(const BancoTeste& banco);
+    using Filtro = std::function<bool(db::Database&)>;
+    explicit CorteConexao(const BancoTeste& banco, Filtro observada = {});
     ~CorteConexao();
     CorteConexao(const CorteConexao&) = delete;
     CorteConexao& operator=(const CorteConexao&) = delete;
@@ -71,5 +76,6 @@ public:
 private:
     const BancoTeste& banco_;
     db::Database& conexao_;
+    Filtro observada_;
     bool naUnidade_ = false;
 };

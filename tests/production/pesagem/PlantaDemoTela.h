@@ -49,6 +49,12 @@ inline QStringList mensagens(const InteracaoTeste& interacao)
     return t;
 }
 
+// Everything shown and every error, for the failure messages.
+inline QByteArray tudo(const InteracaoTeste& interacao)
+{
+    return (interacao.textos() + interacao.erros).join(" | ").toUtf8();
+}
+
 // What the screen showed, without the missing demo devices.
 inline QList<InteracaoTeste::Registro> mostrados(const InteracaoTeste& interacao)
 {

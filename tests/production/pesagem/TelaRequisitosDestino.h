@@ -129,13 +129,8 @@ protected:
         tabelaTela = q.fieldByName("ID_TABELA_PCP").asFloat();
         QVERIFY(ordemTela > 0);
     }
-    QStringList mostradas() const
-    {
-        QStringList t;
-        for (const auto& r : interacao->registros)
-            t << r.texto;
-        return t;
-    }
+    // Every text the screen showed, in order.
+    QStringList mostradas() const { return interacao->textos(); }
 
     // Q_VerificaDestino of the order, opened again.
     void verifica(db::Query& q)

@@ -97,22 +97,6 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
                   .arg(qint64(ordem)));
         a.tela->taras.AtualizaGrids();
     }
-    // Everything shown, for the failure messages.
-    static QByteArray tudo(const InteracaoTeste& i)
-    {
-        QStringList t;
-        for (const auto& r : i.registros)
-            t << r.texto;
-        return (t + i.erros).join(" | ").toUtf8();
-    }
-    static QStringList textos(const InteracaoTeste& i, InteracaoTeste::Tipo tipo)
-    {
-        QStringList t;
-        for (const auto& r : i.registros)
-            if (r.tipo == tipo)
-                t << r.texto;
-        return t;
-    }
 
 private slots:
     void initTestCase()
@@ -169,7 +153,7 @@ private slots:
         abrir(a);
         interacao.registros.clear();
         confirmar(a, peso);
-        const QStringList prompts = textos(interacao, InteracaoTeste::Tipo::PesagemDesossa);
+        const QStringList prompts = interacao.textos(InteracaoTeste::Tipo::PesagemDesossa);
         if (recusa.isEmpty()) {
             QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join('|')));
             QVERIFY2(pesos() == QList<double>{peso}, tudo(interacao).constData());
@@ -207,7 +191,7 @@ private slots:
         a.w<QSpinBox>("SpinGancheira")->setValue(pecas);
         interacao.registros.clear();
         confirmar(a, peso);
-        QVERIFY(textos(interacao, InteracaoTeste::Tipo::PesagemDesossa).isEmpty());
+        QVERIFY(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa).isEmpty());
         QCOMPARE(pesos(), gravados);
         // Each piece its own number, the next one ready.
         QCOMPARE(contar(QStringLiteral("SELECT count(DISTINCT numero) FROM zenta_pec.pesagem_desossa"
@@ -253,8 +237,8 @@ private slots:
             admin(preparo);
         interacao.registros.clear();
         confirmar(a, 12);
-        QVERIFY2(textos(interacao, InteracaoTeste::Tipo::Grande).contains(mensagem),
-                 qPrintable(textos(interacao, InteracaoTeste::Tipo::Grande).join('|')));
+        QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Grande).contains(mensagem),
+                 qPrintable(interacao.textos(InteracaoTeste::Tipo::Grande).join('|')));
         QVERIFY(a.tela->estado.v_erro);
         QCOMPARE(pesagens(), 0);
     }
@@ -282,7 +266,7 @@ private slots:
         a.w<QLineEdit>("Edit4")->clear();
         interacao.registros.clear();
         confirmar(a, 12);
-        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::PesagemDesossa), QStringList{"É necessário informar o Lote!!!"});
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa), QStringList{"É necessário informar o Lote!!!"});
         QCOMPARE(pesagens(), 0);
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE descricao LIKE ' ID_PESAGEM: 0 %'"), 1);
     }
@@ -364,7 +348,7 @@ private slots:
         confirmar(a, 10);
         banco.beforeStatement = nullptr;
         QCOMPARE(pesos(), QList<double>{3.333});
-        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::Mensagem),
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Mensagem),
                  QStringList{"Valor da tara carretilha não pode ser menor que zero!"});
         QVERIFY(a.tela->estado.v_erro);
         QVERIFY(!banco.inTransaction());
@@ -390,7 +374,7 @@ private slots:
                 configuracao->pasta.filePath(QStringLiteral("sem-pasta/impressora")));
         interacao.registros.clear();
         confirmar(a, 12);
-        const QStringList erros = textos(interacao, InteracaoTeste::Tipo::Dlg);
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg);
         if (portaValida) {
             QVERIFY2(erros.isEmpty(), qPrintable(erros.join('|')));
             QCOMPARE(pesos(), QList<double>{12});
@@ -470,7 +454,7 @@ private slots:
         interacao.registros.clear();
         f5->setEnabled(true);
         f5->click();
-        QCOMPARE(textos(interacao, InteracaoTeste::Tipo::Grande), QStringList{"É Necessário abrir a pesagem! "});
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande), QStringList{"É Necessário abrir a pesagem! "});
         QVERIFY(a.tela->estado.v_erro);
 
         f1->click();
@@ -575,7 +559,7 @@ private slots:
         QVERIFY(!a.tela->estado.Nova_Pesagem);
         QCOMPARE(a.tela->estado.Peso_Gravar, 0.0);
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
-        QVERIFY2(textos(interacao, InteracaoTeste::Tipo::Dlg).isEmpty(), qPrintable(textos(interacao, InteracaoTeste::Tipo::Dlg).join('|')));
+        QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Dlg).isEmpty(), qPrintable(interacao.textos(InteracaoTeste::Tipo::Dlg).join('|')));
     }
 
     // Two terminals on one order: the number is the order's highest + 1 read
@@ -649,7 +633,7 @@ private slots:
                 QCOMPARE(pesagens(), 1);
                 continue;
             }
-            const QStringList erros = textos(interacao, InteracaoTeste::Tipo::Dlg) + interacao.erros;
+            const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
             const QByteArray onde = (QString::number(alvo) + ": " + erros.join('|')).toUtf8();
             if (pesagens() == 1) {
                 // Lost after the commit (the screen's clean-up, outside the

@@ -39,13 +39,6 @@ class TstEtiquetasGancheira : public QObject, PlantaDemoTela {
     QString porta;
     qint64 base = 0; // the highest weighing key of the demo plant
 
-    static QByteArray tudo(const InteracaoTeste& i)
-    {
-        QStringList t;
-        for (const auto& r : i.registros)
-            t << r.texto;
-        return (t + i.erros).join(" | ").toUtf8();
-    }
     // The weighings recorded by the test: label, box consumed, entry mode, weight.
     QStringList pesagensNovas() const
     {

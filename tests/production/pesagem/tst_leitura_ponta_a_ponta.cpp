@@ -34,13 +34,6 @@ class TstLeituraPontaAPonta : public QObject, PlantaDemoTela {
         QFile f(porta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QByteArray tudo(const InteracaoTeste& i)
-    {
-        QStringList t;
-        for (const auto& r : i.registros)
-            t << r.texto;
-        return (t + i.erros).join(" | ").toUtf8();
-    }
 
 private slots:
     void initTestCase()

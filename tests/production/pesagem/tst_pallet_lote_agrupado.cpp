@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
-#include <libpq-fe.h>
 
 namespace {
 using Tipo = InteracaoTeste::Tipo;
@@ -595,37 +594,22 @@ private slots:
         AberturaTela a;
         abrir(a, "1008", false);
         db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        const auto desliga = qScopeGuard([&] {
-            banco.beforeStatement = nullptr;
-            banco.afterConnect = nullptr;
-        });
+        CorteConexao corte(*this->banco);
         const QString numeros = numerosDoPallet(100001);
-        int enviados = 0;
-        banco.beforeStatement = [&](db::Database&) { ++enviados; };
-        ler(a, "P100001");
-        banco.beforeStatement = nullptr;
+        const int enviados = corte.contar([&] { ler(a, "P100001"); });
         QCOMPARE(pesagensDoPallet(numeros), 4);
         const int passo = qMax(1, enviados / 12);
         for (int alvo = 1; alvo <= enviados; alvo += passo) {
             restauraDemo();
             interacao.registros.clear();
             interacao.erros.clear();
-            int n = 0;
-            banco.beforeStatement = [&](db::Database& d) {
-                if (++n != alvo)
-                    return;
-                const int pid = PQbackendPID(d.handle());
-                this->banco->encerrarSessao(pid);
-            };
-            lerNaAplicacao(a, interacao, "P100001");
-            banco.beforeStatement = nullptr;
+            const bool cortada = corte.cortarEm(alvo, [&] { lerNaAplicacao(a, interacao, "P100001"); });
             QVERIFY2(banco.reconnect(), "o servidor voltou");
             const qint64 gravadas = pesagensDoPallet(numeros);
             const QByteArray onde = (QString::number(alvo) + "/" + QString::number(enviados) + ": " + tudo(interacao)).toUtf8();
             QVERIFY2(gravadas == 0 || gravadas == 4, onde);
             QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), gravadas ? 0 : 4);
-            if (n >= alvo && gravadas == 0)
+            if (cortada && gravadas == 0)
                 QVERIFY2(QString(tudo(interacao)).contains("Conexão com o banco de dados perdida"), onde);
             QVERIFY(!a.tela->estado.lendo_pallet);
             if (gravadas == 0) {

@@ -54,7 +54,6 @@ const QString caixaEstornada = QStringLiteral("00000002001");     // a box of qu
 class TstScreenshotsFluxos : public QObject, PlantaDemoTela {
     Q_OBJECT
 
-    static QByteArray tudo(const InteracaoTeste& i) { return (i.textos() + i.erros).join(" | ").toUtf8(); }
     // The messages shown, without the missing demo devices and the windows run.
     static QStringList avisos(const InteracaoTeste& i)
     {

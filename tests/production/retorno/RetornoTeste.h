@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QThread>
 #include <QtTest>
-#include <libpq-fe.h>
 
 inline const char* const balancaGenerica =
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
@@ -25,12 +24,6 @@ inline const char* const balancaGenerica =
 
 // The generic layout's messages, 'E' stable.
 using quadroBalanca::QuadroGenerico;
-
-inline QString senha(const char* variavel, const char* padrao)
-{
-    const QString v = qEnvironmentVariable(variavel);
-    return v.isEmpty() ? QString::fromLatin1(padrao) : v;
-}
 
 using Tipo = InteracaoTeste::Tipo;
 
@@ -98,38 +91,23 @@ protected:
         QVERIFY(w<QPushButton>(j, "btnConfirma")->isEnabled());
         j.btnConfirmaClick();
     }
-    static QStringList mostrados(const InteracaoTeste& i, Tipo tipo) { return i.textos(tipo); }
 
     // A statement of a unit sent by the user-interface thread (the label
     // generator's worker shares the connection but runs no unit here).
     static bool naUnidade(db::Database& d) { return d.inTransaction() && QThread::currentThread() == qApp->thread(); }
     // How many statements acao sends inside units.
-    static int instrucoesNaUnidade(const std::function<void()>& acao)
+    int instrucoesNaUnidade(const std::function<void()>& acao)
     {
-        db::Database& banco = db::Database::byName("Data_Base");
-        int n = 0;
-        banco.beforeStatement = [&n](db::Database& d) { n += naUnidade(d) ? 1 : 0; };
-        acao();
-        banco.beforeStatement = nullptr;
-        return n;
+        return CorteConexao(*this->banco, naUnidade).contar(acao);
     }
     // Runs acao with the module's connection ended by the server (another
     // session's pg_terminate_backend) just before the alvo-th statement sent
     // inside a unit; the connection is made again afterwards.
     void derrubandoNaInstrucao(int alvo, const std::function<void()>& acao)
     {
-        db::Database& banco = db::Database::byName("Data_Base");
-        banco.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
-        int n = 0;
-        banco.beforeStatement = [&](db::Database& d) {
-            if (!naUnidade(d) || ++n != alvo)
-                return;
-            this->banco->encerrarSessao(PQbackendPID(d.handle()));
-        };
-        executarGuardado(acao);
-        banco.beforeStatement = nullptr;
-        QVERIFY2(banco.reconnect(), "o servidor voltou");
-        banco.afterConnect = nullptr;
+        CorteConexao corte(*this->banco, naUnidade);
+        corte.cortarEm(alvo, [&] { executarGuardado(acao); });
+        QVERIFY2(db::Database::byName("Data_Base").reconnect(), "o servidor voltou");
     }
 
     void prepararRetornos()

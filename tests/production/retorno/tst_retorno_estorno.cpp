@@ -56,7 +56,7 @@ class TstRetornoEstorno : public QObject, RetornoTeste {
     }
     static QStringList mensagensDoEstorno(const InteracaoTeste& i)
     {
-        return mostrados(i, Tipo::Mensagem) + mostrados(i, Tipo::ImpressaoEtiquetas);
+        return i.textos(Tipo::Mensagem) + i.textos(Tipo::ImpressaoEtiquetas);
     }
 
 private slots:
@@ -174,7 +174,7 @@ private slots:
         AberturaTela a;
         abrir(a);
         estorno(interacao, a, [](TF_PesagemDesossaRetornoEstorno&) { QFAIL("o diálogo abriu"); });
-        QVERIFY2(mostrados(interacao, Tipo::Padrao).contains(QStringLiteral("ATENÇÃO! Não existe(m) pesagem(s) para esta operação.")),
+        QVERIFY2(interacao.textos(Tipo::Padrao).contains(QStringLiteral("ATENÇÃO! Não existe(m) pesagem(s) para esta operação.")),
                  qPrintable(interacao.textos().join(u'|')));
         QVERIFY(!interacao.janelasModais().contains("F_PesagemDesossaRetornoEstorno"));
     }

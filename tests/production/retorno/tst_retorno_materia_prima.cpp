@@ -163,7 +163,7 @@ private slots:
             j.Q_PesagemRetorno.first();
             QCOMPARE(j.Q_PesagemRetorno.fieldByName("PESO_RETORNO").asFloat(), 10.0);
         });
-        QVERIFY2(mostrados(interacao, Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
+        QVERIFY2(interacao.textos(Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
         QTRY_VERIFY(bytesPorta().count("^XZ") == 2);
         // The new box as the return wrote it: the label read's dates and product, the line's stock place.
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada n"
@@ -190,7 +190,7 @@ private slots:
             pesaEConfirma(j, "00000901001", 0.001);
             QCOMPARE(retornos(), 2);
         });
-        QCOMPARE(mostrados(interacao, Tipo::Padrao),
+        QCOMPARE(interacao.textos(Tipo::Padrao),
                  QStringList{"Atenção! O Peso da Etiqueta Lida: 95.400 é Menor que o Peso de Retorno: 95.401 !"});
     }
 
@@ -247,7 +247,7 @@ private slots:
             interacao.registros.clear();
             j.ComDataPacketLeitorPacket(etiqueta);
             QVERIFY(!j.Pesando);
-            QCOMPARE(mostrados(interacao, Tipo::Mensagem), mensagens);
+            QCOMPARE(interacao.textos(Tipo::Mensagem), mensagens);
             QVERIFY(interacao.registros.first().fonte == 16 && interacao.registros.first().botaoOk);
         });
     }
@@ -269,7 +269,7 @@ private slots:
             j.ComDataPacketLeitorPacket("00000013001");
             QVERIFY(!j.Pesando);
         });
-        const QStringList padrao = mostrados(interacao, Tipo::Padrao);
+        const QStringList padrao = interacao.textos(Tipo::Padrao);
         QCOMPARE(padrao.size(), 1);
         QVERIFY2(padrao[0].startsWith("Atenção! \rA Ordem de Produção ") &&
                      padrao[0].endsWith(" , não esta ativa no Controle de Produção!"),
@@ -295,7 +295,7 @@ private slots:
             QVERIFY(!w<QCheckBox>(j, "chkPesagemAuto")->isEnabled());
             interacao.registros.clear();
             j.btnConfirmaClick();
-            QCOMPARE(mostrados(interacao, Tipo::Padrao), QStringList{"É Necessário abrir a pesagem!"});
+            QCOMPARE(interacao.textos(Tipo::Padrao), QStringList{"É Necessário abrir a pesagem!"});
             abrePesagem(j);
             j.ComDataPacketLeitorPacket("00000902001");
             QVERIFY(j.Pesando);
@@ -373,7 +373,7 @@ private slots:
             const QByteArray onde = (QString::number(alvo) + ": " + (interacao.textos() + interacao.erros).join('|')).toUtf8();
             QVERIFY2(retornos() == antes && caixasRetorno() == caixasAntes, onde.constData());
             // The operator was told the return was not recorded.
-            QVERIFY2(!mostrados(interacao, Tipo::Padrao).isEmpty() || !interacao.erros.isEmpty(), onde.constData());
+            QVERIFY2(!interacao.textos(Tipo::Padrao).isEmpty() || !interacao.erros.isEmpty(), onde.constData());
         }
     }
 
@@ -392,7 +392,7 @@ private slots:
             pesaEConfirma(j, "00000902001", 33.3);
         });
         QCOMPARE(retornos(), 1);
-        const QStringList avisos = mostrados(interacao, Tipo::Padrao);
+        const QStringList avisos = interacao.textos(Tipo::Padrao);
         QVERIFY2(avisos.size() == 1, qPrintable(interacao.textos().join('|')));
         qInfo() << "the operator is told:" << avisos;
         db::Query caixa;
@@ -445,14 +445,14 @@ private slots:
         interacao.registros.clear();
         retorno(interacao, a, copia,
                 {{"F_VerificaSenha", login("operador", senha("DESOSSA_OPERATOR_PASSWORD", "operador"))}, {"F_Impressao2Via", motivo}});
-        QCOMPARE(mostrados(interacao, Tipo::Padrao),
+        QCOMPARE(interacao.textos(Tipo::Padrao),
                  QStringList{"Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no "
                              "cadastro de funcionário!"});
         QVERIFY(bytesPorta().isEmpty());
         interacao.registros.clear();
         retorno(interacao, a, copia,
                 {{"F_VerificaSenha", login("supervisor", senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor"))}, {"F_Impressao2Via", motivo}});
-        QVERIFY2(mostrados(interacao, Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
+        QVERIFY2(interacao.textos(Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
         QTRY_VERIFY(bytesPorta().contains("^XZ"));
         QVERIFY(bytesPorta().contains(numeroCaixa.toLatin1()));
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.segunda_via s JOIN zenta_pec.entrada_desossa_retorno e"
