@@ -4,6 +4,7 @@
 // layouts), the check against the last recorded weight after a label read,
 // a scale that goes away and comes back, and codes reaching the label reading
 // from the serial reader, the keyboard reader and Ctrl+Shift+E.
+#include "Auditoria.h"
 #include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
@@ -120,7 +121,11 @@ private slots:
         ambiente = std::make_unique<AmbienteDispositivos>();
         banco = std::make_unique<BancoTeste>();
     }
-    void cleanupTestCase() { banco.reset(); }
+    void cleanupTestCase()
+    {
+        auditoria::verificar(*banco);
+        banco.reset();
+    }
     void init() { banco->admin(terminalDemo); }
 
     // Two serial and two network scales: every scale's INDICE leads to a
