@@ -94,13 +94,17 @@ violacao (tipo, chave, descricao) AS (
 
   UNION ALL
   -- A box out of stock that no weighing consumed. A label cancelled as
-  -- reversed (ESTORNO) or shipped stood for nothing on the line.
+  -- reversed (ESTORNO) or shipped stood for nothing on the line; a
+  -- composite box consumed with a weighing left through the exit posted in
+  -- its own account.
   SELECT 'caixa consumida sem pesagem', c.id_lote_entrada::text,
          'caixa ' || c.numero_caixa || ' (id ' || c.id_lote_entrada || ') consumida sem pesagem que a consumisse'
     FROM caixa c
     JOIN zenta_pcp.lote_entrada l USING (id_lote_entrada)
    WHERE c.consumida AND coalesce(l.expedido, 0) = 0
      AND NOT EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa p WHERE p.id_lote_entrada = c.id_lote_entrada)
+     AND NOT EXISTS (SELECT 1 FROM conta_caixa k
+                      WHERE k.id_lote_entrada = c.id_lote_entrada AND k.recente = 1 AND k.entrada_saida = 'S')
 
   UNION ALL
   -- A box account that enters or leaves twice in a row.
