@@ -562,10 +562,10 @@ private slots:
         QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Dlg).isEmpty(), qPrintable(interacao.textos(InteracaoTeste::Tipo::Dlg).join('|')));
     }
 
-    // Two terminals on one order: the number is the order's highest + 1 read
-    // inside each unit, with no lock, so two units that read it before either
-    // commits record the same NUMERO. Measured, not mended: the count of
-    // repeats over interleaved pairs is printed.
+    // Two terminals on one order: another session that read the order's
+    // highest + 1 without the order's lock, before this screen confirmed,
+    // cannot record that number again: a number is given once per order, and
+    // every confirmation of the screen is recorded.
     void doisTerminaisMesmaOrdem()
     {
         InteracaoTeste interacao;
@@ -600,8 +600,8 @@ private slots:
                                               " WHERE id_ordem_producao = %1 GROUP BY numero HAVING count(*) > 1) d")
                                    .arg(qint64(ordem))));
         qInfo("NUMERO repetido em %d de %d pares intercalados", repetidos, pares);
-        QCOMPARE(pesagens(), qint64(2 * pares));
-        QCOMPARE(repetidos, pares);
+        QCOMPARE(pesagens(), qint64(pares));
+        QCOMPARE(repetidos, 0);
     }
 
     // The backend terminated from another session before each statement of
