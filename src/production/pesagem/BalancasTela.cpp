@@ -15,6 +15,7 @@
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasBalancas.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -324,6 +325,10 @@ void BalancasTela::chkBalancimClick()
 void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
 {
     EstadoPesagem& e = estado();
+    // A weight that arrives while a unit records offers nothing: the unit
+    // records the weight it started with.
+    if (UnidadePesagem::emCurso())
+        return;
     AjustarSeparadores();
     // In the single-message protocol the message that answers F5's read
     // request is the open weighing's reading: F5 closed the readings only
@@ -354,6 +359,8 @@ void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
 void BalancasTela::ssClientBalancaRead()
 {
     const QString dados = QString::fromLatin1(ssClientBalanca.readAll());
+    if (UnidadePesagem::emCurso())
+        return;
     if (estado().parametroPeriferico.TipoRotinaBalanca == u"G")
         LeituraGenerica(dados);
     else

@@ -10,6 +10,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -22,10 +23,8 @@ db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(d
 
 } // namespace
 
-void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
-                          LayoutsCompostos* compostos)
+QStringList ComporLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, LayoutsCompostos* compostos)
 {
-    SaidaLinhas saida(porta);
     try {
         LayoutsCompostos soEsta;
         if (!compostos)
@@ -41,12 +40,21 @@ void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parame
                                     .asString();
             composto = compostos->insert(chave, ComporLayout(idLayout, sql, parametros, FormaCampo::Curta));
         }
-        for (const QString& linha : TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas)
-            saida.EscreverLinha(linha);
+        return TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas;
     } catch (const std::exception& erro) {
         qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);
         throw Erro(TextoExcecao(erro));
     }
+}
+
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
+                          LayoutsCompostos* compostos)
+{
+    // The port opens first: a printer that cannot be reached fails before the composition.
+    SaidaLinhas saida(porta);
+    const QStringList linhas = ComporLinhasLayout(idLayout, parametros, compostos);
+    for (const QString& linha : linhas)
+        saida.EscreverLinha(linha);
     saida.Fechar();
 }
 
@@ -62,7 +70,11 @@ void EtiquetasTela::recusar(const QString& mensagem)
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
 {
-    ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
+    // Inside a weighing unit the label waits for the unit's commit, which sends it.
+    UnidadePesagem* unidade = UnidadePesagem::atual();
+    if (!unidade)
+        return ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
+    unidade->guardaEtiqueta(tela().impressora.portaImpressora(), ComporLinhasLayout(layout.asFloat(), parametros, &compostos_));
 }
 
 void EtiquetasTela::ImprimirEtiquetaLinha()
@@ -76,6 +88,10 @@ void EtiquetasTela::ImprimirEtiquetaLinha()
                            .arg(l.linha(QStringLiteral("DESCRICAO_ETIQUETA")).asString()));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("ID_ORDEM_PRODUCAO"), l.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
+    // The weighing the label is for, by its own key: the one the unit records (none outside a unit).
+    const UnidadePesagem* unidade = UnidadePesagem::atual();
+    parametros.Add(QStringLiteral("ID_PESAGEM_DESOSSA"), unidade && unidade->ultimaPesagem() != 0 ? db::Value(unidade->ultimaPesagem()) : db::Value(),
+                   db::ValueType::Float);
     imprimir(layout, parametros);
 }
 

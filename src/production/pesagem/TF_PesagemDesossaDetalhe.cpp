@@ -1,8 +1,10 @@
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "common/GuardaEventos.h"
+#include "common/Interacao.h"
 #include "common/TNumEdit.h"
 #include "production/TF_PesagemDesossa.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -17,7 +19,14 @@ QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista)
     : TCF_PesagemDesossaDetalhe(janelaLista), ciclo(*this), modos(*this), teclas(*this), balancas(*this),
       leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this),
-      retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this), janelaLista_(janelaLista)
+      retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this),
+      entradaRetida(
+          [](const QEvent& evento) {
+              const auto& tecla = static_cast<const QKeyEvent&>(evento);
+              return AcaoDaTecla(tecla.key(), tecla.modifiers()) != AcaoTecla::Nenhuma;
+          },
+          this),
+      janelaLista_(janelaLista)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     setWindowTitle(tr("Detalhes Entrada Produção"));
@@ -119,6 +128,8 @@ void TF_PesagemDesossaDetalhe::ouvirTeclas()
 
 bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (entradaRetida.filtra(objeto, evento))
+        return true;
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -160,6 +171,12 @@ void TF_PesagemDesossaDetalhe::showEvent(QShowEvent* evento)
 
 void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent* evento)
 {
+    // The screen stays while it records.
+    if (UnidadePesagem::emCurso()) {
+        Interacao::atual().bipe();
+        evento->ignore();
+        return;
+    }
     executarGuardado([this] { ciclo.FormClose(); });
     TCF_PesagemDesossaDetalhe::closeEvent(evento);
 }

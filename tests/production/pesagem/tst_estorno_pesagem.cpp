@@ -74,8 +74,12 @@ private slots:
         QTest::addColumn<QString>("texto");
         const QString nao = QStringLiteral("Etiqueta não Encontrada !");
         QTest::newRow("de outra ordem")
-            << "UPDATE zenta_pec.pesagem_desossa w SET id_ordem_producao = (SELECT min(o.id_ordem_producao)"
-               " FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao <> w.id_ordem_producao)"
+            << "UPDATE zenta_pec.pesagem_desossa w SET id_ordem_producao = d.id_ordem_producao,"
+               "       numero = (SELECT coalesce(max(n.numero), 0) + 1 FROM zenta_pec.pesagem_desossa n"
+               "                  WHERE n.id_ordem_producao = d.id_ordem_producao)"
+               "  FROM (SELECT min(o.id_ordem_producao) AS id_ordem_producao FROM zenta_pcp.ordem_producao o"
+               "         WHERE o.id_ordem_producao <> (SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa"
+               "                                        ORDER BY id_pesagem_desossa DESC LIMIT 1)) d"
                " WHERE w.id_pesagem_desossa = (SELECT max(id_pesagem_desossa) FROM zenta_pec.pesagem_desossa)"
             << "00000002001" << nao;
         QTest::newRow("expedida") << "UPDATE zenta_pcp.lote_entrada SET expedido = 1 WHERE numero_caixa = '00000002001'"

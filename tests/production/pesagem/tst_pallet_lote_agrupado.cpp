@@ -533,7 +533,9 @@ private slots:
         QTest::addColumn<int>("fonte");
         QTest::newRow("todas as caixas já pesadas")
             << "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, data_movimento,"
-               " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, peso, 3017, current_date, id_lote_entrada"
+               " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'),"
+               " (SELECT coalesce(max(numero), 0) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = 3017)"
+               " + row_number() OVER (ORDER BY id_lote_entrada), peso, 3017, current_date, id_lote_entrada"
                " FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
             << "Não foi encontrado o Pallet 100001, verifique se o mesmo foi desmontado!" << 16;
         // A fifth box, expired, refused by the box processing after four passed.
