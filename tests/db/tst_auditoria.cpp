@@ -111,8 +111,10 @@ private slots:
         QTest::newRow("caixa consumida por duas confirmações")
             << QStringList{pesagem(caixa1) + consumo(caixa1), pesagem(caixa1)}
             << QStringList{"caixa consumida duas vezes: caixa 00000001001 (id 1) consumida por 2 confirmações: pesagem "};
+        // A plant's database without the stand-in's unique index on the numbers.
         QTest::newRow("número repetido na ordem")
-            << QStringList{pesagem({}), pesagem({}, "(SELECT max(numero) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = o.id)")}
+            << QStringList{"DROP INDEX zenta_pec.pesagem_desossa_ordem;", pesagem({}),
+                           pesagem({}, "(SELECT max(numero) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = o.id)")}
             << QStringList{"número repetido: número "};
         QTest::newRow("pesagem cuja caixa ficou em estoque")
             << QStringList{pesagem(caixa1)} << QStringList{"pesagem sem movimento de estoque: pesagem "};
