@@ -30,7 +30,7 @@ TerminalPesagem::TerminalPesagem(const QString& banco, const QString& nomeTermin
     produto_ = produto.field(0).asFloat();
     db::Query caixas;
     caixas.setSql(QStringLiteral("SELECT id_lote_entrada, numero_caixa FROM zenta_pcp.lote_entrada"
-                                 " WHERE numero_caixa LIKE :PREFIXO || '%' AND cancelado = 0 ORDER BY 1"));
+                                 " WHERE numero_caixa LIKE :PREFIXO || '%' ORDER BY 1"));
     caixas.paramByName(QStringLiteral("PREFIXO")).setString(prefixoCaixas);
     for (caixas.open(); !caixas.eof(); caixas.next()) {
         caixas_ << caixas.field(0).asFloat();

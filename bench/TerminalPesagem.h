@@ -14,8 +14,9 @@ namespace db { class Database; }
 class TerminalPesagem {
 public:
     // Connects to the database as the demo operator, prepared as the host
-    // prepares a session; the boxes it consumes are those numbered
-    // prefixoCaixas + "<anything>". Throws on failure.
+    // prepares a session; the boxes it reads are those numbered
+    // prefixoCaixas + "<anything>", in the order of their keys, whether or
+    // not another terminal consumed them already. Throws on failure.
     TerminalPesagem(const QString& banco, const QString& nomeTerminal, double ordem, const QString& prefixoCaixas);
     ~TerminalPesagem();
 
