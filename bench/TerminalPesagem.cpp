@@ -4,7 +4,7 @@
 #include "SessaoBench.h"
 #include "db/Database.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "shell/RotinasBanco.h"
 
@@ -45,10 +45,13 @@ void TerminalPesagem::confirmar()
 {
     if (usadas_ >= caixas_.size())
         throw std::runtime_error("no box left to weigh");
-    db::Transaction unidade;
+    // As the screen records: the box locked, the number drawn under the order's lock.
+    UnidadePesagem unidade;
+    if (!unidade.travaCaixa(caixas_[usadas_]))
+        throw std::runtime_error("box already consumed");
     ParametrosGravacao p;
-    p.ID_PESAGEM_DESOSSA = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
-    p.NUMERO = gravacao::ProximoNumeroPesagem(ordem_);
+    p.ID_PESAGEM_DESOSSA = unidade.novaPesagem();
+    p.NUMERO = unidade.proximoNumero(ordem_);
     p.PESO = 18.25 + double(usadas_ % 40) * 0.125;
     p.ID_ORDEM_PRODUCAO = ordem_;
     p.SEQUENCIAL_PRODUTO = produto_;
