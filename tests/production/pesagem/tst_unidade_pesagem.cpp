@@ -4,6 +4,8 @@
 // scale message offers nothing and changes no weight, a reader code waits
 // and is read after the unit); labels that went out for a unit that was
 // then not committed are listed to the operator and logged.
+#include "EventoNaUnidade.h"
+#include "OutroTerminal.h"
 #include "PlantaDemoTela.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/GravacaoPesagem.h"
@@ -17,9 +19,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
-#include <atomic>
-#include <libpq-fe.h>
-#include <thread>
 
 namespace {
 // The demo line prints its label after each weighing, to the screen's printer.
@@ -32,16 +31,6 @@ const char* const balancaGenerica =
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
     "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
 
-QByteArray executa(PGconn* conn, const QString& sql)
-{
-    PGresult* r = PQexec(conn, sql.toUtf8().constData());
-    const bool falhou = PQresultStatus(r) == PGRES_FATAL_ERROR;
-    const QByteArray v = falhou ? QByteArray(PQresultErrorMessage(r)) : PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
-    PQclear(r);
-    if (falhou)
-        qWarning("%s: %s", qPrintable(sql), v.constData());
-    return v;
-}
 } // namespace
 
 class TstUnidadePesagem : public QObject, PlantaDemoTela {
@@ -79,20 +68,6 @@ class TstUnidadePesagem : public QObject, PlantaDemoTela {
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
         a.tela->ordem.Edit3Exit();
     }
-    // Runs acao once, at the first statement sent while a unit lives (the
-    // point where events reach the screen in the middle of the unit).
-    static void noMeioDaUnidade(const std::function<void()>& acao)
-    {
-        db::Database& banco = db::Database::byName("Data_Base");
-        auto feito = std::make_shared<bool>(false);
-        banco.beforeStatement = [acao, feito](db::Database&) {
-            if (*feito || !UnidadePesagem::emCurso())
-                return;
-            *feito = true;
-            acao();
-        };
-    }
-
 private slots:
     void initTestCase()
     {
@@ -132,35 +107,17 @@ private slots:
         abrir(a, "1008");
         QCOMPARE(a.modo(), int(feLeitor));
         const qint64 segunda = idCaixa("00000502001");
-        PGconn* outro = banco->novaSessao();
-        PGconn* observador = banco->novaSessao();
-        const auto fecha = qScopeGuard([&] {
-            PQfinish(outro);
-            PQfinish(observador);
-        });
-        executa(outro, "BEGIN");
-        executa(outro, QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = %1").arg(segunda));
-        executa(outro, QStringLiteral("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
-                                      " data_movimento, id_lote_entrada)"
-                                      " SELECT nextval('zenta_pec.sq_pesagem_desossa'), 90000, 96.02, %1, localtimestamp(0), %2")
-                           .arg(qint64(a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat()))
-                           .arg(segunda));
-        // The other terminal commits once this one waits on the box.
-        const int pid = PQbackendPID(db::Database::byName("Data_Base").handle());
-        std::atomic<bool> esperou{false};
-        std::thread comita([&] {
-            for (int i = 0; i < 3000 && !esperou; ++i) {
-                esperou = executa(observador, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1"
-                                                             " AND wait_event_type = 'Lock'").arg(pid)) == "1";
-                if (!esperou)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            executa(outro, "COMMIT");
-        });
+        OutroTerminal outro(*banco);
+        outro.alteraAteOModuloEsperar(
+            {QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = %1").arg(segunda),
+             QStringLiteral("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                            " data_movimento, id_lote_entrada)"
+                            " SELECT nextval('zenta_pec.sq_pesagem_desossa'), 90000, 96.02, %1, localtimestamp(0), %2")
+                 .arg(qint64(a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat()))
+                 .arg(segunda)});
         interacao.registros.clear();
         a.tela->leitor.LerCodigoBarraAcumulado(QStringLiteral("G000000000000501"));
-        comita.join();
-        QVERIFY(esperou);
+        QVERIFY(outro.terminar());
         QVERIFY2(interacao.textos().contains("Etiqueta já lida na Desossa!"), tudo(interacao));
         // Only the other terminal's weighing consumed a box of the rack.
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.lote_entrada l"
