@@ -5,12 +5,14 @@
 // and is read after the unit); labels that went out for a unit that was
 // then not committed are listed to the operator and logged.
 #include "EventoNaUnidade.h"
+#include "Fotografia.h"
 #include "OutroTerminal.h"
 #include "PlantaDemoTela.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
+#include "shell/TF_Mensagem.h"
 #include "tools/comum/QuadroBalanca.h"
 
 #include <QCheckBox>
@@ -228,6 +230,10 @@ private slots:
         const QStringList grandes = interacao.textos(InteracaoTeste::Tipo::Grande);
         QCOMPARE(grandes.size(), 1);
         QVERIFY2(grandes.first().endsWith("Retire-as das caixas:\r000001000042"), qPrintable(grandes.first()));
+        // The window as the operator sees it, drawn for a look.
+        TF_Mensagem janela;
+        janela.PreparaLinhas(grandes.first(), 20);
+        fotografa(janela, QStringLiteral("etiquetas_sem_gravacao"));
         QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa_log WHERE id_pesagem_desossa = %1"
                                        " AND strpos(descricao, '000001000042') > 0").arg(qint64(id))),
                  1);
