@@ -288,6 +288,44 @@ private slots:
         QCOMPARE(pesagensNovas(), 0);
     }
 
+    // The label read in the dialog is reversed on another terminal and its
+    // box weighed again there before this one confirms: this reversal
+    // refuses and leaves the newer weighing with its box consumed; read
+    // again, the label reverses the newer weighing, once.
+    void etiquetaAlteradaDesdeALeitura()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        const double antiga = gravaCaixa(ordem(a), numeroCaixa(3));
+        TEtiqueta& e = a.tela->estorno.Etiqueta;
+        QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), numeroCaixa(3), e));
+        admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = %1").arg(qint64(antiga)));
+        const double nova = gravaCaixa(ordem(a), numeroCaixa(3));
+        auto existe = [&](double id) {
+            return contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = %1").arg(qint64(id)));
+        };
+        const QString cancelada = QStringLiteral("SELECT cancelado::bigint FROM zenta_pcp.lote_entrada WHERE numero_caixa = '%1'")
+                                      .arg(numeroCaixa(3));
+        e.ConfimadoEstorno = true;
+        interacao.registros.clear();
+        a.tela->estorno.estornarEtiquetas(e);
+        QCOMPARE(existe(nova), 1);
+        QCOMPARE(contar(cancelada), 1);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande),
+                 QStringList{"Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a "
+                             "etiqueta novamente!"});
+        QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), numeroCaixa(3), e));
+        e.ConfimadoEstorno = true;
+        TEtiqueta outraVez = e;
+        a.tela->estorno.estornarEtiquetas(e);
+        QCOMPARE(existe(nova), 0);
+        QCOMPARE(contar(cancelada), 0);
+        // The same reading confirmed again finds its rows gone: nothing more is undone.
+        a.tela->estorno.estornarEtiquetas(outraVez);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande).size(), 2);
+    }
+
     // Nothing happens to a label that is not confirmed, and the screen's
     // record is cleared either way.
     void semConfirmacaoNada()
