@@ -11,6 +11,7 @@ packages=(
   fontconfig fonts-dejavu-core
   libzxing-dev
   dpkg-dev binutils
+  nodejs
 )
 missing=()
 for p in "${packages[@]}"; do
