@@ -397,6 +397,7 @@ private slots:
         QCOMPARE(interacao.textos(), recusada ? QStringList{"Data ordem não pode ser maior que a atual !"} : QStringList{});
         QCOMPARE(conta.buscas, recusada ? 0 : 1);
         QCOMPARE(janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), recusada ? antes : escolhida);
+        QCOMPARE(data->date(), recusada ? antes : escolhida); // a refused day goes back to the grid's
     }
 
     void iniciarSoOrdemIniciada()
