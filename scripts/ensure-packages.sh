@@ -10,7 +10,7 @@ packages=(
   socat cups cups-daemon cups-client cups-bsd libcups2-dev poppler-utils
   fontconfig fonts-dejavu-core
   libzxing-dev
-  dpkg-dev binutils
+  dpkg-dev binutils file
   nodejs
 )
 missing=()
