@@ -899,9 +899,19 @@
 <context>
     <name>TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="13"/>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="15"/>
         <source>Login para Liberação</source>
         <translation>Acceso para Liberación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="53"/>
+        <source>A liberação deve ser feita por outro usuário.</source>
+        <translation>La liberación debe hacerla otro usuario.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="61"/>
+        <source>O usuário %1 não tem permissão de liberação.</source>
+        <translation>El usuario %1 no tiene permiso de liberación.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +960,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="25"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="27"/>
         <source>Entrada Produção</source>
         <translation>Entrada Producción</translation>
     </message>
@@ -971,14 +981,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="126"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="127"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="121"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
         <source>Programada</source>
         <translation>Programada</translation>
     </message>
@@ -1033,77 +1043,77 @@
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="97"/>
         <source>O. P.</source>
         <translation>O. P.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="98"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="99"/>
         <source>Descrição OP</source>
         <translation>Descripción OP</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="119"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="120"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
         <source>Realizada</source>
         <translation>Realizada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="123"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>Und.</source>
         <translation>Ud.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="124"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="141"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="334"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="350"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="355"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="377"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="365"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="387"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="379"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="385"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="407"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
@@ -2329,16 +2339,19 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="436"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2473,16 +2486,19 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2498,6 +2514,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2624,11 +2641,13 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="139"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2691,11 +2710,13 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2772,31 +2793,37 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -3244,16 +3271,19 @@
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
