@@ -71,6 +71,9 @@ private:
 
     // The checks after the first two; false: stop.
     bool verificacoes();
+    // In "Manual": a typed weight of 0 is refused, one far above the
+    // product's gross weight asked about ("Confirma o peso ...?").
+    bool confirmaPesoDigitado();
     void registraPesagem();
     // Piece steps of one piece; false: refused (v_erro set).
     bool gravaPeca(int i, int n, double pesoPeca, double& idPesagem, double sequencialProduto);

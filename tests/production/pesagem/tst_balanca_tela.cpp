@@ -180,6 +180,10 @@ private slots:
             QCOMPARE(t.bruto(), QString::asprintf("%.3f", kg));
         };
 
+        // What lay on the scale when the weighing opened is no new load.
+        ler(12.345, true);
+        QCOMPARE(t.confirmacoes, 0);
+        ler(0.0, true); // the scale empty: the next load is new
         ler(12.345, true);
         QCOMPARE(t.confirmacoes, 1);
         QCOMPARE(peso->Value(), 9.045); // less the trolley's 3.3
@@ -220,6 +224,7 @@ private slots:
         QCOMPARE(t.tela->estado.parametroPeriferico.TipoRotinaBalanca, QString("F"));
         t.contarConfirmacoes();
         t.abrirPesagem();
+        t.ler(*com1, Quadro(quadroBalanca::Layout::Lider, {0.5, false})); // a load goes on
         int oferta = 0;
         for (int i = 0; i < pesos.size(); ++i) {
             t.ler(*com1, Quadro(quadroBalanca::Layout::Lider, {pesos[i]}));
@@ -275,6 +280,7 @@ private slots:
         Tela t(Tela::picanha);
         t.w<QCheckBox>("CheckBox1")->setChecked(false); // offered weights wait for F5
         t.abrirPesagem();
+        t.ler(*com1, QuadroGenerico(0.0));
         com1->escrever(QuadroGenerico(12.345));
         QTRY_COMPARE(t.bruto(), QString("12.345"));
         QVERIFY(t.w("B_Confirma")->isEnabled());
