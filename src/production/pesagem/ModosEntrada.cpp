@@ -218,6 +218,8 @@ void ModosEntrada::BloqueiaOrdemEncerrada()
     estado().bloqueadaOrdemEncerrada = true;
     estado().Pesando = false;
     HabilitaControles(tela().corpo(), false);
+    // The return writes a box: of the tool bar's buttons it goes too.
+    ui().btnRetornarMateriaPrima->setEnabled(false);
     tela().B_Sair->setEnabled(true);
 }
 
