@@ -184,10 +184,10 @@ private slots:
             a.w("Edit3")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionAbrir);
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1003")); // typed, not left
-        carga(a, 0.5, 1);
+        ler(a, QuadroGenerico(0.5, false)); // the next box going on
         carga(a, 12.345);
-        QVERIFY(!a.tela->estado.Pesando);
         QVERIFY2(pesagens() == 0, tudo(interacao));
+        QVERIFY(!a.tela->estado.Pesando);
     }
 
     // A load is offered once: after it was recorded, neither a mode change,
