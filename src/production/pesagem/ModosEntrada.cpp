@@ -256,7 +256,6 @@ void ModosEntrada::SpeedButton10Click()
         return;
     }
     FechaPesagem();
-    estado().Pesando = false;
     const bool gancheira = modoComBalanca(m) || (m == feManual && estado().funcionario.permiteManual());
     ui().cbGancheira->setEnabled(gancheira);
     ui().SpinGancheira->setEnabled(gancheira);

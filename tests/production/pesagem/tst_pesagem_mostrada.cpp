@@ -23,7 +23,6 @@
 
 class TstPesagemMostrada : public QObject, PlantaDemoTela {
     Q_OBJECT
-    QString porta;
     std::unique_ptr<PtySimulado> balanca;
     double ordem = 0;
     qint64 antes = 0; // the order's weighings when the screen opened
@@ -50,7 +49,7 @@ class TstPesagemMostrada : public QObject, PlantaDemoTela {
     void abrir(AberturaTela& a, const QString& produto = QStringLiteral("1001"))
     {
         abrirProduto(a, produto);
-        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(portaArquivo());
         ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
         antes = 0;
         antes = pesagens();
@@ -64,7 +63,12 @@ class TstPesagemMostrada : public QObject, PlantaDemoTela {
         QTest::keyClicks(campo, produto);
         QTest::keyClick(campo, Qt::Key_Tab);
     }
-    static void tecla(AberturaTela& a, Qt::Key k) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : a.tela.get(), k); }
+    // A key pressed where the focus is (the screen itself when nothing has it).
+    static void tecla(AberturaTela& a, Qt::Key k)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : a.tela.get(), k);
+    }
     // One message of the scale, read by the screen.
     void ler(AberturaTela& a, const QByteArray& quadro)
     {
@@ -108,11 +112,7 @@ class TstPesagemMostrada : public QObject, PlantaDemoTela {
     }
 
 private slots:
-    void initTestCase()
-    {
-        prepararPrograma();
-        porta = configuracao->pasta.filePath(QStringLiteral("impressora"));
-    }
+    void initTestCase() { prepararPrograma(); }
     void cleanupTestCase() { encerrarPrograma(); }
     void init()
     {

@@ -129,15 +129,17 @@ private slots:
         QVERIFY(a.w("B_Sair")->isEnabled());
         QVERIFY(!t.estado.Pesando);
         // A button's action and a reader's code do nothing either.
+        const QString daOrdem = QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                                    .arg(qint64(t.ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat()));
+        const qint64 gravadas = contar(daOrdem);
+        QVERIFY(gravadas > 0);
         interacao.registros.clear();
         for (const char* nome : {"SpeedButton11", "btnRetornarMateriaPrima", "B_Confirma", "SpeedButton10"})
             emit a.w<QAbstractButton>(nome)->clicked();
         emit t.leitor.leitorSerial.codigo(QStringLiteral("00000001001"));
         QCOMPARE(interacao.registros.size(), 0);
         QVERIFY(t.leitor.codigosEncaminhados.isEmpty());
-        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.ordem_producao o"
-                        " ON o.id_ordem_producao = p.id_ordem_producao WHERE o.situacao = 'A'"),
-                 qint64(1));
+        QCOMPARE(contar(daOrdem), gravadas);
     }
 
     // The screen's keys belong to the screen: in a window of its own (the
