@@ -408,9 +408,12 @@ void BalancasTela::LeituraGenerica(const QString& mensagem)
         if (objBalanca.PesoEstavel()) {
             const double liquido = bruto - tela().taras.TaraTotal();
             mostraPesos(bruto, liquido, liquido < 0 ? aparencia::Vermelho : aparencia::Verde);
-            // Nothing on the scale beyond its gear: whatever comes next is a new load.
-            if (liquido <= 0)
+            // Nothing on the scale beyond its gear: whatever comes next is a
+            // new load, also after a label read (nothing to compare it with).
+            if (liquido <= 0) {
                 e.Nova_Pesagem = true;
+                e.v_validar_nova_pesagem = false;
+            }
             if (bruto <= 0)
                 return;
             e.Peso_Gravar = liquido;

@@ -241,14 +241,18 @@ private slots:
     void aposLeituraComparaUltimoPeso_data()
     {
         QTest::addColumn<double>("bruto");
+        QTest::addColumn<bool>("esvaziada");
         QTest::addColumn<bool>("oferecido");
-        QTest::newRow("igual ao gravado") << 12.340 << false;
-        QTest::newRow("igual até 0,01") << 12.343 << false;
-        QTest::newRow("outro peso") << 12.360 << true;
+        QTest::newRow("igual ao gravado") << 12.340 << false << false;
+        QTest::newRow("igual até 0,01") << 12.343 << false << false;
+        QTest::newRow("outro peso") << 12.360 << false << true;
+        // The scale emptied after the read: the box put on next is a new load.
+        QTest::newRow("igual, com a balança vazia antes") << 12.340 << true << true;
     }
     void aposLeituraComparaUltimoPeso()
     {
         QFETCH(double, bruto);
+        QFETCH(bool, esvaziada);
         QFETCH(bool, oferecido);
         InteracaoTeste interacao;
         auto com1 = ambiente->dispositivo("COM1");
@@ -265,6 +269,8 @@ private slots:
         t.tela->leitor.LerCodigoBarraAcumulado("   ");
         QVERIFY(t.tela->estado.v_validar_nova_pesagem);
         QVERIFY(t.tela->estado.Pesando);
+        if (esvaziada)
+            t.ler(*com1, QuadroGenerico(0.0));
         t.ler(*com1, QuadroGenerico(bruto));
         QCOMPARE(t.bruto(), QString::asprintf("%.3f", bruto));
         QCOMPARE(t.confirmacoes, oferecido ? 1 : 0);
