@@ -226,6 +226,26 @@ private slots:
         QVERIFY2(pesagens() == 2, tudo(interacao));
     }
 
+    // What went back to stock through the return window lies on the scale
+    // when the screen has it again: no box of this screen.
+    void retornoNaoFicaParaATela()
+    {
+        mudar("zenta_pcp.linha_producao", "utiliza_retorno_materia_prima", "1", "id_linha_producao", "id_linha_producao = 1");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        digitarProduto(a, "1001");
+        carga(a, 0.0, 1);
+        QVERIFY(a.tela->estado.Nova_Pesagem);
+        a.w<QAbstractButton>("btnRetornarMateriaPrima")->click();
+        QCOMPARE(interacao.janelasModais(), QStringList{QStringLiteral("F_PesagemDesossaRetorno")});
+        carga(a, 20.5);
+        QVERIFY2(pesagens() == 0, tudo(interacao));
+        carga(a, 0.0, 1);
+        carga(a, 12.5);
+        QVERIFY2(pesagens() == 1, tudo(interacao));
+    }
+
     // Noise between the scale's messages is no repeat: with stability by two
     // repeats, 12.345 followed by two unreadable frames is never offered.
     void ruidoNaoEstabiliza()
