@@ -2352,6 +2352,7 @@
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="436"/>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="431"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -2444,6 +2445,7 @@
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
@@ -2642,12 +2644,14 @@
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="139"/>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
@@ -2664,6 +2668,8 @@
     <message>
         <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="227"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="243"/>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
     </message>
@@ -2742,36 +2748,43 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>This Product does not belong to Family %1 or is not the product chosen in the Production Order!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
         <source>Aguardando Pesagem</source>
         <translation>Waiting for Weighing</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>Operation Not Allowed! There is more than one active PO for Raw Material %1</translation>
     </message>
@@ -2949,41 +2962,49 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -3029,41 +3050,59 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>Operation Not Allowed! Production Order already finished! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>Operation Not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>The Reader/Scale entry mode must be chosen to read a third party&apos;s label with a composite product!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>Operation Not Allowed! No pieces left! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <source>Informe o peso da caixa!</source>
+        <translation>Enter the weight of the box!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <source>Confirma o peso %1 kg?</source>
+        <translation>Confirm the weight %1 kg?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
@@ -3220,6 +3259,7 @@
     <name>TextoRetorno</name>
     <message>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>

@@ -2352,6 +2352,7 @@
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="436"/>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="431"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2444,6 +2445,7 @@
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
@@ -2642,12 +2644,14 @@
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="139"/>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2664,6 +2668,8 @@
     <message>
         <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="227"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="243"/>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
@@ -2742,36 +2748,43 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
@@ -2949,41 +2962,49 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -3029,41 +3050,59 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <source>Informe o peso da caixa!</source>
+        <translation>¡Informe el peso de la caja!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <source>Confirma o peso %1 kg?</source>
+        <translation>¿Confirma el peso %1 kg?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
@@ -3220,6 +3259,7 @@
     <name>TextoRetorno</name>
     <message>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>

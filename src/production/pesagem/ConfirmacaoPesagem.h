@@ -71,6 +71,9 @@ private:
 
     // The checks after the first two; false: stop.
     bool verificacoes();
+    // In "Manual": a typed weight of 0 is refused, one far above the
+    // product's gross weight asked about ("Confirma o peso ...?").
+    bool confirmaPesoDigitado();
     void registraPesagem();
     // Piece steps of one piece of the weight pesoTotal, computed once when
     // the recording started; false: refused (v_erro set).

@@ -71,7 +71,8 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
         ui().CheckBox2->setChecked(false);
     if (m == feBalanca || m == feLeitorBalanca) {
         // A rack still missing labels is not weighed yet.
-        e.Pesando = !e.v_erro && !tela().gancheira.faltamEtiquetas();
+        // Only a weighing F1 shows open reads the scale.
+        e.Pesando = !e.v_erro && !tela().gancheira.faltamEtiquetas() && tela().modos.pesagemAberta();
         e.v_validar_nova_pesagem = true;
     }
 }

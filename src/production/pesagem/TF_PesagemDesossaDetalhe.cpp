@@ -50,8 +50,12 @@ ListaPesagemDesossa& TF_PesagemDesossaDetalhe::lista() const { return janelaList
 void TF_PesagemDesossaDetalhe::ligarBotoes()
 {
     auto& u = ui();
+    // A screen locked on a closed order runs none of them.
     auto ao = [this](QAbstractButton* botao, auto acao) {
-        connect(botao, &QAbstractButton::clicked, this, guardado(acao));
+        connect(botao, &QAbstractButton::clicked, this, guardado([this, acao] {
+                    if (!estado.bloqueadaOrdemEncerrada)
+                        acao();
+                }));
     };
     ao(u.B_Confirma, [this] { confirmacao.B_ConfirmaClick(); });
     ao(u.SpeedButton10, [this] { modos.SpeedButton10Click(); });
@@ -116,7 +120,10 @@ void TF_PesagemDesossaDetalhe::ligarDispositivos()
             guardado([this](const QString& mensagem) { balancas.ComDataPacketBalancaPacket(mensagem); }));
     connect(&balancas.ssClientBalanca, &QTcpSocket::readyRead, this, guardado([this] { balancas.ssClientBalancaRead(); }));
     connect(&leitor.leitorSerial, &LeitorSerial::codigo, this,
-            guardado([this](const QString& codigo) { leitor.DataPacketLeitorPacket(codigo); }));
+            guardado([this](const QString& codigo) {
+                if (!estado.bloqueadaOrdemEncerrada)
+                    leitor.DataPacketLeitorPacket(codigo);
+            }));
 }
 
 void TF_PesagemDesossaDetalhe::ouvirTeclas()
@@ -132,10 +139,14 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     switch (evento->type()) {
     case QEvent::KeyPress: {
+        // A window of the screen's own (the printer chooser, a search) keeps its keys.
+        auto* controle = qobject_cast<QWidget*>(objeto);
+        if (!controle || controle->window() != this)
+            break;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         bool tratada = false;
         executarGuardado([&] {
-            tratada = teclas.FormKeyDown(qobject_cast<QWidget*>(objeto), tecla->key(), tecla->modifiers());
+            tratada = teclas.FormKeyDown(controle, tecla->key(), tecla->modifiers());
         });
         if (tratada) {
             tecla->accept();

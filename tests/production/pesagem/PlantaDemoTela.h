@@ -85,6 +85,8 @@ protected:
     std::unique_ptr<BancoTeste> banco;
 
     void admin(const QString& sql) { banco->admin(sql); }
+    // A file in the program's folder for the screen's printer port: the labels' bytes land there.
+    QString portaArquivo() const { return configuracao->pasta.filePath(QStringLiteral("impressora")); }
     // The screen of the beef line's order of that product, as the list shows it now.
     void abrirProduto(AberturaTela& a, const QString& produto)
     {

@@ -546,7 +546,10 @@ private slots:
         QVERIFY(a.tela->estado.Pesando);
         const QString registradoAntes = a.w<QLabel>("lblQtdeRegistradaOP")->text();
         interacao.registros.clear();
-        // The scale repeats its stable message, as a scale does.
+        // The scale empty when the weighing opens, then a box put on it that
+        // repeats its stable message, as a scale does.
+        balanca.escrever(QuadroGenerico(0.0));
+        QTRY_COMPARE(a.w<QLabel>("Label8")->text(), QStringLiteral("0.000"));
         for (int i = 0; i < 50 && pesagens() == 0; ++i) {
             balanca.escrever(QuadroGenerico(12.345));
             QTest::qWait(100);

@@ -437,6 +437,13 @@ private slots:
         QCOMPARE(interacao.registros.size(), 1);
         QCOMPARE(interacao.registros[0].texto, QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
                                                               "Termine esse processo para poder alterar a gancheira!"));
+        // Nor with F8: refused once, the rack and its pieces as they were.
+        interacao.registros.clear();
+        QTest::keyClick(a.w("Edit6"), Qt::Key_F8);
+        QVERIFY(a.w<QCheckBox>("cbGancheira")->isChecked());
+        QCOMPARE(a.w<QSpinBox>("SpinGancheira")->value(), 2);
+        QCOMPARE(interacao.textos(), QStringList{TarasTotais::MsgGancheiraEmLeitura()});
+        QCOMPARE(a.tela->gancheira.resumo()->qEtq.size(), 2);
     }
 
     // ------------------------------------------------------------ the summary window

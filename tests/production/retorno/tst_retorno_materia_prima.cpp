@@ -522,8 +522,24 @@ private slots:
             pesaEConfirma(j, "00000902001", 8.25);
             j.ComDataPacketLeitorPacket("00000901001");
             j.LeituraGenerica(QuadroGenerico(4.75, false));
+            // The label field holds a whole 22-character box label, the
+            // product's description its whole text, at every size.
+            auto* etiqueta = j.findChild<QLineEdit*>(QStringLiteral("edtManualID"));
+            auto* descricao = j.findChild<QLabel*>(QStringLiteral("lblDescricaoProduto"));
+            const auto cabe = [&] {
+                const int largura = etiqueta->fontMetrics().horizontalAdvance(QString(22, u'0'));
+                QVERIFY2(etiqueta->contentsRect().width() >= largura, qPrintable(QString::number(etiqueta->contentsRect().width())));
+                QVERIFY(descricao->heightForWidth(descricao->width()) <= descricao->height());
+            };
             j.resize(1000, 680);
             fotografa(j, QStringLiteral("TF_PesagemDesossaRetorno"));
+            cabe();
+            // Maximised on a terminal's usual screens.
+            for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
+                j.resize(tamanho);
+                fotografa(j, QStringLiteral("TF_PesagemDesossaRetorno_%1").arg(tamanho.width()));
+                cabe();
+            }
         });
     }
 };
