@@ -2339,20 +2339,16 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="436"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="431"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2444,7 +2440,6 @@
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
@@ -2488,19 +2483,16 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2516,7 +2508,6 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2642,16 +2633,12 @@
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="139"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2667,8 +2654,6 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
-        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="227"/>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="243"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
@@ -2716,13 +2701,11 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2747,43 +2730,36 @@
         <translation>Terminal: %1%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
@@ -2806,37 +2782,31 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -2961,49 +2931,41 @@
         <translation>¡Usted debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
@@ -3049,43 +3011,36 @@
         <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!<byte value="xd"/>¡Termine ese proceso para poder cambiar el gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
         <source>Informe o peso da caixa!</source>
         <translation>¡Informe el peso de la caja!</translation>
@@ -3101,7 +3056,6 @@
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
@@ -3258,7 +3212,6 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
@@ -3311,19 +3264,16 @@
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
