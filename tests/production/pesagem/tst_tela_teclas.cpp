@@ -100,7 +100,10 @@ private slots:
                       "UPDATE zenta_pcp.linha_producao SET utiliza_retorno_materia_prima = 1 WHERE id_linha_producao = 1;"
                       "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
                       " sequencial_produto, data_movimento)"
-                      " SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, 12, o.id_ordem_producao, 1, localtimestamp(0)"
+                      " SELECT nextval('zenta_pec.sq_pesagem_desossa'),"
+                      "        (SELECT coalesce(max(x.numero), 0) + 1 FROM zenta_pec.pesagem_desossa x"
+                      "          WHERE x.id_ordem_producao = o.id_ordem_producao),"
+                      "        12, o.id_ordem_producao, 1, localtimestamp(0)"
                       "   FROM zenta_pcp.ordem_producao o JOIN zenta_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"
                       "  WHERE t.id_linha_producao = 1 AND o.sequencial_produto = 1 AND o.data >= current_date;")
                   .arg(controleProducao));
