@@ -14,6 +14,7 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -62,6 +63,8 @@ void EtiquetasTela::recusar(const QString& mensagem)
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
 {
+    tela().estadoImpressora.AntesDaEtiqueta();
+    const auto depois = qScopeGuard([this] { tela().estadoImpressora.EtiquetaEnviada(); });
     ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
 }
 
