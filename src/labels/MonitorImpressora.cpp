@@ -61,6 +61,14 @@ void MonitorImpressora::consultar()
     thread->start();
 }
 
+SituacaoImpressora MonitorImpressora::verificar()
+{
+    if (situacao_ == SituacaoImpressora::Pronta)
+        consultar();
+    aguardar();
+    return situacao_;
+}
+
 void MonitorImpressora::aguardar()
 {
     if (!consulta_)

@@ -32,6 +32,11 @@ public:
 
     // Asks the printer now, unless a query is already on its way.
     void consultar();
+    // The state as it is now, before something is printed: a printer that
+    // was ready is asked again and its answer awaited; one that cannot print
+    // is being asked again already (and is not waited for); one that is not
+    // asked stays so.
+    SituacaoImpressora verificar();
     // Waits for the query on its way, if any, and applies its answer. The
     // wait is bounded by the query's own: the module setting
     // "impressao/esperaEstado" (1000 ms) for the connection and as much

@@ -64,8 +64,7 @@ bool EstadoImpressoraTela::PermiteImprimir()
 {
     if (!imprimeEtiquetas())
         return true;
-    monitor.aguardar();
-    return !impressoraImpede(monitor.situacao());
+    return !impressoraImpede(monitor.verificar());
 }
 
 bool EstadoImpressoraTela::imprimeEtiquetas() const
@@ -87,10 +86,13 @@ void EstadoImpressoraTela::mudou(SituacaoImpressora situacao)
     QLabel* painel = ui().lblImpressoraEstado;
     painel->setText(Texto(situacao));
     painel->setVisible(impressoraImpede(situacao));
-    if (impressoraImpede(situacao))
-        suspendePesagem();
-    else
-        retomaPesagem();
+    // Never inside the F1 or F5 whose query brought the news.
+    QTimer::singleShot(0, &tela(), guardado([this] {
+                           if (impressoraImpede(monitor.situacao()))
+                               suspendePesagem();
+                           else
+                               retomaPesagem();
+                       }));
 }
 
 void EstadoImpressoraTela::suspendePesagem()

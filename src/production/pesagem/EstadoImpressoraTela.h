@@ -24,8 +24,9 @@ public:
     void AntesDaEtiqueta();
     // A label went out: the printer is asked again.
     void EtiquetaEnviada();
-    // The weighing may be opened or confirmed: the printer can print or the
-    // weighing prints no label (a query on its way is awaited first).
+    // The weighing may be opened or confirmed: the printer can print (a
+    // ready printer is asked once more, with a short bounded wait) or the
+    // weighing prints no label.
     bool PermiteImprimir();
 
     // What stops the printer, as the panel and the refusals say it.
