@@ -4,7 +4,10 @@
 // open weighing closed, F1 and F5 refused with the reason and nothing
 // recorded or printed, and, once the printer is back, the panel gone, the
 // weighing open again by itself and the next box recorded with its label.
-// A printer the module cannot ask (a file port) changes nothing.
+// A printer the module cannot ask (a file port) changes nothing. The guide's
+// pictures of the panel in each state are drawn here (impressora_<state>.png
+// under the build's screenshots, and the whole screen out of paper).
+#include "Fotografia.h"
 #include "PlantaDemoTela.h"
 #include "labels/ArquivosPorta.h"
 #include "tests/labels/ImpressoraSimulada.h"
@@ -54,6 +57,19 @@ class TstImpressoraTela : public QObject, PlantaDemoTela {
         QVERIFY(!a.tela->estado.Pesando);
     }
     static QLabel* painel(AberturaTela& a) { return a.w<QLabel>("lblImpressoraEstado"); }
+    // The weights panel with the printer's panel under it, as the operator sees them.
+    static void fotografaPainel(AberturaTela& a, const QString& estado)
+    {
+        QCoreApplication::processEvents();
+        QWidget* tela = a.tela.get();
+        auto area = [tela](QWidget* w) { return QRect(w->mapTo(tela, QPoint(0, 0)), w->size()); };
+        const QRect recorte = area(a.w("Panel9")).united(area(painel(a))).adjusted(-6, -6, 6, 6);
+        QDir().mkpath(pastaFotografias());
+        const QString arquivo = QDir(pastaFotografias()).filePath(QStringLiteral("impressora_%1.png").arg(estado));
+        QVERIFY2(tela->grab(recorte).save(arquivo), qPrintable(arquivo));
+        if (estado == u"sem-papel")
+            grava(*tela, QStringLiteral("TF_PesagemDesossaDetalhe_impressora"));
+    }
 
 private slots:
     void initTestCase() { prepararPrograma(); }
@@ -118,6 +134,8 @@ private slots:
         QCOMPARE(painel(a)->text(), texto);
         QTRY_VERIFY(!a.tela->estado.Pesando);
         QCOMPARE(f1->text(), ModosEntrada::CaptionAbrir);
+        if (via == Via::Rede)
+            fotografaPainel(a, estado);
 
         // F1 opens nothing while the printer cannot print.
         interacao.registros.clear();
@@ -176,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstImpressoraTela)
+QTEST_MAIN_TELA_DO_TERMINAL(TstImpressoraTela)
 #include "tst_impressora_tela.moc"
