@@ -67,6 +67,14 @@ bool EstadoImpressoraTela::PermiteImprimir()
     return !impressoraImpede(monitor.verificar());
 }
 
+bool EstadoImpressoraTela::PermiteAbrir()
+{
+    if (PermiteImprimir())
+        return true;
+    suspendeu_ = true;
+    return false;
+}
+
 bool EstadoImpressoraTela::imprimeEtiquetas() const
 {
     if (lista().linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1)

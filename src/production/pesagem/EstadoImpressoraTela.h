@@ -24,10 +24,13 @@ public:
     void AntesDaEtiqueta();
     // A label went out: the printer is asked again.
     void EtiquetaEnviada();
-    // The weighing may be opened or confirmed: the printer can print (a
-    // ready printer is asked once more, with a short bounded wait) or the
-    // weighing prints no label.
+    // The weighing may be confirmed: the printer can print (a ready printer
+    // is asked once more, with a short bounded wait) or the weighing prints
+    // no label.
     bool PermiteImprimir();
+    // The same for opening a weighing; one held back opens by itself once
+    // the printer can print.
+    bool PermiteAbrir();
 
     // What stops the printer, as the panel and the refusals say it.
     static QString Texto(SituacaoImpressora situacao);

@@ -233,7 +233,7 @@ void ModosEntrada::SpeedButton10Click()
     }
     if (ui().SpeedButton10->text() == CaptionAbrir && modoComBalanca(m)) {
         // No weighing is opened for a label the printer cannot print.
-        if (!tela().estadoImpressora.PermiteImprimir()) {
+        if (!tela().estadoImpressora.PermiteAbrir()) {
             tela().ciclo.TocarSom(1);
             Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível abrir Pesagem! %1").arg(tela().estadoImpressora.TextoAtual()),
                                            Interacao::Icone::Aviso, QMessageBox::Ok);
