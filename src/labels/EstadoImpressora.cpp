@@ -49,6 +49,29 @@ QString razaoSistema(const QString& caminho)
     return caminho + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// What the printer sends until its answer is whole, the line closes or the
+// wait is over.
+QByteArray lerResposta(int fd, int esperaMs)
+{
+    QDeadlineTimer prazo(esperaMs);
+    QByteArray lido;
+    char buf[256];
+    while (!StatusHostCompleto(lido)) {
+        pollfd p {fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, int(qMax<qint64>(0, prazo.remainingTime())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || !(p.revents & POLLIN))
+            break;
+        const ssize_t k = ::read(fd, buf, sizeof buf);
+        if (k > 0)
+            lido.append(buf, k);
+        else if (k == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            break;
+    }
+    return lido;
+}
+
 RespostaImpressora consultarRede(const EnderecoImpressora& endereco, int esperaMs)
 {
     RespostaImpressora r;
@@ -57,7 +80,7 @@ RespostaImpressora consultarRede(const EnderecoImpressora& endereco, int esperaM
     if (!conexao.conectar(endereco, esperaMs, &r.motivo)
         || !conexao.escrever(pedido, esperaMs, &r.motivo))
         return r;
-    const QByteArray lido = conexao.ler(QDeadlineTimer(esperaMs), StatusHostCompleto);
+    const QByteArray lido = lerResposta(conexao.descritor(), esperaMs);
     r.status = LerStatusHost(lido);
     if (!r.status)
         r.motivo = QStringLiteral("%1: no host status in %2 ms (%3 bytes)").arg(endereco.texto()).arg(esperaMs).arg(lido.size());
@@ -100,25 +123,10 @@ RespostaImpressora consultarSerial(const QString& caminho, int esperaMs)
         ::usleep(10000);
     ::tcflush(fd, TCIFLUSH);
     QByteArray lido;
-    if (::write(fd, pedido.constData(), size_t(pedido.size())) == pedido.size()) {
-        QDeadlineTimer prazo(esperaMs);
-        char buf[256];
-        while (!StatusHostCompleto(lido)) {
-            pollfd p {fd, POLLIN, 0};
-            const int n = ::poll(&p, 1, int(qMax<qint64>(0, prazo.remainingTime())));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL)))
-                break;
-            const ssize_t k = ::read(fd, buf, sizeof buf);
-            if (k > 0)
-                lido.append(buf, k);
-            else if (k == 0 || (errno != EINTR && errno != EAGAIN))
-                break;
-        }
-    } else {
+    if (::write(fd, pedido.constData(), size_t(pedido.size())) == pedido.size())
+        lido = lerResposta(fd, esperaMs);
+    else
         r.motivo = razaoSistema(caminho);
-    }
     ::close(fd);
     r.status = LerStatusHost(lido);
     if (!r.status && r.motivo.isEmpty())

@@ -150,20 +150,6 @@ bool ConexaoImpressoraRede::escrever(const QByteArray& dados, int esperaMs, QStr
     return true;
 }
 
-QByteArray ConexaoImpressoraRede::ler(QDeadlineTimer prazo, bool (*completo)(const QByteArray&))
-{
-    QByteArray lido;
-    char buf[512];
-    while (!completo(lido) && aguardar(fd_, POLLIN, prazo)) {
-        const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-        if (n > 0)
-            lido.append(buf, n);
-        else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
-            break; // the printer closed the connection
-    }
-    return lido;
-}
-
 bool ConexaoImpressoraRede::fechar(QString* motivo)
 {
     const int fd = fd_;

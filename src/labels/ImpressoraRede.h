@@ -37,10 +37,9 @@ public:
     // Each returns false with the reason in motivo.
     bool conectar(const EnderecoImpressora& endereco, int esperaMs, QString* motivo);
     bool escrever(const QByteArray& dados, int esperaMs, QString* motivo);
-    // What arrives until completo says the answer is whole or the deadline
-    // passes; whatever came is returned.
-    QByteArray ler(QDeadlineTimer prazo, bool (*completo)(const QByteArray&));
     bool fechar(QString* motivo);
+    // The connected socket, to read the printer's answers from.
+    int descritor() const { return fd_; }
 
 private:
     int fd_ = -1;

@@ -116,8 +116,7 @@ public:
                 while (QTcpSocket* c = servidor->nextPendingConnection())
                     aceitar(c);
             });
-        auto* teclado = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-        connect(teclado, &QSocketNotifier::activated, this, [this, teclado] { tecla(teclado); });
+        OuvirTeclado(this, [this](const QString& linha) { tecla(linha); });
         if (notificador_)
             notificador_->setEnabled(!estado.mudo);
     }
@@ -226,29 +225,15 @@ private:
             imprimir(retidas_.takeFirst());
     }
 
-    void tecla(QSocketNotifier* teclado)
+    void tecla(const QString& linha)
     {
-        char buf[256];
-        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf - 1);
-        if (n <= 0) {
-            teclado->setEnabled(false); // no keyboard (background run)
+        const QString l = linha.toLower();
+        Estado novo;
+        if (!estadoDoNome(l, &novo)) {
+            saida() << "Use: ok, sem-papel, sem-ribbon, cabeca-aberta, pausada, buffer-cheio, mudo ou q\n" << Qt::flush;
             return;
         }
-        for (const QString& linha : QString::fromLocal8Bit(buf, int(n)).split(u'\n')) {
-            const QString l = linha.trimmed().toLower();
-            if (l.isEmpty())
-                continue;
-            if (l == u"q") {
-                QCoreApplication::quit();
-                return;
-            }
-            Estado novo;
-            if (!estadoDoNome(l, &novo)) {
-                saida() << "Use: ok, sem-papel, sem-ribbon, cabeca-aberta, pausada, buffer-cheio, mudo ou q\n" << Qt::flush;
-                continue;
-            }
-            mudar(novo, l);
-        }
+        mudar(novo, l);
     }
 };
 

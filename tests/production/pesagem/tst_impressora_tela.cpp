@@ -35,11 +35,14 @@ const char* const linhaImprime =
 class TstImpressoraTela : public QObject, PlantaDemoTela {
     Q_OBJECT
     double ordem = 0;
+    qint64 antes = 0;
 
+    // The weighings of the order since its screen opened.
     qint64 pesagens() const
     {
         return contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
-                          .arg(qint64(ordem)));
+                          .arg(qint64(ordem)))
+               - antes;
     }
     // The picanha order's screen printing to the port, the product checked,
     // in "Balança" with the weighing closed.
@@ -48,6 +51,8 @@ class TstImpressoraTela : public QObject, PlantaDemoTela {
         ArquivosPorta::portaImpressora().gravar(QStringLiteral("F_PesagemDesossaDetalhe"), QStringLiteral("PORTIMPRESSORA"), porta);
         abrirProduto(a, "1001");
         ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+        antes = 0;
+        antes = pesagens();
         QCOMPARE(a.modo(), int(feBalanca));
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
         a.tela->ordem.Edit3Exit();
@@ -78,11 +83,6 @@ private slots:
     {
         admin(plantaDemo);
         admin(linhaImprime);
-        admin("DELETE FROM zenta_pec.pesagem_desossa_log;"
-              "DELETE FROM zenta_pec.registro_capote;"
-              "DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao IN"
-              " (SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
-              "   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')");
     }
 
     void estado_data()
