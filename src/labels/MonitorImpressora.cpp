@@ -26,13 +26,15 @@ MonitorImpressora::MonitorImpressora(QObject* parent) : QObject(parent)
 
 MonitorImpressora::~MonitorImpressora()
 {
-    if (consulta_)
-        consulta_->thread->wait();
+    // Every query still on its way ends within its own wait.
+    for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        thread->wait();
 }
 
 void MonitorImpressora::definirPorta(const QString& porta)
 {
-    aguardar();
+    // A query of the last port still on its way is left to end by itself.
+    consulta_.reset();
     porta_ = porta;
     respondeu_ = false;
     repeticao_.stop();

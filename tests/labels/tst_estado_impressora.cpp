@@ -165,6 +165,9 @@ private slots:
     void monitor()
     {
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEstado"), 300);
+        QFile arquivo(ambiente->caminho(QStringLiteral("arquivo.prn")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
         {
             ImpressoraSimulada serial(ambiente->pasta.path(), Via::Serial, QStringLiteral("COM9"), QStringLiteral("mudo"));
             MonitorImpressora m;
@@ -194,6 +197,16 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m.situacao(), SituacaoImpressora::SemPapel, 4 * MonitorImpressora::kIntervaloMs);
             rede.estado(QStringLiteral("ok"));
             QTRY_COMPARE_WITH_TIMEOUT(m.situacao(), SituacaoImpressora::Pronta, 4 * MonitorImpressora::kIntervaloMs);
+
+            // Another port chosen while the silent one is still being asked:
+            // its late answer does not count for the new port.
+            rede.estado(QStringLiteral("mudo"));
+            m.consultar();
+            m.definirPorta(ambiente->caminho(QStringLiteral("arquivo.prn")));
+            m.aguardar();
+            QCOMPARE(m.situacao(), SituacaoImpressora::SemConsulta);
+            QTest::qWait(500);
+            QCOMPARE(m.situacao(), SituacaoImpressora::SemConsulta);
         }
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEstado"), 1000);
     }
