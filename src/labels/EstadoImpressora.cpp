@@ -89,9 +89,10 @@ RespostaImpressora consultarRede(const EnderecoImpressora& endereco, int esperaM
     return r;
 }
 
-// A serial printer: the line is put in raw mode (no echo, no line editing),
-// what an earlier answer left is dropped, and the answer is awaited once
-// the label sent before has left the port.
+// A serial printer: the line stops echoing and editing what comes in (its
+// speed, framing and flow control stay as the printer needs them), what an
+// earlier answer left is dropped, and the answer is awaited once the label
+// sent before has left the port.
 RespostaImpressora consultarSerial(const QString& caminho, int esperaMs)
 {
     RespostaImpressora r;
@@ -113,8 +114,8 @@ RespostaImpressora consultarSerial(const QString& caminho, int esperaMs)
     }
     r.via = ViaImpressora::Serial;
     termios tio {};
-    if (::tcgetattr(fd, &tio) == 0) {
-        ::cfmakeraw(&tio);
+    if (::tcgetattr(fd, &tio) == 0 && (tio.c_lflag & (ICANON | ECHO | ECHONL | ISIG | IEXTEN))) {
+        tio.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
         ::tcsetattr(fd, TCSANOW, &tio);
     }
     // A label still leaving a slow line would delay the answer past the wait.
