@@ -49,14 +49,22 @@ QString EstadoImpressoraTela::Texto(SituacaoImpressora situacao)
 
 void EstadoImpressoraTela::PortaEscolhida()
 {
+    sincronizaPorta();
+    monitor.consultar();
+}
+
+void EstadoImpressoraTela::sincronizaPorta()
+{
     const QString porta = tela().impressora.portaImpressora().trimmed();
     if (porta != monitor.porta())
         monitor.definirPorta(porta);
-    else
-        monitor.consultar();
 }
 
-void EstadoImpressoraTela::AntesDaEtiqueta() { monitor.aguardar(); }
+void EstadoImpressoraTela::AntesDaEtiqueta()
+{
+    sincronizaPorta();
+    monitor.aguardar();
+}
 
 void EstadoImpressoraTela::EtiquetaEnviada() { monitor.consultar(); }
 
@@ -64,6 +72,7 @@ bool EstadoImpressoraTela::PermiteImprimir()
 {
     if (!imprimeEtiquetas())
         return true;
+    sincronizaPorta();
     return !impressoraImpede(monitor.verificar());
 }
 

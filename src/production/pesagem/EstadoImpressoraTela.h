@@ -39,6 +39,9 @@ public:
     MonitorImpressora monitor;
 
 private:
+    // The port the labels go to now is the one watched (a port set
+    // without the chooser is taken up here).
+    void sincronizaPorta();
     void mudou(SituacaoImpressora situacao);
     bool imprimeEtiquetas() const;
     bool emUnidade() const;
