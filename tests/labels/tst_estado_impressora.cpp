@@ -135,8 +135,8 @@ private slots:
     }
 
     // A label to a network printer named in the port map, or by its address
-    // itself, is at the printer byte for byte (Windows-1252 for a print
-    // file); an address nobody answers on is the Part's failure.
+    // itself, is at the printer byte for byte; an address nobody answers on
+    // is the usual failure to open the printer's port.
     void etiquetaPelaRede()
     {
         ImpressoraSimulada impressora(ambiente->pasta.path(), Via::Rede, QStringLiteral("LPT2"));
