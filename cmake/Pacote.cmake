@@ -10,6 +10,8 @@ install(PROGRAMS $<TARGET_FILE:simulador-balanca> DESTINATION ${CMAKE_INSTALL_BI
         RENAME desossa-simulador-balanca)
 install(PROGRAMS $<TARGET_FILE:simulador-leitor> DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME desossa-simulador-leitor)
+install(PROGRAMS $<TARGET_FILE:simulador-impressora> DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RENAME desossa-simulador-impressora)
 install(DIRECTORY db/ DESTINATION ${CMAKE_INSTALL_DATADIR}/desossa/db
         FILES_MATCHING PATTERN "*.sql" PATTERN "*.md" PATTERN "*.png")
 install(FILES tools/roteiros/demo-balanca.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/desossa/roteiros)

@@ -9,7 +9,9 @@
 #   echo "15.2 E" > <demo folder>/balanca      echo "7891234567895" > <demo folder>/leitor
 # Labels go to the private CUPS of scripts/cups.sh (queues Zebra_ZT230, the
 # default, and Generic_Text_Only, whose printers capture what they receive
-# under var/cups/captura/) or, for the port "LPT1", to var/cups/captura/LPT1.prn.
+# under var/cups/captura/) or, for the port "LPT1", to var/cups/captura/LPT1.prn;
+# the port "LPT2" is a network ZPL printer (simulador-impressora, also on the
+# serial "COM3") whose state can be typed:  echo sem-papel > <demo folder>/impressora
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -66,6 +68,24 @@ if [[ -x "$tools/simulador-balanca" && -x "$tools/simulador-leitor" ]]; then
   echo "Simulated devices in $demo: type weights into $demo/balanca, codes into $demo/leitor."
 else
   echo "Scale and reader simulators not built ($tools): the demo terminal runs without devices."
+fi
+
+# The label printer of the line: a ZPL printer on the network (port "LPT2")
+# and on a serial port ("COM3"), the same simulated printer; its state is
+# typed into <demo folder>/impressora (ok, sem-papel, mudo, ...).
+if [[ -x "$tools/simulador-impressora" ]]; then
+  etiquetas="$repo/var/cups/captura/impressora"
+  mkfifo "$demo/impressora"
+  exec 5<>"$demo/impressora"
+  "$tools/simulador-impressora" --tcp 0 --pty "$demo/com3" --captura "$etiquetas" <&5 >"$demo/impressora.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do grep -q 'TCP 127.0.0.1:' "$demo/impressora.log" 2>/dev/null && [[ -e "$demo/com3" ]] && break; sleep 0.1; done
+  porta=$(grep -o 'TCP 127.0.0.1:[0-9]*' "$demo/impressora.log" | head -n1 | cut -d: -f2)
+  if [[ -n "$porta" ]]; then
+    printf 'LPT2=tcp://127.0.0.1:%s\nCOM3=%s\n' "$porta" "$demo/com3" >> "$config"
+    echo "Network label printer on LPT2 (tcp://127.0.0.1:$porta), the same printer on the serial COM3:"
+    echo "  labels in $etiquetas/, its state with: echo sem-papel > $demo/impressora  (ok, sem-ribbon, cabeca-aberta, pausada, buffer-cheio, mudo)"
+  fi
 fi
 
 "$build/host/desossa-host" "$@"

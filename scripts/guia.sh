@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Renders the pictures of the operator's guide with the tests that draw them
 # (windows offscreen, the weighing report, a label through the ZPL renderer;
-# the rack's label summary and the return windows as their own tests draw
-# them) and copies them into docs/guia/, so the guide always shows the
+# the rack's label summary, the return windows and the printer's panel as
+# their own tests draw them) and copies them into docs/guia/, so the guide always shows the
 # current windows. The return window is the README's picture, which the guide
 # shows too. Run by "make guide"; commit docs/ afterwards.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno)" "$repo/scripts/run-tests.sh"
+CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno|tst_impressora_tela)" "$repo/scripts/run-tests.sh"
 destino="$repo/docs/guia"
 mkdir -p "$destino"
 copiar() { cp "$1" "$destino/$2"; realpath --relative-to="$repo" "$destino/$2"; }
@@ -34,3 +34,7 @@ copiar "$fotos/TF_PesagemDesossaRetorno.png" ../retorno-materia-prima.png
 copiar "$fotos/TF_PesagemDesossaRetornoEstorno.png" retorno-estorno.png
 copiar "$fotos/TF_VerificaSenha.png" verifica-senha.png
 copiar "$fotos/TF_Impressao2Via_retorno.png" segunda-via.png
+copiar "$fotos/TF_PesagemDesossaDetalhe_impressora.png" impressora-tela.png
+for estado in sem-papel sem-ribbon cabeca-aberta pausada buffer-cheio mudo; do
+  copiar "$fotos/impressora_$estado.png" "impressora-$estado.png"
+done

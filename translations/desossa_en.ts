@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="23"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="309"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="310"/>
         <source>O.P.</source>
         <translation>P.O.</translation>
     </message>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="102"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="149"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="150"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
@@ -247,232 +247,232 @@
         <translation>Scale disconnected! Trying to reconnect ...</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="125"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="126"/>
         <source>Tara Carretilha</source>
         <translation>Trolley Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="127"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
         <source>Gancheira</source>
         <translation>Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
         <source>Peças na gancheira</source>
         <translation>Pieces on the rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
         <source>Tara Gancheira</source>
         <translation>Rack Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="131"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="132"/>
         <source>Balancim</source>
         <translation>Gambrel</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="143"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="154"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="144"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="155"/>
         <source>Recipiente</source>
         <translation>Container</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="145"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="146"/>
         <source>Varas</source>
         <translation>Rods</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="156"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="157"/>
         <source>Vara</source>
         <translation>Rod</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="158"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="159"/>
         <source>Total Tara</source>
         <translation>Total Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="187"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="188"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="189"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="190"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="191"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="192"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="200"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="201"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="202"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="203"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="210"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="211"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="222"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="223"/>
         <source>Etiqueta</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="225"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="225"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
         <source>Pesquisar pallet ou lote agrupado &lt;F3&gt;</source>
         <translation>Search pallet or grouped lot &lt;F3&gt;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="234"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="235"/>
         <source>Endereçamento</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="246"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="247"/>
         <source>Mensagem de Leitura</source>
         <translation>Reading Message</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="250"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="251"/>
         <source>Peso Confirmado!</source>
         <translation>Weight Confirmed!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="265"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="266"/>
         <source>.. Aguarde executando validações</source>
         <translation>.. Please wait, running checks</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="291"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="292"/>
         <source>Dia</source>
         <translation>Day</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="296"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="314"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
-        <source>Registrado</source>
-        <translation>Recorded</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
+        <source>Registrado</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
         <source>Restante</source>
         <translation>Remaining</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="327"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="356"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-&amp;Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Grade</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-&amp;Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
         <source>Informar uma parada da produção</source>
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
         <source>&amp;Leitor</source>
         <translation>Rea&amp;der</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
         <source>Configurar a porta do leitor</source>
         <translation>Set up the reader port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
         <source>&amp;Impressora</source>
         <translation>Pri&amp;nter</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Choose the label printer port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Return Raw Material</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Weigh the raw material coming back from the line</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
         <source>&amp;Carregar GRF</source>
         <translation>Load GR&amp;F</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Send graphics to the label printer</translation>
     </message>
@@ -2467,32 +2467,37 @@
         <translation>Slaughter Date read(%1) differs from the Raw Material given in the PO!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="54"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <source>Não é possível confirmar a pesagem! %1</source>
+        <translation>The weighing cannot be confirmed! %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="95"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>The Lot must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="219"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="221"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
@@ -2617,18 +2622,18 @@
         <translation>The Hook Rack label was already dismantled on %1 by user %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="85"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="91"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>The Label Layout must be set in the Production Line register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="87"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="103"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="93"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="109"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>Layout (%1) is inactive! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="101"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="107"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>The Label Layout must be set in the Slaughter Destination register!!!</translation>
     </message>
@@ -2728,6 +2733,11 @@
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="80"/>
         <source>Terminal: %1%2</source>
         <translation>Terminal: %1%2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="255"/>
+        <source>Não é possível abrir Pesagem! %1</source>
+        <translation>The weighing cannot be opened! %1</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
@@ -3074,6 +3084,36 @@
         <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
         <source>etiqueta sem código de barras</source>
         <translation>label without barcode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="38"/>
+        <source>Impressora com a cabeça aberta!</source>
+        <translation>Printer head open!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="39"/>
+        <source>Impressora sem papel!</source>
+        <translation>Printer out of paper!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="40"/>
+        <source>Impressora sem ribbon!</source>
+        <translation>Printer out of ribbon!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="41"/>
+        <source>Impressora pausada!</source>
+        <translation>Printer paused!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="42"/>
+        <source>Impressora com o buffer cheio!</source>
+        <translation>Printer buffer full!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="43"/>
+        <source>Impressora não responde!</source>
+        <translation>Printer not responding!</translation>
     </message>
 </context>
 <context>

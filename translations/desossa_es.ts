@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="23"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="309"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="310"/>
         <source>O.P.</source>
         <translation>O.P.</translation>
     </message>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="102"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="149"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="150"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
@@ -247,232 +247,232 @@
         <translation>¡Balanza desconectada! Intentando reconectar ...</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="125"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="126"/>
         <source>Tara Carretilha</source>
         <translation>Tara Carretilla</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="127"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
         <source>Gancheira</source>
         <translation>Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
         <source>Peças na gancheira</source>
         <translation>Piezas en el gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
         <source>Tara Gancheira</source>
         <translation>Tara Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="131"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="132"/>
         <source>Balancim</source>
         <translation>Balancín</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="143"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="154"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="144"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="155"/>
         <source>Recipiente</source>
         <translation>Recipiente</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="145"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="146"/>
         <source>Varas</source>
         <translation>Varas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="156"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="157"/>
         <source>Vara</source>
         <translation>Vara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="158"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="159"/>
         <source>Total Tara</source>
         <translation>Total Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="187"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="188"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="189"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="190"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="191"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="192"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="200"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="201"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="202"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="203"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="210"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="211"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="222"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="223"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="225"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="225"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
         <source>Pesquisar pallet ou lote agrupado &lt;F3&gt;</source>
         <translation>Buscar pallet o lote agrupado &lt;F3&gt;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="234"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="235"/>
         <source>Endereçamento</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="246"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="247"/>
         <source>Mensagem de Leitura</source>
         <translation>Mensaje de Lectura</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="250"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="251"/>
         <source>Peso Confirmado!</source>
         <translation>¡Peso Confirmado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="265"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="266"/>
         <source>.. Aguarde executando validações</source>
         <translation>.. Espere, ejecutando validaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="291"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="292"/>
         <source>Dia</source>
         <translation>Día</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="296"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="314"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
-        <source>Registrado</source>
-        <translation>Registrado</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
+        <source>Registrado</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="327"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="356"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Tipif.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-C&amp;alid.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-Pe&amp;so</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="382"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
         <source>Configurar a porta do leitor</source>
         <translation>Configurar el puerto del lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
         <source>&amp;Impressora</source>
         <translation>&amp;Impresora</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Elegir el puerto de la impresora de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Retornar Materia Prima</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Pesar la materia prima que vuelve de la línea</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Enviar gráficos a la impresora de etiquetas</translation>
     </message>
@@ -2467,32 +2467,37 @@
         <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima Informada en la OP!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="54"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <source>Não é possível confirmar a pesagem! %1</source>
+        <translation>¡No es posible confirmar el pesaje! %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="95"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="219"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="221"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2617,18 +2622,18 @@
         <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="85"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="91"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el Registro de Línea de Producción!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="87"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="103"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="93"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="109"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="101"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="107"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
@@ -2728,6 +2733,11 @@
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="80"/>
         <source>Terminal: %1%2</source>
         <translation>Terminal: %1%2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="255"/>
+        <source>Não é possível abrir Pesagem! %1</source>
+        <translation>¡No es posible abrir el pesaje! %1</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
@@ -3074,6 +3084,36 @@
         <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
         <source>etiqueta sem código de barras</source>
         <translation>etiqueta sin código de barras</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="38"/>
+        <source>Impressora com a cabeça aberta!</source>
+        <translation>¡Impresora con el cabezal abierto!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="39"/>
+        <source>Impressora sem papel!</source>
+        <translation>¡Impresora sin papel!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="40"/>
+        <source>Impressora sem ribbon!</source>
+        <translation>¡Impresora sin cinta!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="41"/>
+        <source>Impressora pausada!</source>
+        <translation>¡Impresora en pausa!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="42"/>
+        <source>Impressora com o buffer cheio!</source>
+        <translation>¡Impresora con el búfer lleno!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstadoImpressoraTela.cpp" line="43"/>
+        <source>Impressora não responde!</source>
+        <translation>¡La impresora no responde!</translation>
     </message>
 </context>
 <context>

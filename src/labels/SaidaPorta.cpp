@@ -1,6 +1,7 @@
 #include "labels/SaidaPorta.h"
 
 #include "labels/ImpressoraCups.h"
+#include "labels/ImpressoraRede.h"
 #include "labels/PortaDispositivo.h"
 #include "labels/SaidaImpressora.h"
 
@@ -53,5 +54,7 @@ std::unique_ptr<SaidaPorta> SaidaPorta::daPorta(const QString& porta, bool prnIm
 {
     if (porta == QLatin1String("TSPRN") || (prnImpressora && porta == QLatin1String("PRN")))
         return std::make_unique<SaidaImpressoraAtual>();
+    if (const auto endereco = EnderecoRedeDaPorta(porta))
+        return SaidaImpressoraRede(*endereco);
     return std::make_unique<SaidaDispositivo>(SaidaImpressora::caminhoDispositivo(porta));
 }

@@ -16,7 +16,8 @@ public:
     virtual bool fechar(QString* motivo) = 0;
 
     // The output of a port name: "TSPRN" (exact; "PRN" too when prnImpressora)
-    // is the current printer, any other name the device or file the module's
-    // port map gives for it.
+    // is the current printer, a network printer's address ("tcp://...", as
+    // the name or its port-map entry) a connection to it, any other name the
+    // device or file the module's port map gives for it.
     static std::unique_ptr<SaidaPorta> daPorta(const QString& porta, bool prnImpressora = false);
 };

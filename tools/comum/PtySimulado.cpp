@@ -55,3 +55,25 @@ void SairNosSinais()
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGTERM, &sa, nullptr);
 }
+
+void OuvirTeclado(QObject* dono, const std::function<void(const QString& linha)>& linha)
+{
+    auto* teclado = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, dono);
+    QObject::connect(teclado, &QSocketNotifier::activated, dono, [teclado, linha] {
+        char buf[512];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf - 1);
+        if (n <= 0) {
+            teclado->setEnabled(false);
+            return;
+        }
+        for (const QString& l : QString::fromLocal8Bit(buf, int(n)).split(u'\n')) {
+            const QString t = l.trimmed();
+            if (t == u"q") {
+                QCoreApplication::quit();
+                return;
+            }
+            if (!t.isEmpty())
+                linha(t);
+        }
+    });
+}

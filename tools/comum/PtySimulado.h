@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QString>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -133,3 +135,8 @@ QByteArray TextoComEscapes(const QString& texto);
 
 // SIGINT and SIGTERM end the event loop normally (links are removed).
 void SairNosSinais();
+
+// Each line typed on the keyboard (standard input), trimmed and not empty,
+// goes to the handler; "q" ends the event loop. Without a keyboard (a run in
+// the background) nothing more is read.
+void OuvirTeclado(QObject* dono, const std::function<void(const QString& linha)>& linha);

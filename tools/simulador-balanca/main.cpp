@@ -100,8 +100,7 @@ public:
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, &Balanca::tique);
         t->start(intervalo);
-        auto* teclado = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-        connect(teclado, &QSocketNotifier::activated, this, [this, teclado] { tecla(teclado); });
+        OuvirTeclado(this, [this](const QString& linha) { tecla(linha); });
     }
 
 private:
@@ -138,42 +137,27 @@ private:
             enviar();
     }
 
-    void tecla(QSocketNotifier* teclado)
+    void tecla(const QString& l)
     {
-        char buf[256];
-        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf - 1);
-        if (n <= 0) {
-            teclado->setEnabled(false); // no keyboard (background run): the script goes on
-            return;
-        }
-        for (const QString& linha : QString::fromLocal8Bit(buf, int(n)).split(u'\n')) {
-            const QString l = linha.trimmed();
-            if (l.isEmpty())
-                continue;
-            if (l == u"q") {
-                QCoreApplication::quit();
+        if (l.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0 ||
+            l.compare(QStringLiteral("i"), Qt::CaseInsensitive) == 0) {
+            atual.estavel = l.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0;
+        } else {
+            const QStringList partes = l.split(QRegularExpression(QStringLiteral("\\s+")));
+            bool ok = false;
+            const double peso = QString(partes[0]).replace(u',', u'.').toDouble(&ok);
+            if (!ok) {
+                saida() << "Use: PESO [E|I], E, I ou q\n" << Qt::flush;
                 return;
             }
-            if (l.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0 ||
-                l.compare(QStringLiteral("i"), Qt::CaseInsensitive) == 0) {
-                atual.estavel = l.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0;
-            } else {
-                const QStringList partes = l.split(QRegularExpression(QStringLiteral("\\s+")));
-                bool ok = false;
-                const double peso = QString(partes[0]).replace(u',', u'.').toDouble(&ok);
-                if (!ok) {
-                    saida() << "Use: PESO [E|I], E, I ou q\n" << Qt::flush;
-                    continue;
-                }
-                roteiro.clear(); // the keyboard takes over from the script
-                atual.peso = peso;
-                atual.estavel = partes.size() < 2 || partes[1].compare(QStringLiteral("I"), Qt::CaseInsensitive) != 0;
-            }
-            saida() << "Peso " << QString::number(atual.peso, 'f', 3) << " kg "
-                    << (atual.estavel ? "estável" : "instável") << "\n" << Qt::flush;
-            if (protocoloUnico)
-                saida() << "(enviado quando o terminal pedir)\n" << Qt::flush;
+            roteiro.clear(); // the keyboard takes over from the script
+            atual.peso = peso;
+            atual.estavel = partes.size() < 2 || partes[1].compare(QStringLiteral("I"), Qt::CaseInsensitive) != 0;
         }
+        saida() << "Peso " << QString::number(atual.peso, 'f', 3) << " kg "
+                << (atual.estavel ? "estável" : "instável") << "\n" << Qt::flush;
+        if (protocoloUnico)
+            saida() << "(enviado quando o terminal pedir)\n" << Qt::flush;
     }
 };
 

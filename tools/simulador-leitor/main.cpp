@@ -76,21 +76,7 @@ int main(int argc, char** argv)
     if (!codigos.isEmpty())
         roteiro.start(qMax(1, p.value(optIntervalo).toInt()));
 
-    QSocketNotifier teclado(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&teclado, &QSocketNotifier::activated, [&] {
-        char buf[512];
-        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf - 1);
-        if (n <= 0) {
-            teclado.setEnabled(false);
-            return;
-        }
-        for (const QString& l : QString::fromLocal8Bit(buf, int(n)).split(u'\n')) {
-            if (l.trimmed() == u"q")
-                QCoreApplication::quit();
-            else if (!l.trimmed().isEmpty())
-                enviar(l.trimmed());
-        }
-    });
+    OuvirTeclado(&app, [&](const QString& linha) { enviar(linha); });
     // Whatever the terminal sends to the reader is read and ignored.
     QSocketNotifier mestre(pty.mestre(), QSocketNotifier::Read);
     QObject::connect(&mestre, &QSocketNotifier::activated, [&] { pty.ler(); });

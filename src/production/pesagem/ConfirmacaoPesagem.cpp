@@ -44,6 +44,13 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     if (u.pnlParar->isVisible())
         QCoreApplication::postEvent(&tela(), new QEvent(QEvent::Type(1025)));
 
+    // Nothing is recorded for a label the printer cannot print.
+    if (!tela().estadoImpressora.PermiteImprimir()) {
+        e.PermiteGravar = false;
+        recusaGrande(TextoPesagem::tr("Não é possível confirmar a pesagem! %1").arg(tela().estadoImpressora.TextoAtual()), 27, true);
+        return;
+    }
+
     if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
         if (!doPacoteBalanca) {
             if (u.SpeedButton10->text() != ModosEntrada::CaptionAbrir) {

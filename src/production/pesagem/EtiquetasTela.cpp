@@ -15,6 +15,7 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -70,11 +71,16 @@ void EtiquetasTela::recusar(const QString& mensagem)
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
 {
-    // Inside a weighing unit the label waits for the unit's commit, which sends it.
+    tela().estadoImpressora.AntesDaEtiqueta();
+    // Inside a weighing unit the label waits for the unit's commit, which
+    // sends it; the printer is asked for its state once it has the label.
     UnidadePesagem* unidade = UnidadePesagem::atual();
-    if (!unidade)
+    if (!unidade) {
+        const auto depois = qScopeGuard([this] { tela().estadoImpressora.EtiquetaEnviada(); });
         return ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
+    }
     unidade->guardaEtiqueta(tela().impressora.portaImpressora(), ComporLinhasLayout(layout.asFloat(), parametros, &compostos_));
+    unidade->aposGravar(QStringLiteral("estadoImpressora"), [this] { tela().estadoImpressora.EtiquetaEnviada(); });
 }
 
 void EtiquetasTela::ImprimirEtiquetaLinha()

@@ -31,6 +31,7 @@ void ImpressoraTela::LePortaImpressora()
         return;
     F_PesagemQuarteioImpressora->definirPorta(
         ArquivosPorta::portaImpressora().valor(tela().objectName(), QStringLiteral("PORTIMPRESSORA"), portaImpressora()));
+    tela().estadoImpressora.PortaEscolhida();
 }
 
 QString ImpressoraTela::portaImpressora() const
@@ -82,8 +83,10 @@ void ImpressoraTela::PreparaListaGraficos()
 
 void ImpressoraTela::b_ImpressoraClick()
 {
-    if (F_PesagemQuarteioImpressora)
-        Interacao::atual().exibirModal(*F_PesagemQuarteioImpressora);
+    if (!F_PesagemQuarteioImpressora)
+        return;
+    Interacao::atual().exibirModal(*F_PesagemQuarteioImpressora);
+    tela().estadoImpressora.PortaEscolhida();
 }
 
 void ImpressoraTela::B_CarregarGRFClick()

@@ -249,6 +249,13 @@ void ModosEntrada::SpeedButton10Click()
         return;
     }
     if (ui().SpeedButton10->text() == CaptionAbrir && modoComBalanca(m)) {
+        // No weighing is opened for a label the printer cannot print.
+        if (!tela().estadoImpressora.PermiteAbrir()) {
+            tela().ciclo.TocarSom(1);
+            Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível abrir Pesagem! %1").arg(tela().estadoImpressora.TextoAtual()),
+                                           Interacao::Icone::Aviso, QMessageBox::Ok);
+            return;
+        }
         tela().balancas.LigaBalanca(true);
         captionF1(CaptionEncerrar);
         estado().Pesando = true;

@@ -18,7 +18,7 @@ QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
 
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista)
     : TCF_PesagemDesossaDetalhe(janelaLista), ciclo(*this), modos(*this), teclas(*this), balancas(*this),
-      leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this),
+      leitor(*this), taras(*this), ordem(*this), impressora(*this), estadoImpressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this),
       retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this),
       entradaRetida(
           [](const QEvent& evento) {

@@ -28,6 +28,8 @@
 //   OrdemLoteProduto     the screen's order list, product and lot checks and
 //                        searches, DefineFormaEntradaOP (ConsultasOrdemLoteProduto)
 //   ImpressoraTela       the printer-port chooser and the graphics packages
+//   EstadoImpressoraTela the printer's own state (~HS) in lblImpressoraEstado, and
+//                        what it holds back while the printer cannot print
 //   LeituraEtiqueta      raw-material label reading (from LeitorTela::DataPacketLeitorPacket)
 //                        and the stock record of the box read (Q_LoteEntrada) (ConsultasLeituraEtiqueta;
 //                        TipoCodigoLido what a code is, PrimeiraEtapaLeitura the first stage,
@@ -68,6 +70,7 @@
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
 #include "production/pesagem/EntradaRetida.h"
+#include "production/pesagem/EstadoImpressoraTela.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/EstornoPesagem.h"
 #include "production/pesagem/EtiquetasGancheira.h"
@@ -112,6 +115,7 @@ public:
     TarasTotais taras;
     OrdemLoteProduto ordem;
     ImpressoraTela impressora;
+    EstadoImpressoraTela estadoImpressora;
     LeituraEtiqueta leitura;
     RequisitosDestino destino;
     EtiquetasTela etiquetas;
