@@ -30,17 +30,32 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   tara_total_vara           numeric(12,3),
   tara_balancim             numeric(12,3),
   sq_conta_corrente_entrada numeric(12),   -- the product's stock entry posted for the weighing
-  sq_conta_corrente_saida   numeric(12)    -- the raw material's stock exit posted for it
+  sq_conta_corrente_saida   numeric(12),   -- the raw material's stock exit posted for it
+  codigo_empresa            numeric(10)    -- its order's company, kept by the trigger below (row security reads it)
 );
 -- The list sums an order's weighings from the index alone (a heavy day is
--- tens of thousands of them); numbers run per order.
+-- tens of thousands of them, each checked against the user's companies);
+-- numbers run per order.
 CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
-  INCLUDE (peso, id_local_producao);
+  INCLUDE (peso, id_local_producao, codigo_empresa);
 -- The container suggestion looks for today's weighings of a product.
 CREATE INDEX pesagem_desossa_produto_data ON zenta_pec.pesagem_desossa (sequencial_produto, data_movimento);
 -- The stop control looks for the terminal's latest weighings.
 CREATE INDEX pesagem_desossa_terminal ON zenta_pec.pesagem_desossa (nome_terminal, data_movimento DESC);
 CREATE SEQUENCE zenta_pec.sq_pesagem_desossa;
+
+-- A weighing carries its order's company, whoever writes it: the company of
+-- the order as it is, read with the owner's rights (a terminal that may not
+-- see the order gets it too, and its row security then refuses the row).
+CREATE FUNCTION zenta_pec.pesagem_desossa__empresa_da_ordem() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  SELECT o.codigo_empresa INTO NEW.codigo_empresa
+    FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao = NEW.id_ordem_producao;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pesagem_desossa_empresa BEFORE INSERT OR UPDATE OF id_ordem_producao, codigo_empresa
+  ON zenta_pec.pesagem_desossa FOR EACH ROW EXECUTE FUNCTION zenta_pec.pesagem_desossa__empresa_da_ordem();
 
 CREATE TABLE zenta_pec.pesagem_desossa_log (
   id_pesagem_desossa_log  numeric(12) PRIMARY KEY,

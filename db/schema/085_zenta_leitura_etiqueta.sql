@@ -39,5 +39,5 @@ SELECT b.id_lote_entrada, b.codigo_setor, b.setor, b.codigo_motivo, b.motivo, b.
 
 -- A box read is refused when a deboning weighing already consumed it: the
 -- weighings are looked up by the box they consumed.
-CREATE INDEX pesagem_desossa_lote_entrada ON zenta_pec.pesagem_desossa (id_lote_entrada)
+CREATE INDEX pesagem_desossa_lote_entrada ON zenta_pec.pesagem_desossa (id_lote_entrada) INCLUDE (codigo_empresa)
  WHERE id_lote_entrada IS NOT NULL;

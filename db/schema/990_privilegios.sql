@@ -96,8 +96,22 @@ END $$;
 
 -- Companies apart: the terminal sees and writes the rows of the companies its
 -- user may work with (zenta.usuario_empresa), by the row's company or by its
--- order's. The administration sees every row. The companies are read once
--- per statement (an InitPlan), so the list and the screen keep their plans.
+-- order's (a weighing carries its order's company, so that the list's sums
+-- stay index-only scans). The administration sees every row. The companies
+-- are read once per statement (an InitPlan), so the list and the screen keep
+-- their plans.
+--
+-- The plant's keys are numeric, and a statement's own conditions may use an
+-- index under row security only when their operators are leakproof: the
+-- numeric comparisons are (they raise no error and tell nothing but their
+-- answer), and are declared so; otherwise every key lookup of a table with a
+-- policy would read the whole table.
+ALTER FUNCTION pg_catalog.numeric_eq(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ne(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_lt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_le(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_gt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ge(numeric, numeric) LEAKPROOF;
 DO $$
 DECLARE
   r record;
@@ -120,7 +134,7 @@ BEGIN
     ('zenta_ven', 'parametros', 'empresa'),
     ('zenta_ven', 'recepcao_produto', 'empresa'),
     ('zenta_ven', 'conta_corrente_produto', 'empresa'),
-    ('zenta_pec', 'pesagem_desossa', 'ordem'),
+    ('zenta_pec', 'pesagem_desossa', 'empresa'),
     ('zenta_pec', 'pesagem_desossa_log', 'ordem'),
     ('zenta_pec', 'entrada_desossa_retorno', 'ordem'),
     ('zenta_pcp', 'ordem_producao_terminal', 'ordem'),
