@@ -69,6 +69,14 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
   SELECT coalesce(array_agg(u.codigo_empresa), '{}') FROM zenta.usuario_empresa u WHERE u.usuario = session_user
 $$;
 
+-- The one company the session's user may work with, as the weighings carry
+-- it; null when the user has several (or none).
+CREATE FUNCTION zenta.empresa_unica_usuario() RETURNS bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT CASE WHEN count(*) = 1 THEN min(u.codigo_empresa)::bigint END
+    FROM zenta.usuario_empresa u WHERE u.usuario = session_user
+$$;
+
 -- The session's date and number formats; also forgets the per-session rows
 -- of sessions that have ended (Oracle drops them with the session).
 CREATE PROCEDURE zenta.set_nls_parameters()

@@ -31,7 +31,10 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   tara_balancim             numeric(12,3),
   sq_conta_corrente_entrada numeric(12),   -- the product's stock entry posted for the weighing
   sq_conta_corrente_saida   numeric(12),   -- the raw material's stock exit posted for it
-  codigo_empresa            numeric(10)    -- its order's company, kept by the trigger below (row security reads it)
+  -- Its order's company, kept by the trigger below for row security, which
+  -- compares it on every weighing the list sums: a bigint, cheaper to
+  -- compare than the plant's numeric keys.
+  codigo_empresa            bigint
 );
 -- The list sums an order's weighings from the index alone (a heavy day is
 -- tens of thousands of them, each checked against the user's companies);
@@ -56,6 +59,8 @@ BEGIN
 END $$;
 CREATE TRIGGER pesagem_desossa_empresa BEFORE INSERT OR UPDATE OF id_ordem_producao, codigo_empresa
   ON zenta_pec.pesagem_desossa FOR EACH ROW EXECUTE FUNCTION zenta_pec.pesagem_desossa__empresa_da_ordem();
+-- Also for rows that arrive in replication mode (bulk loads, other sites).
+ALTER TABLE zenta_pec.pesagem_desossa ENABLE ALWAYS TRIGGER pesagem_desossa_empresa;
 
 CREATE TABLE zenta_pec.pesagem_desossa_log (
   id_pesagem_desossa_log  numeric(12) PRIMARY KEY,

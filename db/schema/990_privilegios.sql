@@ -116,6 +116,13 @@ DO $$
 DECLARE
   r record;
   v_empresa constant text := 'codigo_empresa = ANY ((SELECT zenta.empresas_usuario())::numeric[])';
+  -- The weighings: one comparison of a bigint per row for a user of one
+  -- company (the list sums tens of thousands of them), the list otherwise.
+  v_pesagem constant text :=
+    'CASE WHEN (SELECT zenta.empresa_unica_usuario()) IS NOT NULL'
+    ' THEN codigo_empresa = (SELECT zenta.empresa_unica_usuario())'
+    ' ELSE codigo_empresa = ANY ((SELECT zenta.empresas_usuario()::bigint[])::bigint[]) END';
+  v_politica text;
   v_ordem constant text := 'EXISTS (SELECT 1 FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao = %s.id_ordem_producao)';
 BEGIN
   FOR r IN SELECT * FROM (VALUES
@@ -134,7 +141,7 @@ BEGIN
     ('zenta_ven', 'parametros', 'empresa'),
     ('zenta_ven', 'recepcao_produto', 'empresa'),
     ('zenta_ven', 'conta_corrente_produto', 'empresa'),
-    ('zenta_pec', 'pesagem_desossa', 'empresa'),
+    ('zenta_pec', 'pesagem_desossa', 'pesagem'),
     ('zenta_pec', 'pesagem_desossa_log', 'ordem'),
     ('zenta_pec', 'entrada_desossa_retorno', 'ordem'),
     ('zenta_pcp', 'ordem_producao_terminal', 'ordem'),
@@ -142,10 +149,10 @@ BEGIN
     ('zenta_pcp', 'ordem_producao_lote', 'ordem')
   ) AS t(esquema, tabela, por) LOOP
     EXECUTE format('ALTER TABLE %I.%I ENABLE ROW LEVEL SECURITY', r.esquema, r.tabela);
+    v_politica := CASE r.por WHEN 'empresa' THEN v_empresa WHEN 'pesagem' THEN v_pesagem
+                              ELSE format(v_ordem, quote_ident(r.tabela)) END;
     EXECUTE format('CREATE POLICY empresa_do_usuario ON %I.%I TO desossa_terminal USING (%s) WITH CHECK (%s)',
-                   r.esquema, r.tabela,
-                   CASE r.por WHEN 'empresa' THEN v_empresa ELSE format(v_ordem, quote_ident(r.tabela)) END,
-                   CASE r.por WHEN 'empresa' THEN v_empresa ELSE format(v_ordem, quote_ident(r.tabela)) END);
+                   r.esquema, r.tabela, v_politica, v_politica);
     EXECUTE format('CREATE POLICY administracao ON %I.%I TO desossa_admin USING (true) WITH CHECK (true)',
                    r.esquema, r.tabela);
   END LOOP;
