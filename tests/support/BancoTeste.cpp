@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <libpq-fe.h>
 #include <mutex>
@@ -39,6 +40,19 @@ PGconn* conectar(const QString& conninfo)
     }
     return conn;
 }
+
+#if defined(__SANITIZE_THREAD__)
+// Under ThreadSanitizer, Qt's own thread pool (where Qt Gui converts the
+// images of the windows it paints, strip by strip) keeps one thread for the
+// whole run: its threads would otherwise hand Qt's memory to one another
+// through locks the sanitizer cannot see. The module starts no work there.
+void umaThreadNoPoolDoQt()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
+Q_COREAPP_STARTUP_FUNCTION(umaThreadNoPoolDoQt)
+#endif
 
 } // namespace
 
