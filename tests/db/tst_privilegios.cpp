@@ -58,6 +58,19 @@ const QString EstadoOutraEmpresa = QStringLiteral(
     "  UNION ALL SELECT 's' || last_value FROM zenta_pcp.sq_numero_caixa"
     "  UNION ALL SELECT 'y' || coalesce(sql, '') FROM zenta_ven.layout_exp) t(x)");
 
+using Casos = QList<QPair<const char*, QString>>;
+
+// Each case on the login's own session and on the application role's.
+void nasDuasSessoes(const Casos& casos)
+{
+    QTest::addColumn<QString>("sessao");
+    QTest::addColumn<QString>("sql");
+    for (const auto& [nome, sql] : casos) {
+        QTest::addRow("%s, login", nome) << Login << sql;
+        QTest::addRow("%s, papel da aplicacao", nome) << Papel << sql;
+    }
+}
+
 } // namespace
 
 class TstPrivilegios : public QObject {
@@ -95,9 +108,7 @@ private slots:
     // server (insufficient privilege, or row security), or reaching no row.
     void recusado_data()
     {
-        QTest::addColumn<QString>("sessao");
-        QTest::addColumn<QString>("sql");
-        const QList<QPair<const char*, QString>> ataques = {
+        const Casos ataques = {
             {"layout reescrito",
              "UPDATE zenta_ven.layout_exp SET sql = '(SELECT setval(''zenta_pcp.sq_numero_caixa'', 7))'"},
             {"layout novo", "INSERT INTO zenta_ven.layout_exp (id_layout_exp, descricao, sql) VALUES (99, 'x', 'select 1')"},
@@ -121,10 +132,7 @@ private slots:
              " localtimestamp, 2, 1, 'E', 10)"},
             {"outra empresa lida", "SELECT 1 FROM zenta_pcp.ordem_producao WHERE codigo_empresa = 2"},
         };
-        for (const auto& [nome, sql] : ataques) {
-            QTest::addRow("%s, login", nome) << Login << sql;
-            QTest::addRow("%s, papel da aplicacao", nome) << Papel << sql;
-        }
+        nasDuasSessoes(ataques);
     }
     void recusado()
     {
@@ -141,9 +149,7 @@ private slots:
     // draws from, the stored code it calls, the scratch rows of its session.
     void permitido_data()
     {
-        QTest::addColumn<QString>("sessao");
-        QTest::addColumn<QString>("sql");
-        const QList<QPair<const char*, QString>> usos = {
+        const Casos usos = {
             {"ordens da empresa", "SELECT 1 FROM zenta_pcp.ordem_producao WHERE codigo_empresa = 1"},
             {"numero da caixa", "SELECT zenta_pcp.pkg_lote_entrada__gera_numero_caixa(1)"},
             {"chave da pesagem", "SELECT nextval('zenta_pec.sq_pesagem_desossa')"},
@@ -156,10 +162,7 @@ private slots:
              "SELECT 1 FROM zenta_pec.pesagem_desossa p JOIN zenta_pcp.ordem_producao o USING (id_ordem_producao)"
              " WHERE o.codigo_empresa = 1 LIMIT 1 FOR UPDATE OF p"},
         };
-        for (const auto& [nome, sql] : usos) {
-            QTest::addRow("%s, login", nome) << Login << sql;
-            QTest::addRow("%s, papel da aplicacao", nome) << Papel << sql;
-        }
+        nasDuasSessoes(usos);
     }
     void permitido()
     {
