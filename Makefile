@@ -5,7 +5,7 @@
 # make audit  the integrity audit of the demo database (or of DB="CONNINFO"): one line per breach, a count
 # make soak   one terminal through a shift compressed into SOAK_MINUTOS (10) minutes, with faults
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
-# make test-tsan  the label generator's tests, built with ThreadSanitizer in build-tsan
+# make test-tsan  the label generator's tests and the weighing screen with its label worker, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
 # make guide    the operator's guide's pictures, rendered again into docs/guia
 # make demo-grf the demo's inspection stamp and graphics packages (db/demo), made again from the pictures
@@ -56,10 +56,13 @@ test-sanitize: deps tools
 	BUILD_DIR=$(abspath $(ASAN_DIR)) scripts/run-tests.sh
 
 TSAN_DIR ?= build-tsan
+# The label generator's threads alone, and the weighing screen whose return
+# window prints through the label worker while the screen goes on.
+TSAN_TESTS = labels/tst_gera_etiqueta retorno/tst_retorno_materia_prima
 test-tsan: deps tools
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DDESOSSA_TSAN=ON
-	cmake --build $(TSAN_DIR) --target test_labels_tst_gera_etiqueta
-	BUILD_DIR=$(abspath $(TSAN_DIR)) CTEST_ARGS="-R ^labels/tst_gera_etiqueta$$" scripts/run-tests.sh
+	cmake --build $(TSAN_DIR) --target $(foreach t,$(TSAN_TESTS),test_$(subst /,_,$(t)))
+	BUILD_DIR=$(abspath $(TSAN_DIR)) CTEST_ARGS="-R ^($(subst $() ,|,$(TSAN_TESTS)))$$" scripts/run-tests.sh
 
 bench: build db
 	@scripts/bench.sh

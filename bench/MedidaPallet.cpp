@@ -12,15 +12,25 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QElapsedTimer>
+#include <libpq-fe.h>
 #include <stdexcept>
 
 namespace {
 
+// The pallets made for the measure, and what is removed after it, are the
+// plant's administration's work (a terminal makes no pallets): a session of
+// the superuser on the plant's database.
 void executar(const QString& sql)
 {
-    db::Query q;
-    q.setSql(sql);
-    q.execSql();
+    const QString banco = QString::fromUtf8(PQdb(db::Database::byName(QStringLiteral("Data_Base")).handle()));
+    PGconn* c = PQconnectdb(conninfoBanco(banco, QStringLiteral("postgres")).toUtf8().constData());
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string erro = ok ? std::string() : std::string(PQerrorMessage(c));
+    PQclear(r);
+    PQfinish(c);
+    if (!ok)
+        throw std::runtime_error(erro);
 }
 
 // A pallet of boxes copied from a box of the demo's pallet of 1008.

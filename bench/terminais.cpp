@@ -342,7 +342,8 @@ int main(int argc, char** argv)
         Plantas planta(banco);
         planta.limpar();
         // Today's first beef order, as the weighing screen's measures use it;
-        // for one order each, the newest orders of the plant.
+        // for one order each, the newest orders of the plant that the demo
+        // operator, whose login the terminals use, may weigh for.
         const double compartilhada = planta.numero(QStringLiteral(
             "SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o JOIN zenta_pcp.tabela_pcp t USING (id_tabela_pcp)"
             " WHERE t.id_linha_producao = 1 AND t.prioridade = 1 AND o.sequencial_produto = 1"
@@ -350,6 +351,7 @@ int main(int argc, char** argv)
         QList<double> proprias;
         for (const auto& l : planta.linhas(QStringLiteral(
                  "SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o JOIN zenta_pcp.tabela_pcp t USING (id_tabela_pcp)"
+                 " WHERE o.codigo_empresa IN (SELECT u.codigo_empresa FROM zenta.usuario_empresa u WHERE u.usuario = 'operador')"
                  " ORDER BY t.data_programacao DESC, o.id_ordem_producao LIMIT %1").arg(terminaisMedidos[std::size(terminaisMedidos) - 1])))
             proprias << l.value(0).toDouble();
         if (compartilhada == 0 || proprias.size() < terminaisMedidos[std::size(terminaisMedidos) - 1])

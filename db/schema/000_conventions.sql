@@ -9,20 +9,12 @@ CREATE SCHEMA IF NOT EXISTS zenta_fis;
 CREATE SCHEMA IF NOT EXISTS zenta_mat;
 CREATE SCHEMA IF NOT EXISTS zenta_rh;
 
-DO $$
-DECLARE s text;
-BEGIN
-  FOREACH s IN ARRAY ARRAY['zenta','zenta_pcp','zenta_pec','zenta_ven','zenta_fis','zenta_mat','zenta_rh'] LOOP
-    EXECUTE format('GRANT USAGE ON SCHEMA %I TO zenta_user', s);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO zenta_user', s);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO zenta_user', s);
-  END LOOP;
-END $$;
+-- Who may use them is granted by job in 990_privilegios.sql, once every
+-- object exists.
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 
 -- Oracle's one-row table, for statements that keep "FROM DUAL".
 CREATE VIEW public.dual AS SELECT 'X'::varchar(1) AS dummy;
-GRANT SELECT ON public.dual TO zenta_user;
 
 -- SYSDATE: the server's date and time to the second, shifted by the
 -- session's clock offset (tests move the server's clock with it).
@@ -41,24 +33,22 @@ LANGUAGE sql AS $$
 $$;
 
 -- The session's key in per-session tables (Oracle's global temporary
--- tables): the backend's pid and start time, so a key is never reused.
+-- tables): the backend's pid and start time, so a key is never reused. It is
+-- the server's own account of the session, read each time: a setting would
+-- let one session take another's key and reach its rows.
 -- STABLE: one answer for a whole statement (an index on sessao can use it);
 -- the policies still call it as "(SELECT zenta.sessao_id())", an InitPlan
--- run once per statement instead of once per row.
+-- run once per statement instead of once per row. Read with the owner's
+-- rights: after SET ROLE the server shows a session's start time only to the
+-- login itself.
 CREATE FUNCTION zenta.sessao_id() RETURNS text
-LANGUAGE plpgsql STABLE AS $$
-DECLARE v text := current_setting('zenta.sessao', true);
-BEGIN
-  IF v IS NULL OR v = '' THEN
-    v := pg_backend_pid()::text || ':' ||
-         (SELECT extract(epoch FROM backend_start)::bigint FROM pg_stat_activity WHERE pid = pg_backend_pid());
-    PERFORM set_config('zenta.sessao', v, false);
-  END IF;
-  RETURN v;
-END $$;
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT a.pid::text || ':' || extract(epoch FROM a.backend_start)::text
+    FROM pg_stat_get_activity(pg_backend_pid()) a
+$$;
 
 -- Keys of the sessions that are still alive (read with the owner's rights).
 CREATE FUNCTION zenta.sessoes_vivas() RETURNS SETOF text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-  SELECT pid::text || ':' || extract(epoch FROM backend_start)::bigint FROM pg_stat_activity WHERE backend_type = 'client backend'
+  SELECT pid::text || ':' || extract(epoch FROM backend_start)::text FROM pg_stat_activity WHERE backend_type = 'client backend'
 $$;

@@ -8,7 +8,7 @@ CREATE FUNCTION zenta.to_char(p_valor numeric, p_mascara text, p_nls text) RETUR
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_caracteres text[] := regexp_match(coalesce(p_nls, ''),
-                                      'NLS_NUMERIC_CHARACTERS\s*=\s*''(.)(.)''', 'i');
+                                      'NLS_NUMERIC_CHARACTERS[[:space:]]*=[[:space:]]*''(.)(.)''', 'i');
   v_decimal    text := coalesce(v_caracteres[1], '.');
   v_grupo      text := coalesce(v_caracteres[2], ',');
   v_mascara    text := '';

@@ -61,6 +61,22 @@ LANGUAGE sql STABLE AS $$
               THEN 1 ELSE 0 END::numeric
 $$;
 
+-- The companies the session's user may work with, read with the owner's
+-- rights: the row-security policies of the company tables ask for them once
+-- per statement.
+CREATE FUNCTION zenta.empresas_usuario() RETURNS numeric[]
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT coalesce(array_agg(u.codigo_empresa), '{}') FROM zenta.usuario_empresa u WHERE u.usuario = session_user
+$$;
+
+-- The one company the session's user may work with, as the weighings carry
+-- it; null when the user has several (or none).
+CREATE FUNCTION zenta.empresa_unica_usuario() RETURNS bigint
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT CASE WHEN count(*) = 1 THEN min(u.codigo_empresa)::bigint END
+    FROM zenta.usuario_empresa u WHERE u.usuario = session_user
+$$;
+
 -- The session's date and number formats; also forgets the per-session rows
 -- of sessions that have ended (Oracle drops them with the session).
 CREATE PROCEDURE zenta.set_nls_parameters()
@@ -92,7 +108,7 @@ BEGIN
   IF v IS NOT NULL THEN
     RETURN v;
   END IF;
-  RETURN trim(regexp_replace(coalesce(p_texto, ''), '^(ERRO|ERROR|ORA-[0-9]+):\s*', ''));
+  RETURN trim(regexp_replace(coalesce(p_texto, ''), '^(ERRO|ERROR|ORA-[0-9]+):[[:space:]]*', ''));
 END $$;
 
 INSERT INTO zenta.mensagem_erro (ordem, padrao, mensagem) VALUES

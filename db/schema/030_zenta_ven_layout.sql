@@ -46,9 +46,10 @@ CREATE TABLE zenta_ven.layout_exp_campo (
 CREATE INDEX layout_exp_campo_registro ON zenta_ven.layout_exp_campo (id_layout_exp_registro, ordem);
 CREATE SEQUENCE zenta_ven.seq_layout_exp_campo;
 
--- Package zenta_ven.pkg_layout_exp: records that a layout was used.
+-- Package zenta_ven.pkg_layout_exp: records that a layout was used. With the
+-- owner's rights: a terminal prints layouts but may not change them.
 CREATE PROCEDURE zenta_ven.pkg_layout_exp__setar_data_utilizacao(p_id_layout_exp numeric)
-LANGUAGE sql AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
   UPDATE zenta_ven.layout_exp SET data_utilizacao = zenta.sysdate()
    WHERE id_layout_exp = p_id_layout_exp;
 $$;

@@ -157,11 +157,16 @@ CREATE SEQUENCE zenta_pcp.seq_parametro_balanca;
 CREATE SEQUENCE zenta_pcp.seq_parametro_balanca_item;
 
 -- Package ZENTA_PCP.PKG_PARAMETRO_BALANCA_ITEM: the serial port where the
--- scale of an item was found, so that the next load finds it there.
+-- scale of an item was found, so that the next load finds it there. With the
+-- owner's rights (a terminal may not change its parameters otherwise), and
+-- only for a terminal of the user's companies.
 CREATE PROCEDURE zenta_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(
   p_id_parametro_balanca_item numeric, p_porta text)
-LANGUAGE sql AS $$
-  UPDATE zenta_pcp.parametro_balanca_item
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog AS $$
+  UPDATE zenta_pcp.parametro_balanca_item i
      SET porta = trim(p_porta)
-   WHERE id_parametro_balanca_item = p_id_parametro_balanca_item;
+   WHERE i.id_parametro_balanca_item = p_id_parametro_balanca_item
+     AND EXISTS (SELECT 1 FROM zenta_pcp.parametro_balanca pb
+                  WHERE pb.id_parametro_balanca = i.id_parametro_balanca
+                    AND pb.codigo_empresa = ANY (zenta.empresas_usuario()));
 $$;

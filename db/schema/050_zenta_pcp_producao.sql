@@ -264,4 +264,3 @@ $$;
 CREATE VIEW public.all_users AS
   SELECT r.rolname::varchar AS username, r.oid::bigint::numeric AS user_id
     FROM pg_catalog.pg_roles r WHERE r.rolcanlogin;
-GRANT SELECT ON public.all_users TO zenta_user;

@@ -34,20 +34,39 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   -- The database transaction that wrote the row: the pieces of one weighing
   -- unit share it, so the audit (db/auditoria.sql) tells one confirmation
   -- that consumed a box from two that did.
-  id_transacao              numeric(20) NOT NULL DEFAULT txid_current()
+  id_transacao              numeric(20) NOT NULL DEFAULT txid_current(),
+  -- Its order's company, kept by the trigger below for row security, which
+  -- compares it on every weighing the list sums: a bigint, cheaper to
+  -- compare than the plant's numeric keys.
+  codigo_empresa            bigint
 );
 -- The list sums an order's weighings from the index alone (a heavy day is
--- tens of thousands of them). Numbers run per order, each given once: the
--- module draws them under the order's advisory lock
--- (pg_advisory_xact_lock on the order's key), and the index refuses a
--- number given twice all the same.
+-- tens of thousands of them, each checked against the user's companies).
+-- Numbers run per order, each given once: the module draws them under the
+-- order's advisory lock (pg_advisory_xact_lock on the order's key), and the
+-- index refuses a number given twice all the same.
 CREATE UNIQUE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
-  INCLUDE (peso, id_local_producao);
+  INCLUDE (peso, id_local_producao, codigo_empresa);
 -- The container suggestion looks for today's weighings of a product.
 CREATE INDEX pesagem_desossa_produto_data ON zenta_pec.pesagem_desossa (sequencial_produto, data_movimento);
 -- The stop control looks for the terminal's latest weighings.
 CREATE INDEX pesagem_desossa_terminal ON zenta_pec.pesagem_desossa (nome_terminal, data_movimento DESC);
 CREATE SEQUENCE zenta_pec.sq_pesagem_desossa;
+
+-- A weighing carries its order's company, whoever writes it: the company of
+-- the order as it is, read with the owner's rights (a terminal that may not
+-- see the order gets it too, and its row security then refuses the row).
+CREATE FUNCTION zenta_pec.pesagem_desossa__empresa_da_ordem() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+  SELECT o.codigo_empresa INTO NEW.codigo_empresa
+    FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao = NEW.id_ordem_producao;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pesagem_desossa_empresa BEFORE INSERT OR UPDATE OF id_ordem_producao, codigo_empresa
+  ON zenta_pec.pesagem_desossa FOR EACH ROW EXECUTE FUNCTION zenta_pec.pesagem_desossa__empresa_da_ordem();
+-- Also for rows that arrive in replication mode (bulk loads, other sites).
+ALTER TABLE zenta_pec.pesagem_desossa ENABLE ALWAYS TRIGGER pesagem_desossa_empresa;
 
 CREATE TABLE zenta_pec.pesagem_desossa_log (
   id_pesagem_desossa_log  numeric(12) PRIMARY KEY,

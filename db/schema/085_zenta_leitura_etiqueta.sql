@@ -36,9 +36,8 @@ SELECT b.id_lote_entrada, b.codigo_setor, b.setor, b.codigo_motivo, b.motivo, b.
        '! Pelo motivo: ' || b.codigo_motivo || '-' || b.motivo || '! dentro deste Pallet! Verifique!' AS mensagem_erro_pallet
   FROM zenta_pcp.bloqueio_lote_entrada b
  WHERE b.data_desbloqueio IS NULL;
-GRANT SELECT ON zenta_pcp.v_hist_bloqueio_lote_entrada TO zenta_user;
 
 -- A box read is refused when a deboning weighing already consumed it: the
 -- weighings are looked up by the box they consumed.
-CREATE INDEX pesagem_desossa_lote_entrada ON zenta_pec.pesagem_desossa (id_lote_entrada)
+CREATE INDEX pesagem_desossa_lote_entrada ON zenta_pec.pesagem_desossa (id_lote_entrada) INCLUDE (codigo_empresa)
  WHERE id_lote_entrada IS NOT NULL;

@@ -43,6 +43,15 @@ void AplicaCondicaoWhere(QStringList& sql, const QString& condicao)
         sql.insert(where + i, novas[i]);
 }
 
+QString LiteralSql(const QString& texto)
+{
+    QString t = texto;
+    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("''"));
+    return QStringLiteral("E'") + t + u'\'';
+}
+
+QString ClausulaEscapeLike() { return QStringLiteral(" ESCAPE ") + LiteralSql(QStringLiteral("\\")); }
+
 QString EscapaLike(const QString& valor)
 {
     QString v;

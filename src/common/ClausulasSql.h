@@ -19,5 +19,14 @@ void OrdenaPorColuna(QStringList& sql, const QString& coluna);
 // Replaces what lies between the last WHERE and ORDER BY markers with the
 // marker and "WHERE " + condicao (no condition when it is empty).
 void AplicaCondicaoWhere(QStringList& sql, const QString& condicao);
-// A value for LIKE with its wildcards and escape character taken literally.
+// A value for LIKE with its wildcards and escape character taken literally,
+// for a pattern compared with ClausulaEscapeLike().
 QString EscapaLike(const QString& valor);
+// " ESCAPE " and the escape character of EscapaLike, as a literal.
+QString ClausulaEscapeLike();
+
+// One of the module's own constants (a mask, a label's fixed text) as an SQL
+// string literal that reads the same whatever the session's
+// standard_conforming_strings: E'...' with quotes and backslashes doubled.
+// Text typed or read by a device is never written into a statement; it is bound.
+QString LiteralSql(const QString& texto);

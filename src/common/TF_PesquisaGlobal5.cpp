@@ -76,8 +76,20 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TFilter5(parent), ui(n
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() { delete ui; }
 
+void TF_PesquisaGlobal5::Open(const QString& sql, const Parametros& parametros, int coluna, db::Value& resultado)
+{
+    abrirComParametros(sql, parametros, coluna, resultado);
+}
+
 void TF_PesquisaGlobal5::Open(const QString& sql, int coluna, db::Value& resultado, const QString& ordem,
                               pgStyle estilo, int operadorPadrao, int colunaPadrao)
+{
+    abrirComParametros(sql, {}, coluna, resultado, ordem, estilo, operadorPadrao, colunaPadrao);
+}
+
+void TF_PesquisaGlobal5::abrirComParametros(const QString& sql, const Parametros& parametros, int coluna,
+                                            db::Value& resultado, const QString& ordem, pgStyle estilo,
+                                            int operadorPadrao, int colunaPadrao)
 {
     resultado = db::Value();
     struct Fecha {
@@ -88,7 +100,7 @@ void TF_PesquisaGlobal5::Open(const QString& sql, int coluna, db::Value& resulta
             janela->modelo->atualizar();
         }
     } fecha{this};
-    abrir(sql, ordem);
+    abrir(sql, ordem, parametros);
     preparaColunas(estilo, operadorPadrao, colunaPadrao);
     setResult(QDialog::Rejected);
     if (Interacao::atual().exibirModal(*this) != QDialog::Accepted)
@@ -97,10 +109,12 @@ void TF_PesquisaGlobal5::Open(const QString& sql, int coluna, db::Value& resulta
     resultado = Query.valueAt(atual.isValid() ? atual.row() : Query.recNo(), coluna - 1);
 }
 
-void TF_PesquisaGlobal5::abrir(const QString& sql, const QString& ordem)
+void TF_PesquisaGlobal5::abrir(const QString& sql, const QString& ordem, const Parametros& parametros)
 {
     Query.close();
     Query.clearParams();
+    for (const auto& [nome, valor] : parametros)
+        Query.paramByName(nome).setValue(valor);
     Query.sql() = QStringList{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"), MarcadorWhere,
                               MarcadorOrderBy};
     if (!ordem.isEmpty())
@@ -163,7 +177,7 @@ QString TF_PesquisaGlobal5::condicao(const QString& coluna, QString& valor) cons
     default: break;
     }
     if (porSemelhanca)
-        return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(expressao, parametro);
+        return QStringLiteral("%1 LIKE %2").arg(expressao, parametro) + ClausulaEscapeLike();
     // Idêntico compares with the column's own type, as the value typed would.
     const QString comparado = expressao == nome ? QStringLiteral("CAST(%1 AS %2)").arg(parametro, tipoSql(coluna))
                                                 : parametro;

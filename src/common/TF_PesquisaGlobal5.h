@@ -30,6 +30,10 @@ public:
     // and colunaPadrao are 1-based.
     void Open(const QString& sql, int coluna, db::Value& resultado, const QString& ordem = {},
               pgStyle estilo = pgStyle::pgWordSearch, int operadorPadrao = 1, int colunaPadrao = 2);
+    // The same with values bound to the statement's named parameters: what
+    // an operator typed is bound, never written into the statement.
+    using Parametros = QList<QPair<QString, db::Value>>;
+    void Open(const QString& sql, const Parametros& parametros, int coluna, db::Value& resultado);
 
     // "&Localizar": filters by the chosen column, comparison and case option.
     void B_LocalizaClick();
@@ -55,7 +59,10 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void abrir(const QString& sql, const QString& ordem);
+    void abrirComParametros(const QString& sql, const Parametros& parametros, int coluna, db::Value& resultado,
+                            const QString& ordem = {}, pgStyle estilo = pgStyle::pgWordSearch,
+                            int operadorPadrao = 1, int colunaPadrao = 2);
+    void abrir(const QString& sql, const QString& ordem, const Parametros& parametros);
     void preparaColunas(pgStyle estilo, int operadorPadrao, int colunaPadrao);
     QString condicao(const QString& coluna, QString& valor) const;
     QString tipoSql(const QString& coluna) const;

@@ -37,14 +37,9 @@ int colunaDados(const db::Query& dados, const QString& nome)
 QString numeroSql(const db::Value& v) { return v.isNull() ? QStringLiteral("NULL") : v.asString(); }
 
 // Numbers always with a decimal comma and a full-stop group separator.
-const QString kNlsNumerico = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
+const QString kNlsNumerico = LiteralSql(QStringLiteral("NLS_NUMERIC_CHARACTERS=',.'"));
 
 } // namespace
-
-QString LiteralSql(const QString& texto)
-{
-    return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 void MontarCampoLayout(const db::Query& campo, const db::Query& dados, FormaCampo forma, ListaCamposLayout& lista)
 {

@@ -23,6 +23,3 @@ struct ListaCamposLayout {
 // Column names and constants are written as quoted identifiers and literals.
 void MontarCampoLayout(const db::Query& campo, const db::Query& dados, FormaCampo forma, ListaCamposLayout& lista);
 
-// A text as an SQL string literal (inner single quotes doubled). Column names
-// are written with IdentificadorSql (common/ClausulasSql.h).
-QString LiteralSql(const QString& texto);

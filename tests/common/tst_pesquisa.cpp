@@ -3,6 +3,7 @@
 // ordering by a title, choosing a row, and its keys.
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
+#include "common/ClausulasSql.h"
 #include "common/TF_PesquisaGlobal5.h"
 #include "tests/common/JanelasSemBloqueio.h"
 
@@ -20,7 +21,7 @@ namespace {
 const QString Produtos = QStringLiteral(
     "select codigo, descricao, unidade from (values\n"
     "  (1, '50% GORDURA', 'KG'), (2, '500 GRAMAS', 'KG'), (3, 'PICANHA D''OURO', 'KG'),\n"
-    "  (4, 'PICANHA DOURO', 'KG'), (5, 'A_B', 'UN'), (6, 'AXB', 'UN'), (10, 'Acém', 'KG'))\n"
+    "  (4, 'PICANHA DOURO', 'KG'), (5, 'A_B', 'UN'), (6, 'AXB', 'UN'), (10, 'Acém', 'KG'), (0, E'BARRA \\\\ FINA', 'KG'))\n"
     "  p(codigo, descricao, unidade)\n"
     "order by codigo desc");
 
@@ -48,27 +49,35 @@ private slots:
 
     void filtro_data()
     {
+        QTest::addColumn<QString>("conformes"); // the session's standard_conforming_strings
         QTest::addColumn<QString>("coluna");
         QTest::addColumn<int>("operador"); // 1-based, as callers give it
         QTest::addColumn<Caixa>("caixa");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("percentual literal") << "descricao" << 3 << Caixa::Maiusculas << "50%" << QStringList{"1"};
-        QTest::newRow("aspas literal") << "descricao" << 3 << Caixa::Maiusculas << "d'ouro" << QStringList{"3"};
-        QTest::newRow("sublinhado literal") << "descricao" << 3 << Caixa::Maiusculas << "_" << QStringList{"5"};
-        QTest::newRow("injecao nada encontra") << "descricao" << 3 << Caixa::Maiusculas << "x' or '1'='1"
-                                               << QStringList{};
-        QTest::newRow("iniciado") << "descricao" << 1 << Caixa::Maiusculas << "  picanha " << QStringList{"4", "3"};
-        QTest::newRow("finalizado identico") << "descricao" << 2 << Caixa::Identico << "B" << QStringList{"6", "5"};
-        QTest::newRow("identico respeita a caixa") << "descricao" << 1 << Caixa::Identico << "acém" << QStringList{};
-        QTest::newRow("minusculas") << "descricao" << 1 << Caixa::Minusculas << "ACÉM" << QStringList{"10"};
-        QTest::newRow("numero igual") << "codigo" << 4 << Caixa::Identico << "3" << QStringList{"3"};
-        QTest::newRow("numero maior compara como numero") << "codigo" << 7 << Caixa::Identico << "5"
-                                                         << QStringList{"10", "6"};
-        QTest::newRow("diferente") << "unidade" << 9 << Caixa::Maiusculas << "kg" << QStringList{"6", "5"};
+        for (const QString conformes : {"on", "off"}) {
+            auto linha = [&](const char* nome) -> QTestData& {
+                return QTest::addRow("%s, strings %s", nome, qPrintable(conformes)) << conformes;
+            };
+            linha("percentual literal") << "descricao" << 3 << Caixa::Maiusculas << "50%" << QStringList{"1"};
+            linha("aspas literal") << "descricao" << 3 << Caixa::Maiusculas << "d'ouro" << QStringList{"3"};
+            linha("sublinhado literal") << "descricao" << 3 << Caixa::Maiusculas << "_" << QStringList{"5"};
+            linha("injecao nada encontra") << "descricao" << 3 << Caixa::Maiusculas << "x' or '1'='1"
+                                                   << QStringList{};
+            linha("iniciado") << "descricao" << 1 << Caixa::Maiusculas << "  picanha " << QStringList{"4", "3"};
+            linha("finalizado identico") << "descricao" << 2 << Caixa::Identico << "B" << QStringList{"6", "5"};
+            linha("identico respeita a caixa") << "descricao" << 1 << Caixa::Identico << "acém" << QStringList{};
+            linha("minusculas") << "descricao" << 1 << Caixa::Minusculas << "ACÉM" << QStringList{"10"};
+            linha("numero igual") << "codigo" << 4 << Caixa::Identico << "3" << QStringList{"3"};
+            linha("numero maior compara como numero") << "codigo" << 7 << Caixa::Identico << "5"
+                                                             << QStringList{"10", "6"};
+            linha("diferente") << "unidade" << 9 << Caixa::Maiusculas << "kg" << QStringList{"6", "5"};
+            linha("barra invertida literal") << "descricao" << 3 << Caixa::Maiusculas << "\\" << QStringList{"0"};
+        }
     }
     void filtro()
     {
+        QFETCH(QString, conformes);
         QFETCH(QString, coluna);
         QFETCH(int, operador);
         QFETCH(Caixa, caixa);
@@ -88,8 +97,14 @@ private slots:
             janela.B_LocalizaClick();
             encontrados = codigos(janela);
         });
+        banco->executar("SET standard_conforming_strings = " + conformes);
+        struct Restaura {
+            BancoTeste& banco;
+            ~Restaura() { banco.executar("SET standard_conforming_strings = on"); }
+        } restaura{*banco};
         db::Value escolhido;
         janela.Open(Produtos, 1, escolhido);
+        QVERIFY2(interacao.erros.isEmpty(), qPrintable(interacao.erros.join(" | ")));
         QCOMPARE(encontrados, esperado);
         // Exactly one row is chosen at once.
         QCOMPARE(escolhido.isNull(), esperado.size() != 1);
@@ -97,7 +112,27 @@ private slots:
             QCOMPARE(escolhido.asString(), esperado.first());
         const QString condicao = janela.Query.sql().filter(QRegularExpression("^WHERE ")).value(0);
         QVERIFY(condicao.contains(":valor_pesquisa"));
-        QVERIFY(!QString(condicao).remove(":valor_pesquisa").contains(valor.trimmed().toUpper()));
+        QVERIFY(!QString(condicao).remove(":valor_pesquisa").remove(ClausulaEscapeLike()).contains(valor.trimmed().toUpper()));
+    }
+
+    // The module's own constants, written as literals, read back as they
+    // were under either string syntax a session may have.
+    void literalLidoComoEscrito()
+    {
+        struct Restaura {
+            BancoTeste& banco;
+            ~Restaura() { banco.executar("SET standard_conforming_strings = on"); }
+        } restaura{*banco};
+        for (const QString conformes : {"on", "off"}) {
+            banco->executar("SET standard_conforming_strings = " + conformes);
+            for (const QString texto : {"d'ouro", "a\\b", "\\'", "fim\\", "x' or '1'='1", "NLS_NUMERIC_CHARACTERS=',.'"}) {
+                db::Query q;
+                q.setSql("SELECT (" + LiteralSql(texto) + " = :texto)::int");
+                q.paramByName("texto").setString(texto);
+                q.open();
+                QVERIFY2(q.field(0).asString() == "1", qPrintable(conformes + ": " + texto));
+            }
+        }
     }
 
     void aberturaPreparaADialogo()

@@ -1,6 +1,8 @@
 // The per-session tables: their row-security policies ask for the session's
-// key once per statement, not once per row.
+// key once per statement, not once per row, and the key is the server's: no
+// session reaches another's rows.
 #include "BancoTeste.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -62,6 +64,57 @@ private slots:
         const qint64 chamadas = chamadasSessaoId() - antes;
         // USING and WITH CHECK: at most one call each, whatever the number of rows.
         QVERIFY2(chamadas <= 2, qPrintable(QStringLiteral("%1 chamadas").arg(chamadas)));
+    }
+
+    // A session that takes another's key (the setting the key was once kept
+    // in, or the column itself) neither reads nor replaces that session's
+    // rows: the terminal still sees its 4242.
+    void chaveDeOutraSessaoNaoAlcancaSuasLinhas()
+    {
+        db::Database terminal("Sessao_Terminal"), intrusa("Sessao_Intrusa");
+        terminal.open(banco->conninfo());
+        prepararSessaoHost(terminal.handle());
+        intrusa.open(banco->conninfo());
+        prepararSessaoHost(intrusa.handle());
+        auto valor = [](const QString& sessao, const QString& sql) {
+            db::Query q(sessao);
+            q.setSql(sql);
+            q.open();
+            return q.field(0).asString();
+        };
+        terminal.execute("INSERT INTO zenta.clausula_in (chave, numero) VALUES (42, 4242)");
+        terminal.execute("INSERT INTO zenta.zenta_session (name, n_value) VALUES ('chave_teste', 4242)");
+        const QString chave = valor("Sessao_Terminal", "SELECT zenta.sessao_id()");
+        QVERIFY(!chave.isEmpty());
+
+        db::Query toma("Sessao_Intrusa");
+        toma.setSql("SELECT set_config('zenta.sessao', :chave, false)");
+        toma.paramByName("chave").setString(chave);
+        toma.open();
+        QVERIFY(valor("Sessao_Intrusa", "SELECT zenta.sessao_id()") != chave);
+        for (const char* tabela : {"zenta.clausula_in", "zenta.zenta_session"}) {
+            const QString t = QString::fromLatin1(tabela);
+            QCOMPARE(valor("Sessao_Intrusa", "SELECT count(*) FROM " + t), QString("0"));
+            db::Query troca("Sessao_Intrusa");
+            troca.setSql("DELETE FROM " + t);
+            troca.execSql();
+            QCOMPARE(troca.rowsAffected(), 0);
+        }
+        db::Query forjada("Sessao_Intrusa");
+        forjada.setSql("INSERT INTO zenta.clausula_in (chave, numero, sessao) VALUES (42, 9999, :chave)");
+        forjada.paramByName("chave").setString(chave);
+        QString recusa;
+        try {
+            forjada.execSql();
+        } catch (const db::DbError& e) {
+            recusa = e.sqlState();
+        }
+        QCOMPARE(recusa, QString("42501"));
+
+        QCOMPARE(valor("Sessao_Terminal", "SELECT string_agg(numero::text, ',') FROM zenta.clausula_in WHERE chave = 42"),
+                 QString("4242"));
+        QCOMPARE(valor("Sessao_Terminal", "SELECT n_value FROM zenta.zenta_session WHERE name = 'chave_teste'"),
+                 QString("4242"));
     }
 };
 

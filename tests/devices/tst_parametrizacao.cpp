@@ -98,7 +98,10 @@ private slots:
         QFETCH(int, esperadaParidade);
         QFETCH(QString, fluxo);
         QFETCH(int, esperadoFluxo);
-        db::Query q;
+        // The terminal's parameters are the administration's to change.
+        db::Database admin(QStringLiteral("Parametrizacao_Admin"));
+        admin.open(banco->conninfoAdmin());
+        db::Query q(QStringLiteral("Parametrizacao_Admin"));
         q.setSql(QStringLiteral("UPDATE zenta_pcp.parametro_balanca SET paridade = :p, paridade_leitor = :p, "
                                 "controle_fluxo = :f, controle_fluxo_leitor = :f"));
         if (paridade.isNull())

@@ -2,6 +2,7 @@
 // Label layouts made by a test in its own copy of the plant, and what reached
 // a port that is a file.
 #include "BancoTeste.h"
+#include "common/ClausulasSql.h"
 #include "labels/CampoLayout.h"
 
 #include <QFile>

@@ -298,7 +298,7 @@ private slots:
         const qint64 antes = registrosSegundaVia();
         {
             db::Transaction pesagem;
-            banco->executar(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET quantidade = 999 WHERE id_lote_entrada = %1")
+            banco->executar(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET tara_total = 999 WHERE id_lote_entrada = %1")
                                 .arg(idCaixa));
             TGeraEtiquetaTesteira::CriarEtq(segundaVia(porta));
             QVERIFY(!TGeraEtiquetaTesteira::AguardarTodos(500));
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(TGeraEtiquetaTesteira::AguardarTodos(60000));
         QCOMPARE(registrosSegundaVia(), antes + 1);
         QCOMPARE(marcaSegundaVia(), 1);
-        QCOMPARE(contar(QStringLiteral("SELECT quantidade FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = %1")
+        QCOMPARE(contar(QStringLiteral("SELECT tara_total FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = %1")
                             .arg(idCaixa)) == 999,
                  false);
         QCOMPARE(etiquetas(), QStringList{etiqueta(numeroCaixa)});

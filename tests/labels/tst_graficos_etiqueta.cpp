@@ -101,7 +101,7 @@ private slots:
     {
         QFile::remove(ArquivosPorta::portas().caminho());
         QFile::remove(portaArquivo());
-        banco->executar(QStringLiteral("DELETE FROM zenta_pcp.arquivos_grf_impressao"));
+        banco->admin(QStringLiteral("DELETE FROM zenta_pcp.arquivos_grf_impressao"));
     }
 
     // The settings files sit beside the module's settings, not in the working folder.

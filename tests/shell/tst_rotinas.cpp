@@ -89,7 +89,9 @@ private slots:
         const db::Value nada = BuscaCampo("ZENTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", db::Value(99.0));
         QVERIFY(nada.isNull());
         QVERIFY(BuscaCampo("ZENTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", db::Value(1.0), "CIDADE = 'Outra'").isNull());
-        QCOMPARE(BuscaCampo("ZENTA_FIS.EMPRESA", "CODIGO_EMPRESA", "CNPJ", db::Value("12.345.678/0002-71")).asInteger(), 2);
+        QCOMPARE(BuscaCampo("ZENTA_FIS.EMPRESA", "CODIGO_EMPRESA", "CNPJ", db::Value("12.345.678/0001-90")).asInteger(), 1);
+        // Another company is not the operator's to read.
+        QVERIFY(BuscaCampo("ZENTA_FIS.EMPRESA", "CODIGO_EMPRESA", "CNPJ", db::Value("12.345.678/0002-71")).isNull());
     }
 
     void configuracao()

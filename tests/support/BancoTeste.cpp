@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <libpq-fe.h>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -39,9 +41,31 @@ PGconn* conectar(const QString& conninfo)
     return conn;
 }
 
+#if defined(__SANITIZE_THREAD__)
+// Under ThreadSanitizer, Qt's own thread pool (where Qt Gui converts the
+// images of the windows it paints, strip by strip) keeps one thread for the
+// whole run: its threads would otherwise hand Qt's memory to one another
+// through locks the sanitizer cannot see. The module starts no work there.
+void umaThreadNoPoolDoQt()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
+Q_COREAPP_STARTUP_FUNCTION(umaThreadNoPoolDoQt)
+#endif
+
 } // namespace
 
 namespace {
+
+// The connection's hooks are read under its lock by every statement, the
+// label worker's included: they change under it too.
+using Gancho = std::function<void(db::Database&)>;
+void trocarGancho(db::Database& d, Gancho db::Database::*gancho, Gancho novo)
+{
+    std::lock_guard lock(d.mutex());
+    d.*gancho = std::move(novo);
+}
 
 db::Value primeiroValor(const QString& sql)
 {
@@ -156,24 +180,24 @@ void BancoTeste::executar(const QString& sql) { database_->execute(sql); }
 CorteConexao::CorteConexao(const BancoTeste& banco, Filtro observada)
     : banco_(banco), conexao_(db::Database::byName(QStringLiteral("Data_Base"))), observada_(std::move(observada))
 {
-    conexao_.afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
+    trocarGancho(conexao_, &db::Database::afterConnect, [](db::Database& d) { prepararSessaoHost(d.handle()); });
 }
 
 CorteConexao::~CorteConexao()
 {
-    conexao_.beforeStatement = nullptr;
-    conexao_.afterConnect = nullptr;
+    trocarGancho(conexao_, &db::Database::beforeStatement, nullptr);
+    trocarGancho(conexao_, &db::Database::afterConnect, nullptr);
 }
 
 int CorteConexao::contar(const std::function<void()>& trabalho)
 {
     int enviados = 0;
-    conexao_.beforeStatement = [&](db::Database& d) {
+    trocarGancho(conexao_, &db::Database::beforeStatement, [&](db::Database& d) {
         if (!observada_ || observada_(d))
             ++enviados;
-    };
+    });
     trabalho();
-    conexao_.beforeStatement = nullptr;
+    trocarGancho(conexao_, &db::Database::beforeStatement, nullptr);
     return enviados;
 }
 
@@ -181,13 +205,13 @@ bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
 {
     int n = 0;
     naUnidade_ = false;
-    conexao_.beforeStatement = [&](db::Database& d) {
+    trocarGancho(conexao_, &db::Database::beforeStatement, [&](db::Database& d) {
         if ((observada_ && !observada_(d)) || ++n != alvo)
             return;
         naUnidade_ = d.inTransaction();
         banco_.encerrarSessao(PQbackendPID(d.handle())); // gone for good before the statement is sent
-    };
+    });
     trabalho();
-    conexao_.beforeStatement = nullptr;
+    trocarGancho(conexao_, &db::Database::beforeStatement, nullptr);
     return n >= alvo;
 }

@@ -1,5 +1,7 @@
 #include "production/pesagem/ConsultasCicloTela.h"
 
+#include "common/ClausulasSql.h"
+
 namespace consultas::ciclo {
 
 QString funcionario()
@@ -8,7 +10,7 @@ QString funcionario()
         "SELECT /*PRG #5107*/ F.PERMITE_PESAGEM_DESOSSA_MANUAL, F.PESAGEM_DESOSSA_MANUAL,\n"
         "       F.PERMITIR_PESAGEM_DESOSSA_AUT, F.PESAGEM_DESOSSA_LEITOR\n"
         "  FROM ZENTA_RH.FUNCIONARIO F\n"
-        " WHERE UPPER(F.USERNAME) LIKE UPPER(:USUARIO) ESCAPE '\\'");
+        " WHERE UPPER(F.USERNAME) LIKE UPPER(:USUARIO)") + ClausulaEscapeLike();
 }
 
 QString parametrosProducao()
@@ -53,7 +55,8 @@ QString especies()
         "                 JOIN ZENTA_PCP.PARAMETRO_LOTE_USUARIO PU ON PU.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE\n"
         "                 JOIN ZENTA_PCP.PARAMETRO_LOTE_ESPECIE PE ON PE.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE\n"
         "                WHERE PL.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "                  AND UPPER(PU.USUARIO) LIKE UPPER(:USUARIO) ESCAPE '\\'\n"
+        "                  AND UPPER(PU.USUARIO) LIKE UPPER(:USUARIO)")
+        + ClausulaEscapeLike() + QStringLiteral("\n"
         "                  AND PE.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO\n"
         "                  AND (EXISTS (SELECT 1 FROM ZENTA_PCP.FAMILIA_LOTE FL\n"
         "                                WHERE FL.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE AND FL.ID_FAMILIA = :FAMILIA)\n"
@@ -77,15 +80,6 @@ QString qualidades()
         " ORDER BY Q.ID_QUALIDADE_CARCACA");
 }
 
-QString padraoUsuario(const QString& usuario)
-{
-    QString padrao;
-    for (const QChar c : usuario.trimmed()) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            padrao += u'\\';
-        padrao += c;
-    }
-    return padrao;
-}
+QString padraoUsuario(const QString& usuario) { return EscapaLike(usuario.trimmed()); }
 
 } // namespace consultas::ciclo

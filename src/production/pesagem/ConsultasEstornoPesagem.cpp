@@ -1,5 +1,7 @@
 #include "production/pesagem/ConsultasEstornoPesagem.h"
 
+#include "common/ClausulasSql.h"
+
 namespace consultas::estorno {
 
 QString ultimoPeso()
@@ -138,7 +140,7 @@ QString soltaContaCorrente(const QString& filtro)
 QString apagaContaCorrente(const QString& filtro, QChar operacao)
 {
     return QStringLiteral("DELETE /*PRG #5107*/ FROM ZENTA_VEN.CONTA_CORRENTE_PRODUTO\n") + filtro
-           + QStringLiteral("\n   AND OPERACAO = '%1'").arg(operacao);
+           + QStringLiteral("\n   AND OPERACAO = ") + LiteralSql(QString(operacao));
 }
 
 QString apagaPesagem()

@@ -1,7 +1,7 @@
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 
 #include "common/FormatoNumerico.h"
-#include "labels/CampoLayout.h"
+#include "common/ClausulasSql.h"
 
 namespace consultas::pallet {
 
@@ -90,9 +90,8 @@ QString ordemDoAgrupado()
         "                    WHERE OPT.ID_ORDEM_PRODUCAO = ORDP.ID_ORDEM_PRODUCAO AND PB.ESTACAO = :TERMINAL))");
 }
 
-QString pesquisaAgrupados(const QString& codigoProduto)
+QString pesquisaAgrupados()
 {
-    const QString produto = LiteralSql(codigoProduto);
     // The summed weight as text with the module's separators, as every other
     // window shows a weight ("37.000"; the decimal comma is the labels' own).
     const QString nls = LiteralSql(QStringLiteral("NLS_NUMERIC_CHARACTERS='%1%2'")
@@ -101,27 +100,27 @@ QString pesquisaAgrupados(const QString& codigoProduto)
     return QStringLiteral(
         "SELECT * FROM (\n"
         "SELECT LE.ID_TABELA_PCP AS \"OP/RP\", LE.DATA_PRODUCAO AS \"Data Produção\",\n"
-        "       %2 AS \"Peso\",\n"
+        "       %1 AS \"Peso\",\n"
         "       CAST('OP' || to_char(LE.ID_TABELA_PCP, 'FM000000000') || lpad(PR.CODIGO_PRODUTO, 8, '0')\n"
         "            AS varchar) AS \"Etiqueta\"\n"
         "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
         "  JOIN ZENTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
-        " WHERE PR.CODIGO_PRODUTO = %1\n"
+        " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
         "   AND LE.ID_ITEM_PEDIDO_LOTE IS NULL AND LE.CANCELADO = 0 AND LE.EXPEDIDO = 0\n"
         "   AND LE.ID_TABELA_PCP IS NOT NULL AND PR.FORMA_MOVIMENTACAO = 'L'\n"
         "   AND NOT EXISTS (SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA P WHERE P.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA)\n"
         " GROUP BY LE.ID_TABELA_PCP, LE.DATA_PRODUCAO, PR.CODIGO_PRODUTO\n"
         "UNION ALL\n"
         "SELECT IRP.ID_RECEPCAO_PRODUTO, LE.DATA_PRODUCAO,\n"
-        "       %2,\n"
+        "       %1,\n"
         "       CAST('RP' || to_char(IRP.ID_RECEPCAO_PRODUTO, 'FM000000000') || lpad(PR.CODIGO_PRODUTO, 8, '0')\n"
         "            AS varchar)\n"
         "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
         "  JOIN ZENTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
         "  JOIN ZENTA_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO\n"
-        " WHERE PR.CODIGO_PRODUTO = %1\n"
+        " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
         " GROUP BY IRP.ID_RECEPCAO_PRODUTO, LE.DATA_PRODUCAO, PR.CODIGO_PRODUTO\n"
-        ") AGRUPADOS ORDER BY 1, 2").arg(produto, peso);
+        ") AGRUPADOS ORDER BY 1, 2").arg(peso);
 }
 
 QString divisaoCaixas()

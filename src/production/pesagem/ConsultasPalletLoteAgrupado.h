@@ -23,8 +23,8 @@ QString novaLoteEntrada();
 // sequencial_produto, data_desossa, CONTROLA_PRODUCAO_TERMINAL, TERMINAL).
 QString ordemDoAgrupado();
 // The grouped labels of a product for the search dialog: orders and goods
-// receivings with open boxes of it. The product is a literal of the text.
-QString pesquisaAgrupados(const QString& codigoProduto);
+// receivings with open boxes of it (bind CODIGO_PRODUTO, the product typed).
+QString pesquisaAgrupados();
 // The box split of a production order's boxes, and of a goods receiving's
 // items (bind CHAVES, the listed keys separated by commas, ID_NOVO, NOVO_PESO).
 QString divisaoCaixas();

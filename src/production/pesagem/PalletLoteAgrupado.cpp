@@ -159,7 +159,8 @@ void PalletLoteAgrupado::btnOpClick()
     }
     u.Edit6->setFocus(Qt::OtherFocusReason);
     db::Value escolhido;
-    F_PesquisaGlobal5->Open(consultas::pallet::pesquisaAgrupados(produto), 4, escolhido);
+    F_PesquisaGlobal5->Open(consultas::pallet::pesquisaAgrupados(), {{QStringLiteral("CODIGO_PRODUTO"), db::Value(produto)}}, 4,
+                            escolhido);
     if (escolhido.isNull())
         return;
     u.Edit6->setText(escolhido.asString());

@@ -707,6 +707,50 @@ private slots:
         QCOMPARE(mostrados(interacao).size(), 1);
         QCOMPARE(mostrados(interacao).first().texto, QString("Atenção! É necessário informar o produto. "));
     }
+
+    // The product typed is bound, never written into the search: quotes and
+    // backslashes find nothing on a session whatever its string syntax (a
+    // host may run with standard_conforming_strings off), and the product
+    // still lists its grouped labels there.
+    void pesquisaAgrupadosLigaOProduto_data()
+    {
+        QTest::addColumn<QString>("conformes");
+        QTest::addColumn<QString>("produto");
+        QTest::addColumn<QStringList>("esperados");
+        for (const char* conformes : {"on", "off"}) {
+            QTest::addRow("produto, strings %s", conformes) << conformes << "1006" << QStringList{etiquetaOP, etiquetaRP};
+            QTest::addRow("aspa escapada, strings %s", conformes) << conformes << "9999\\' OR 1=1 --" << QStringList{};
+            QTest::addRow("aspa, strings %s", conformes) << conformes << "9999' OR '1'='1" << QStringList{};
+        }
+    }
+    void pesquisaAgrupadosLigaOProduto()
+    {
+        QFETCH(QString, conformes);
+        QFETCH(QString, produto);
+        QFETCH(QStringList, esperados);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        banco->executar("SET standard_conforming_strings = " + conformes);
+        struct Restaura {
+            BancoTeste& banco;
+            ~Restaura() { banco.executar("SET standard_conforming_strings = on"); }
+        } restaura{*banco};
+        QStringList oferecidos;
+        bool exibida = false;
+        interacao.aoExibirModal = [&](QDialog& janela) {
+            exibida = true;
+            auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(janela);
+            for (int i = 0; i < pesquisa.Query.recordCount(); ++i)
+                oferecidos << pesquisa.Query.valueAt(i, 3).asString();
+            return int(QDialog::Rejected);
+        };
+        a.w<QLineEdit>("Edit3")->setText(produto);
+        a.w<QPushButton>("btnOp")->click();
+        QVERIFY2(exibida, tudo(interacao));
+        QCOMPARE(oferecidos, esperados);
+        QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
+    }
 };
 
 QTEST_MAIN(TstPalletLoteAgrupado)
