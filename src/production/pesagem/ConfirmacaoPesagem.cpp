@@ -41,8 +41,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     auto& u = ui();
     const auto fim = qScopeGuard([this] { encerramento(); });
 
-    if (u.pnlParar->isVisible())
-        QCoreApplication::postEvent(&tela(), new QEvent(QEvent::Type(1025)));
+    tela().ciclo.SinalizaAtividade();
 
     if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
         if (!doPacoteBalanca) {
