@@ -105,7 +105,10 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     montarForm(*ui);
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
     setWindowTitle(tr("Controle Parada Produção"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    // Over the weighing screen and its always-on-top dialogs: a stopped
+    // station shows nothing else, and its keys go to the stop.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
     setWindowState(Qt::WindowMaximized);
     painelBarra()->hide();
     setStyleSheet(QStringLiteral("QDialog#F_ControleParadaProducao { background: #20242c; }"));
@@ -251,6 +254,8 @@ void TF_ControleParadaProducao::mostrarParada()
 void TF_ControleParadaProducao::showEvent(QShowEvent* evento)
 {
     TF_Single_Form5::showEvent(evento);
+    raise();
+    activateWindow();
     executarGuardado([this] {
         dados_.abrirCategorias();
         preencherTiles(ui->cxGridCategoria, categorias_, dados_.Q_CategoriaParada, 1);
