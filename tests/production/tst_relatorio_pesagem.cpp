@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <numeric>
 
 class TstRelatorioPesagem : public QObject {
     Q_OBJECT
@@ -89,6 +90,34 @@ class TstRelatorioPesagem : public QObject {
                + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem))) + " Kg";
     }
     QString ordem() const { return QString::number(qint64(filtro.idOrdemProducao)); }
+    // 3,000 more weighings in one group of the order (beef, PRIMEIRA): a
+    // report of several pages, whose memo of weights is taller than a page.
+    // They go again with the guard.
+    auto grupoLongo()
+    {
+        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
+                     " SELECT 990000 + g, 1000 + g, 10 + g % 13 + g % 7 / 1000.0, id_ordem_producao, sequencial_produto,"
+                     "        data_movimento, 1, 1"
+                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
+                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
+        return qScopeGuard([this] { banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000"); });
+    }
+    // The weights an analytic report lists: every weight of its lines made
+    // of weights and dashes only (a line that runs into anything else is
+    // not counted).
+    static QList<double> pesosListados(const QString& texto)
+    {
+        static const QRegularExpression peso(QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{3}"));
+        static const QRegularExpression linhaDePesos(
+            QStringLiteral("^\\s*(?:-\\s+)?(?:\\d{1,3}(?:,\\d{3})*\\.\\d{3}(?:\\s+-|\\s*$)\\s*)+$"));
+        QList<double> pesos;
+        for (const QString& linha : texto.split(QLatin1Char('\n')))
+            if (linhaDePesos.match(linha).hasMatch())
+                for (const auto& m : peso.globalMatch(linha))
+                    pesos << m.captured().remove(QLatin1Char(',')).toDouble();
+        return pesos;
+    }
 
 private slots:
     void initTestCase()
@@ -167,18 +196,35 @@ private slots:
     // A long report: the header on every page, "Página n de N" on each.
     void paginasNumeradas()
     {
-        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
-                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
-                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
-                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
-                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
         int paginas = 0;
-        const QString texto = exportar(false, true, &paginas);
-        banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000");
+        const QString texto = [&] {
+            const auto longo = grupoLongo();
+            return exportar(false, true, &paginas);
+        }();
         QVERIFY(paginas > 1);
         for (int p = 1; p <= paginas; ++p)
             QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas)), qPrintable(QString::number(p)));
         QCOMPARE(texto.count("Resumo de Pesagem para Desossa - Analítico"), paginas);
+    }
+
+    // A group whose weights fill pages: every weight of the database is
+    // printed once, none lost under the footer or past the page.
+    void grupoLongoImprimeTodosOsPesos()
+    {
+        const auto longo = grupoLongo();
+        int paginas = 0;
+        const QString texto = exportar(false, true, &paginas);
+        QVERIFY(paginas >= 3);
+        const QString listadas = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem()
+                                 + " AND id_qualidade_carcaca IS NOT NULL";
+        const QList<double> pesos = pesosListados(texto);
+        QCOMPARE(pesos.size(), qsizetype(contar("SELECT count(*)" + listadas)));
+        QCOMPARE(qRound64(std::accumulate(pesos.begin(), pesos.end(), 0.0) * 1000),
+                 qRound64(numero("SELECT sum(peso)" + listadas) * 1000));
+        // the long group's own subtotal beside its weights
+        const QString grupo = listadas + " AND id_especie_gado = 1 AND id_qualidade_carcaca = 1";
+        QVERIFY(texto.contains(QRegularExpression("Subtotal +Qualidade: PRIMEIRA +"
+                                                  + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + grupo))))));
     }
 
     // "&Imprime" sends both reports to a printer of the print server: what the
@@ -212,12 +258,7 @@ private slots:
     void faixaDePaginasEImpressoraAusente()
     {
         QVERIFY(cups && cups->iniciado());
-        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
-                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
-                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
-                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
-                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
-        auto apaga = qScopeGuard([&] { banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000"); });
+        const auto longo = grupoLongo();
         InteracaoTeste interacao;
         TF_PesagemDesossaImpressao janela(nullptr, filtro);
         filho<QRadioButton>(janela, "rbAnalitico")->setChecked(true);
