@@ -44,7 +44,11 @@ class TstRelatorioPesagem : public QObject {
     // The report as the window exports it, as text.
     QString exportar(bool sintetico, bool quebra, int* paginas = nullptr)
     {
-        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        return exportar(filtro, sintetico, quebra, paginas);
+    }
+    QString exportar(const FiltroRelatorioPesagem& ordem, bool sintetico, bool quebra, int* paginas = nullptr)
+    {
+        TF_PesagemDesossaImpressao janela(nullptr, ordem);
         filho<QRadioButton>(janela, sintetico ? "rbSintetico" : "rbAnalitico")->setChecked(true);
         filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(quebra);
         const QString pdf = pasta.filePath(QStringLiteral("relatorio-%1-%2.pdf").arg(sintetico).arg(quebra));
@@ -182,6 +186,19 @@ private slots:
         QVERIFY(exportar(true, true).contains("Qualidade: SEGUNDA"));
     }
 
+    // The footer's print time is the server's, whatever the workstation's clock says.
+    void horaDeImpressaoDoServidor()
+    {
+        banco->executar("CALL zenta.deslocar_relogio('-3 hours')");
+        const auto volta = qScopeGuard([&] { banco->executar("CALL zenta.deslocar_relogio('0')"); });
+        const QString mascara = "SELECT to_char(zenta.sysdate(), 'DD/MM/YYYY HH24:MI')";
+        const QString antes = valor(mascara);
+        const QString texto = exportar(true, false);
+        const QString depois = valor(mascara);
+        QVERIFY2(texto.contains(antes) || texto.contains(depois), qPrintable(texto));
+        QVERIFY(!texto.contains(QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm")));
+    }
+
     void outraDataNaoImprimeNada()
     {
         InteracaoTeste interacao;
@@ -225,6 +242,37 @@ private slots:
         const QString grupo = listadas + " AND id_especie_gado = 1 AND id_qualidade_carcaca = 1";
         QVERIFY(texto.contains(QRegularExpression("Subtotal +Qualidade: PRIMEIRA +"
                                                   + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + grupo))))));
+    }
+
+    // A closed order of the demo plant as it is loaded: its analytic report
+    // lists every weight of the order. Its first page is the README's
+    // picture (relatorio-pesagem.png in the build folder).
+    void ordemDaDemoListaOsPesos()
+    {
+        FiltroRelatorioPesagem demo;
+        demo.idOrdemProducao = numero("SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
+                                      "  JOIN zenta_pcp.tabela_pcp t USING (id_tabela_pcp)"
+                                      " WHERE t.id_linha_producao = 1 AND t.data_encerramento IS NOT NULL"
+                                      "   AND o.sequencial_produto = 1 ORDER BY o.data DESC LIMIT 1");
+        QVERIFY(demo.idOrdemProducao > 0 && demo.idOrdemProducao != filtro.idOrdemProducao);
+        const QString daOrdem = " FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = "
+                                + QString::number(qint64(demo.idOrdemProducao));
+        demo.codigoEmpresa = numero("SELECT codigo_empresa" + daOrdem);
+        demo.data = QDate::fromString(valor("SELECT to_char(data, 'YYYY-MM-DD')" + daOrdem), Qt::ISODate);
+        const QString pesagens = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = "
+                                 + QString::number(qint64(demo.idOrdemProducao));
+        QVERIFY(contar("SELECT count(*)" + pesagens) > 0);
+
+        const QString texto = exportar(demo, false, true);
+        const QList<double> pesos = pesosListados(texto);
+        QCOMPARE(pesos.size(), qsizetype(contar("SELECT count(*)" + pesagens)));
+        QCOMPARE(qRound64(std::accumulate(pesos.begin(), pesos.end(), 0.0) * 1000),
+                 qRound64(numero("SELECT sum(peso)" + pesagens) * 1000));
+        QVERIFY2(texto.contains("Qualidade: PRIMEIRA") && texto.contains("Espécie: BOVINO"), qPrintable(texto));
+
+        TF_PesagemDesossaImpressao janela(nullptr, demo);
+        filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(true);
+        QVERIFY(janela.produzir()->pagina(1, 1.5).save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-pesagem.png")));
     }
 
     // "&Imprime" sends both reports to a printer of the print server: what the
@@ -306,8 +354,6 @@ private slots:
                 preview->irPara(99);
                 const int ultima = preview->paginaAtual();
                 preview->irPara(1);
-                const QImage imagem = pagina->pixmap().toImage();
-                imagem.save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-pesagem.png"));
                 return ultima >= 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
             }
             return int(QDialog::Rejected);
