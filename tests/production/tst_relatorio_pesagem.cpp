@@ -301,6 +301,59 @@ private slots:
         QVERIFY2(recebido.contains(QRegularExpression(totalGeral())) || sintetico, qPrintable(recebido));
     }
 
+    // The print dialog proposes the plant's report printer (the module's
+    // setting), the system's default (here the label printer) without it or
+    // when the print server has no such printer; "&Configura" sets up
+    // another, which "&Imprime" then proposes. Setting up prints nothing.
+    void impressoraPropostaEConfigurada()
+    {
+        QVERIFY(cups && cups->iniciado());
+        const QString chave = QStringLiteral("impressao/impressoraRelatorio");
+        const auto sem = qScopeGuard([&] { ConfiguracaoModulo::gravar(chave, QString()); });
+        InteracaoTeste interacao;
+        QStringList propostas;
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&d))
+                propostas << dialogo->printer()->printerName()
+                                 + (dialogo->printer()->outputFormat() == QPrinter::NativeFormat ? "" : " (arquivo)");
+            return int(QDialog::Rejected);
+        };
+        const auto proposta = [&](const QString& configurada) {
+            ConfiguracaoModulo::gravar(chave, configurada);
+            TF_PesagemDesossaImpressao janela(nullptr, filtro);
+            janela.B_Imprime->click();
+            return propostas.isEmpty() ? QString() : propostas.takeLast();
+        };
+        QCOMPARE(proposta(QString()), CupsTeste::filaEtiqueta);
+        QCOMPARE(proposta(CupsTeste::filaGenerica), CupsTeste::filaGenerica);
+        QCOMPARE(proposta(QStringLiteral("Laser_Escritorio")), CupsTeste::filaEtiqueta);
+
+        cups->limparCapturas();
+        ConfiguracaoModulo::gravar(chave, CupsTeste::filaGenerica);
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        auto* configura = filho<QToolButton>(janela, "B_Configura");
+        QVERIFY(configura->isVisibleTo(&janela) && configura->isEnabled());
+        interacao.aoExibirModal = [&](QDialog& d) {
+            auto* dialogo = qobject_cast<QPrintDialog*>(&d);
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            propostas << dialogo->printer()->printerName();
+            dialogo->printer()->setPrinterName(CupsTeste::filaEtiqueta);
+            return int(QDialog::Accepted);
+        };
+        configura->click();
+        QCOMPARE(propostas.takeLast(), CupsTeste::filaGenerica);
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&d))
+                propostas << dialogo->printer()->printerName();
+            return int(QDialog::Rejected);
+        };
+        janela.B_Imprime->click();
+        QCOMPARE(propostas.takeLast(), CupsTeste::filaEtiqueta);
+        QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
+        QVERIFY(cups->capturado(CupsTeste::filaGenerica).isEmpty());
+    }
+
     // Only the pages asked for reach the printer; a printer that is gone is
     // said, never counted as printed.
     void faixaDePaginasEImpressoraAusente()
