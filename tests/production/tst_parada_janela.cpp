@@ -2,14 +2,16 @@
 // with a window manager: over the weighing screen (shown modally, as
 // "I&niciar" runs it) and the screen's own always-on-top dialog, the stop
 // window takes the keyboard (a key typed on the server reaches it) and,
-// under the window manager, is the active window and the top of the stack.
-// Skips when Xvfb or openbox cannot start.
+// under the window manager, is the active window and the top of the stack,
+// under only an error said meanwhile. Skips when Xvfb or openbox cannot start.
 #include "pesagem/PlantaDemoTela.h"
 #include "ServidorX.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/pesagem/TF_PesagemDesossaLeituraEtiqueta.h"
+#include "shell/TF_Erro.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QWindow>
 #include <QtTest>
@@ -87,6 +89,14 @@ private slots:
                 QVERIFY(ServidorX::tecla(QStringLiteral("Escape")));
                 QTRY_VERIFY(interacao.textos().contains(QStringLiteral("ATENÇÃO! É obrigatório informar o motivo da parada!")));
                 QVERIFY(parada->isVisible());
+                // An error said while the station is stopped is in front of the stop window.
+                if (gerenciador) {
+                    TF_Erro erro;
+                    erro.Memo1->setPlainText(QStringLiteral("Falha de teste"));
+                    erro.show();
+                    QVERIFY(QTest::qWaitForWindowExposed(&erro));
+                    QTRY_COMPARE(ServidorX::empilhamento().value(ServidorX::empilhamento().size() - 1), quint64(erro.winId()));
+                }
             });
             return janela.exec();
         };

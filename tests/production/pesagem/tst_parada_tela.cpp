@@ -6,13 +6,9 @@
 // messages.
 #include "DispositivosDemo.h"
 #include "PlantaDemoTela.h"
-#include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/TF_ControleParadaProducao.h"
-#include "tests/devices/AmbienteDispositivos.h"
-#include "tools/comum/PtySimulado.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -79,11 +75,8 @@ private slots:
 
     void atividadeDaTelaReiniciaAContagem()
     {
-        PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
-        Simulador leitor("simulador-leitor", {"--pty", configuracao->pasta.filePath(QStringLiteral("com2"))});
-        QVERIFY(!leitor.aguardarSaida("porta serial").isEmpty());
+        DispositivosSimulados dispositivos(*configuracao);
+        QVERIFY2(dispositivos.pronto(), qPrintable(dispositivos.erro()));
 
         InteracaoTeste interacao;
         AberturaTela a;
@@ -103,7 +96,7 @@ private slots:
         QVERIFY(ocioso(*parada));
         qint64 marca = relogio.elapsed();
         for (int i = 0; i < 5; ++i) {
-            balanca.escrever(QuadroGenerico(0));
+            dispositivos.balanca.escrever(QuadroGenerico(0));
             esperar(50);
         }
         QVERIFY(inicioContagem(*parada) < marca);
@@ -111,29 +104,23 @@ private slots:
         // A box label from the serial reader.
         QVERIFY(ocioso(*parada));
         marca = relogio.elapsed();
-        leitor.digitar("00000003001");
+        dispositivos.leitor.digitar("00000003001");
         QTRY_VERIFY_WITH_TIMEOUT(a.tela->estado.id_lote_entrada > 0, 10000);
         QVERIFY2(interacao.registros.isEmpty(), tudo(interacao));
-        QVERIFY2(inicioContagem(*parada) >= marca, "o código lido não contou como atividade");
+        QTRY_VERIFY2(inicioContagem(*parada) >= marca, "o código lido não contou como atividade");
 
         // Its box weighed on the scale and recorded.
         QVERIFY(ocioso(*parada));
         marca = relogio.elapsed();
-        for (int i = 0; i < 80 && pesagensDaCaixa("00000003001") == 0; ++i) {
-            balanca.escrever(QuadroGenerico(31.25));
-            esperar(100);
-            if (i % 10 == 9 && a.w<TNumEdit>("Edit2")->Value() > 0 && a.w<QWidget>("B_Confirma")->isEnabled()
-                && pesagensDaCaixa("00000003001") == 0)
-                a.w<QAbstractButton>("B_Confirma")->click();
-        }
+        dispositivos.pesarAteGravar(a, 31.25, [&] { return pesagensDaCaixa("00000003001") > 0; });
         QCOMPARE(pesagensDaCaixa("00000003001"), qint64(1));
-        QVERIFY2(inicioContagem(*parada) >= marca, "a pesagem não contou como atividade");
+        QTRY_VERIFY2(inicioContagem(*parada) >= marca, "a pesagem não contou como atividade");
 
         // A key on the screen.
         QVERIFY(ocioso(*parada));
         marca = relogio.elapsed();
         QTest::keyClick(a.tela.get(), Qt::Key_Shift);
-        QVERIFY(inicioContagem(*parada) >= marca);
+        QTRY_VERIFY(inicioContagem(*parada) >= marca);
 
         // The line kept producing: no stop was recorded, no stop window shown.
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.controle_parada_producao WHERE estacao_trabalho = 'DESOSSA01'"
