@@ -297,7 +297,9 @@ private slots:
         int paginas = 0;
         const QString recebido = textoRecebido(cups->capturado(CupsTeste::filaGenerica), &paginas);
         QCOMPARE(paginas, janela.produzir()->totalPaginas());
-        QCOMPARE(recebido, exportar(sintetico, true));
+        // the same report, produced again: only its print time may have moved on a minute
+        const QRegularExpression impresso(QStringLiteral("\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}"));
+        QCOMPARE(QString(recebido).replace(impresso, "<impresso>"), exportar(sintetico, true).replace(impresso, "<impresso>"));
         QVERIFY2(recebido.contains(QRegularExpression(totalGeral())) || sintetico, qPrintable(recebido));
     }
 
