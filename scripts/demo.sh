@@ -50,6 +50,8 @@ printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
 mkdir -p "$repo/var/cups/captura"
 printf 'LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
 echo "Printed labels land in $repo/var/cups/captura/: <queue>.bin for the ports GENERIC, TSPRN and PRN, LPT1.prn for LPT1."
+# Reports go to the capturing text queue, not to the label printer that is the default.
+if [[ -n "${cups_iniciado:-}" ]]; then printf '\n[impressao]\nimpressoraRelatorio=Generic_Text_Only\n' >> "$config"; fi
 export DESOSSA_CONFIG="$config"
 
 tools="$build/tools"

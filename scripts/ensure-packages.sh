@@ -9,6 +9,7 @@ packages=(
   libpq-dev postgresql-15 postgresql-client-15
   socat cups cups-daemon cups-client cups-bsd libcups2-dev poppler-utils
   fontconfig fonts-dejavu-core
+  xvfb openbox x11-utils xdotool
   libzxing-dev
   dpkg-dev binutils file
   nodejs

@@ -529,7 +529,7 @@
     <name>TF_ControleParadaProducao</name>
     <message>
         <location filename="../src/production/TF_ControleParadaProducao.ui" line="6"/>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="104"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="107"/>
         <source>Controle Parada Produção</source>
         <translation>Control Parada Producción</translation>
     </message>
@@ -591,27 +591,27 @@
         <translation>Operador</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="217"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="229"/>
         <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
         <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="224"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="236"/>
         <source>Erro na inserção da Parada!</source>
         <translation>¡Error al registrar la Parada!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="334"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="348"/>
         <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
         <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="341"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="355"/>
         <source>Erro ao gravar o motivo da parada!</source>
         <translation>¡Error al grabar el motivo de la parada!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="350"/>
+        <location filename="../src/production/TF_ControleParadaProducao.cpp" line="364"/>
         <source>Confirma o Logoff da Aplicação?</source>
         <translation>¿Confirma el Cierre de Sesión de la Aplicación?</translation>
     </message>
@@ -1808,26 +1808,36 @@
     </message>
     <message>
         <location filename="../src/common/TF_Print_Form5.ui" line="23"/>
+        <source>&amp;Configura</source>
+        <translation>&amp;Configura</translation>
+    </message>
+    <message>
+        <location filename="../src/common/TF_Print_Form5.ui" line="24"/>
+        <source>Configurar a impressora</source>
+        <translation>Configurar la impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/common/TF_Print_Form5.ui" line="30"/>
         <source>E&amp;xportar</source>
         <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <location filename="../src/common/TF_Print_Form5.ui" line="24"/>
+        <location filename="../src/common/TF_Print_Form5.ui" line="31"/>
         <source>Exportar o relatório em PDF</source>
         <translation>Exportar el informe en PDF</translation>
     </message>
     <message>
-        <location filename="../src/common/TF_Print_Form5.ui" line="31"/>
+        <location filename="../src/common/TF_Print_Form5.ui" line="38"/>
         <source>&amp;Envia</source>
         <translation>&amp;Envía</translation>
     </message>
     <message>
-        <location filename="../src/common/TF_Print_Form5.cpp" line="17"/>
+        <location filename="../src/common/TF_Print_Form5.cpp" line="18"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/common/TF_Print_Form5.cpp" line="18"/>
+        <location filename="../src/common/TF_Print_Form5.cpp" line="19"/>
         <source>Relatorio</source>
         <translation>Informe</translation>
     </message>
@@ -2031,7 +2041,7 @@
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <location filename="../src/common/ImpressoraRelatorio.cpp" line="44"/>
+        <location filename="../src/common/ImpressoraRelatorio.cpp" line="68"/>
         <source>Não foi possível imprimir o relatório.</source>
         <translation>No fue posible imprimir el informe.</translation>
     </message>
@@ -2339,16 +2349,19 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2441,6 +2454,7 @@
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
@@ -2473,31 +2487,37 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="53"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="91"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="98"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="219"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="207"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="221"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="209"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="226"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2513,6 +2533,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2639,11 +2660,13 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2706,11 +2729,13 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2741,36 +2766,43 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
@@ -2792,31 +2824,37 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -2942,41 +2980,49 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -3022,31 +3068,37 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
@@ -3062,11 +3114,13 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
@@ -3159,92 +3213,92 @@
         <translation>N. Certificado: </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="78"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="79"/>
         <source>Zenta - Entrada Produção Desossa</source>
         <translation>Zenta - Entrada Producción Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="80"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="81"/>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="91"/>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="162"/>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="209"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="92"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="163"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="210"/>
         <source>%1 Peças</source>
         <translation>%1 Piezas</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="109"/>
         <source>Resumo de Pesagem para Desossa - </source>
         <translation>Resumen de Pesaje para Deshuese - </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="119"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="120"/>
         <source>Analítico</source>
         <translation>Analítico</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="125"/>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="186"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="126"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="187"/>
         <source>Espécie:</source>
         <translation>Especie:</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="128"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="129"/>
         <source>Total da Espécie: </source>
         <translation>Total de la Especie: </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="134"/>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="193"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="135"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="194"/>
         <source>Produto:</source>
         <translation>Producto:</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="141"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="142"/>
         <source>Total do Produto: </source>
         <translation>Total del Producto: </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="143"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="144"/>
         <source>Tara Média </source>
         <translation>Tara Media </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="160"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="161"/>
         <source>Subtotal</source>
         <translation>Subtotal</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="161"/>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="208"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="162"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="209"/>
         <source>Qualidade: </source>
         <translation>Calidad: </translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="166"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="167"/>
         <source>Total Geral</source>
         <translation>Total General</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="174"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="175"/>
         <source>Sintético</source>
         <translation>Sintético</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="188"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="189"/>
         <source>Total Espécie:</source>
         <translation>Total Especie:</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="198"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="199"/>
         <source>Total Produto:</source>
         <translation>Total Producto:</translation>
     </message>
     <message>
-        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="212"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="213"/>
         <source>Total Geral:</source>
         <translation>Total General:</translation>
     </message>
@@ -3253,6 +3307,7 @@
     <name>TextoRetorno</name>
     <message>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -3304,16 +3359,19 @@
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>

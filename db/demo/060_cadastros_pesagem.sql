@@ -21,6 +21,14 @@ INSERT INTO zenta_pec.tipificacao_gado (id_tipificacao_gado, descricao, desconto
 INSERT INTO zenta_pec.qualidade_carcaca VALUES (1, 'PRIMEIRA'), (2, 'SEGUNDA'), (3, 'INDUSTRIAL');
 INSERT INTO zenta_pec.parametros (codigo_empresa, habilitado_ue) VALUES (1, 0), (2, 0);
 
+-- The weighings of the plant's history (050_producao.sql) carry the species
+-- of their cut (pork cuts and the sausage from pigs, the rest from cattle)
+-- and a carcass quality, mostly PRIMEIRA, as the screen records them: the
+-- analytic report lists their weights.
+UPDATE zenta_pec.pesagem_desossa
+   SET id_especie_gado = CASE WHEN sequencial_produto IN (16, 17, 18, 19, 23) THEN 3 ELSE 1 END,
+       id_qualidade_carcaca = (ARRAY[1, 1, 1, 2, 2, 3])[1 + ((id_ordem_producao + numero * 5) % 6)::int];
+
 -- The lines' production warehouses and addresses (db/demo/050_producao.sql
 -- names them), and the warehouse where returns wait for quality control.
 INSERT INTO zenta_mat.almoxarifado (codigo_almoxarifado, descricao, devolucao) VALUES

@@ -119,6 +119,20 @@ void desenha(QPainter& p, const QString& nome)
         p.setPen(QPen(QColor(0xb7, 0x1c, 0x1c), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(11, 11), QPointF(21, 21));
         p.drawLine(QPointF(21, 11), QPointF(11, 21));
+    } else if (nome == u"configura") {
+        // a gear: eight teeth around a wheel with its hole
+        p.setPen(QPen(Contorno, 1.2));
+        p.setBrush(QColor(0x75, 0x75, 0x75));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(16, 16);
+            p.rotate(i * 45);
+            p.drawRect(QRectF(-3, -14, 6, 6));
+            p.restore();
+        }
+        p.drawEllipse(QPointF(16, 16), 10, 10);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 16), 4, 4);
     } else if (nome == u"grafico") {
         p.setPen(QPen(Contorno, 1.5));
         p.drawLine(QPointF(4, 28), QPointF(29, 28));

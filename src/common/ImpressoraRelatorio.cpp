@@ -1,5 +1,6 @@
 #include "common/ImpressoraRelatorio.h"
 
+#include "common/ConfiguracaoModulo.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/Relatorio.h"
@@ -11,14 +12,37 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 ImpressoraRelatorio::ImpressoraRelatorio() = default;
 ImpressoraRelatorio::~ImpressoraRelatorio() = default;
 
+namespace {
+
+// Reports go to the plant's report printer, never by chance to the label
+// printer that is the workstation's default queue. A name the print server
+// does not know is not set (the printer would fall back to a PDF file).
+void proporImpressoraRelatorio(QPrinter& impressora)
+{
+    const QString nome = ConfiguracaoModulo::valor(QStringLiteral("impressao/impressoraRelatorio")).toString().trimmed();
+    if (nome.isEmpty())
+        return;
+    if (!QPrinterInfo::availablePrinterNames().contains(nome)) {
+        qCWarning(lcProduction).noquote() << "report printer" << nome << "is not known to the print server;"
+                                          << "the system's default is proposed";
+        return;
+    }
+    impressora.setPrinterName(nome);
+}
+
+} // namespace
+
 QPrinter& ImpressoraRelatorio::impressora()
 {
-    if (!impressora_)
+    if (!impressora_) {
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        proporImpressoraRelatorio(*impressora_);
+    }
     return *impressora_;
 }
 

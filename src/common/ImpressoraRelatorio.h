@@ -17,7 +17,9 @@ public:
     ImpressoraRelatorio();
     ~ImpressoraRelatorio();
 
-    // The window's printer (the system's default until set up).
+    // The window's printer: until set up, the plant's report printer (the
+    // module's setting impressao/impressoraRelatorio) when the print server
+    // has it, else the system's default.
     QPrinter& impressora();
     // The print dialog over the window; false when cancelled. With pages, the
     // dialog offers the range 1..paginas.

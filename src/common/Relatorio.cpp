@@ -1,11 +1,13 @@
 #include "common/Relatorio.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <memory>
 
 namespace {
 
@@ -31,11 +33,33 @@ qreal Relatorio::alturaCorpo() const
 
 void Relatorio::acrescentar(Faixa faixa)
 {
-    if (y_ > 0 && y_ + faixa.altura > alturaCorpo())
-        novaPagina();
-    posicoes_.append({paginas_, y_});
-    y_ += faixa.altura;
+    const qreal corpo = alturaCorpo();
+    const int indice = int(faixas_.size());
     faixas_.append(std::move(faixa));
+    const Faixa& f = faixas_.last();
+    qreal inicio = 0;
+    while (corpo > 0 && y_ + (f.altura - inicio) > corpo) {
+        // The deepest cut that still fits on this page; on an empty page
+        // without one, the page's height (the band is taller than a page).
+        qreal corte = inicio;
+        for (qreal c : f.cortes)
+            if (c > inicio && c - inicio <= corpo - y_)
+                corte = c;
+        if (corte == inicio && y_ == 0)
+            corte = inicio + corpo;
+        if (corte > inicio) {
+            colocar(indice, inicio, corte - inicio);
+            inicio = corte;
+        }
+        novaPagina();
+    }
+    colocar(indice, inicio, f.altura - inicio);
+    y_ += f.altura - inicio;
+}
+
+void Relatorio::colocar(int faixa, qreal inicio, qreal altura)
+{
+    posicoes_.append({faixa, paginas_, y_, inicio, altura});
 }
 
 void Relatorio::novaPagina()
@@ -68,12 +92,41 @@ Relatorio::Faixa Relatorio::linha(const QList<Celula>& celulas, qreal altura)
 
 Relatorio::Faixa Relatorio::texto(const QString& texto, qreal x, qreal largura, qreal tamanho)
 {
-    const QFontMetricsF medidas(fonte(tamanho));
-    const QRectF caixa = medidas.boundingRect(QRectF(0, 0, largura, 1e6), Qt::TextWordWrap, texto);
-    return {caixa.height() + 4, [=](QPainter& p, const QRectF& area) {
-                p.setFont(fonte(tamanho));
-                p.drawText(QRectF(area.left() + x, area.top() + 2, largura, area.height()), Qt::TextWordWrap, texto);
-            }};
+    // Laid out once: the lines drawn are the lines measured, so a cut
+    // between two of them never halves one.
+    constexpr qreal margemTexto = 2;
+    auto linhas = std::make_shared<QTextLayout>(texto, fonte(tamanho));
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    linhas->setTextOption(opcao);
+    QList<qreal> cortes;
+    qreal y = margemTexto;
+    linhas->beginLayout();
+    for (QTextLine linha = linhas->createLine(); linha.isValid(); linha = linhas->createLine()) {
+        linha.setLineWidth(largura);
+        linha.setPosition(QPointF(0, y));
+        y += linha.height();
+        cortes << y;
+    }
+    linhas->endLayout();
+    const qreal altura = y + margemTexto;
+    if (!cortes.isEmpty())
+        cortes.last() = altura; // the last piece keeps the margin below the text
+    // Only the lines of the piece on this page are drawn: text clipped away
+    // would still be in the document, found by a search or a text reader.
+    return {altura,
+            [=](QPainter& p, const QRectF& area) {
+                const QPointF origem(area.left() + x, area.top());
+                const QRectF visivel = p.hasClipping() ? p.clipBoundingRect() : area;
+                constexpr qreal folga = 0.5;
+                for (int i = 0; i < linhas->lineCount(); ++i) {
+                    const QTextLine linha = linhas->lineAt(i);
+                    const QRectF onde = linha.rect().translated(origem);
+                    if (onde.top() >= visivel.top() - folga && onde.bottom() <= visivel.bottom() + folga)
+                        linha.draw(&p, origem);
+                }
+            },
+            cortes};
 }
 
 Relatorio::Faixa Relatorio::regua(qreal altura)
@@ -93,13 +146,15 @@ void Relatorio::desenharPagina(QPainter& pintor, int n) const
         f.desenhar(pintor, QRectF(margem, topo, largura, f.altura));
         topo += f.altura;
     }
-    for (int i = 0; i < faixas_.size(); ++i) {
-        if (posicoes_[i].pagina != n)
+    for (const Posicao& pos : posicoes_) {
+        if (pos.pagina != n)
             continue;
-        const QRectF area(margem, topo + posicoes_[i].y, largura, faixas_[i].altura);
+        // The whole band drawn from where its piece starts, clipped to the piece.
+        const Faixa& f = faixas_[pos.faixa];
+        const QRectF peca(margem, topo + pos.y, largura, pos.altura);
         pintor.save();
-        pintor.setClipRect(area);
-        faixas_[i].desenhar(pintor, area);
+        pintor.setClipRect(peca);
+        f.desenhar(pintor, QRectF(margem, peca.top() - pos.inicio, largura, f.altura));
         pintor.restore();
     }
     if (rodape_) {

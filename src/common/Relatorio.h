@@ -20,6 +20,10 @@ public:
     struct Faixa {
         qreal altura = 0;
         std::function<void(QPainter&, const QRectF&)> desenhar;
+        // Where the band may be cut between pages (from its top, ascending:
+        // the bottom of each line of a text). A band without cuts is never
+        // split unless it is taller than a page.
+        QList<qreal> cortes = {};
     };
     // The page header or footer of a page (its number and the page count).
     using FaixaPagina = std::function<Faixa(int pagina, int totalPaginas)>;
@@ -43,13 +47,16 @@ public:
 
     void definirCabecalhoPagina(FaixaPagina faixa) { cabecalho_ = std::move(faixa); }
     void definirRodapePagina(FaixaPagina faixa) { rodape_ = std::move(faixa); }
-    // A flowing band: on the current page when it fits, else on a new one.
+    // A flowing band: on the current page when it fits; a band with cuts
+    // fills the page and goes on at the top of the next ones; any other goes
+    // whole to a new page.
     void acrescentar(Faixa faixa);
     void novaPagina();
 
     // Bands made of text.
     static Faixa linha(const QList<Celula>& celulas, qreal altura = 14);
-    // Text that wraps within its width; the band grows to hold it.
+    // Text that wraps within its width; the band grows to hold it and may be
+    // cut between its lines.
     static Faixa texto(const QString& texto, qreal x, qreal largura, qreal tamanho = 9);
     // A horizontal rule across the printable area.
     static Faixa regua(qreal altura = 6);
@@ -63,10 +70,16 @@ public:
     bool imprimir(QPagedPaintDevice& dispositivo, int primeira = 1, int ultima = 0) const;
 
 private:
+    // A piece of a band on a page: the band's part from inicio, so tall,
+    // at y of the page's body.
     struct Posicao {
+        int faixa;
         int pagina;
         qreal y;
+        qreal inicio;
+        qreal altura;
     };
+    void colocar(int faixa, qreal inicio, qreal altura);
     void desenharPagina(QPainter& pintor, int n) const;
     qreal alturaCorpo() const;
 

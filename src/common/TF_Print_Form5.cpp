@@ -12,12 +12,14 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Single_Form5(parent), uiPri
     montarBotoes(*uiPrint, 0);
     B_Visualiza = uiPrint->B_Visualiza;
     B_Imprime = uiPrint->B_Imprime;
+    B_Configura = uiPrint->B_Configura;
     B_Exportar = uiPrint->B_Exportar;
     B_Envia = uiPrint->B_Envia;
     B_Sair->setToolTip(tr("Fechar a janela"));
     setWindowTitle(tr("Relatorio"));
     connect(B_Visualiza, &QToolButton::clicked, this, guardado(guardaRelatorio([this] { B_VisualizaClick(); })));
     connect(B_Imprime, &QToolButton::clicked, this, guardado(guardaRelatorio([this] { B_ImprimeClick(); })));
+    connect(B_Configura, &QToolButton::clicked, this, guardado(guardaRelatorio([this] { ConfiguraImpressora(); })));
     connect(B_Exportar, &QToolButton::clicked, this, guardado(guardaRelatorio([this] { B_ExportarClick(); })));
 }
 

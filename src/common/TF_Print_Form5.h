@@ -1,8 +1,9 @@
 #pragma once
-// The report window: "&Visualiza" (on screen), "&Imprime" (on the printer)
-// and the hidden "E&xportar" and "&Envia" before "&Sair". A report button
-// pressed while a report is being produced does nothing: a second click
-// never produces a second report.
+// The report window: "&Visualiza" (on screen), "&Imprime" (on the printer),
+// "&Configura" (the printer set-up: the printer and options "&Imprime" then
+// proposes) and the hidden "E&xportar" and "&Envia" before "&Sair". A report
+// button pressed while a report is being produced does nothing: a second
+// click never produces a second report, nor changes the printer under it.
 #include "common/ImpressoraRelatorio.h"
 #include "common/TF_Single_Form5.h"
 
@@ -19,6 +20,7 @@ public:
 
     QToolButton* B_Visualiza;
     QToolButton* B_Imprime;
+    QToolButton* B_Configura;
     QToolButton* B_Exportar;
     QToolButton* B_Envia;
 

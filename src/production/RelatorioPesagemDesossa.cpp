@@ -71,7 +71,8 @@ void cabecalhoERodape(Relatorio& r, const db::Query& primeira)
                                     p.drawLine(QPointF(a.left(), a.bottom() - 4), QPointF(a.right(), a.bottom() - 4));
                                 }};
     });
-    const QString impresso = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    // Printed at the server's time, as every time of the plant.
+    const QString impresso = DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     r.definirRodapePagina([impresso](int pagina, int total) {
         return Relatorio::Faixa{18, [=](QPainter& p, const QRectF& a) {
                                     p.drawLine(a.topLeft(), a.topRight());

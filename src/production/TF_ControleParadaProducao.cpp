@@ -2,6 +2,7 @@
 
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
+#include "db/Database.h"
 #include "production/EncerraAplicacao.h"
 #include "shell/RotinasBanco.h"
 #include "shell/RotinasTexto.h"
@@ -89,10 +90,12 @@ QFont FonteDoTile(QFont fonte, const QRect& area, const QString& texto)
     return fonte;
 }
 
-void SinalizarAtividadeProducao()
+void SinalizarAtividadeProducao(QObject* janela)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(EventoAtividadeProducao));
+    if (!janela)
+        janela = QCoreApplication::instance();
+    if (janela)
+        QCoreApplication::postEvent(janela, new QEvent(EventoAtividadeProducao));
 }
 
 TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
@@ -102,7 +105,10 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent)
     montarForm(*ui);
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
     setWindowTitle(tr("Controle Parada Produção"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    // Over the weighing screen and its always-on-top dialogs: a stopped
+    // station shows nothing else, and its keys go to the stop.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowModality(Qt::ApplicationModal);
     setWindowState(Qt::WindowMaximized);
     painelBarra()->hide();
     setStyleSheet(QStringLiteral("QDialog#F_ControleParadaProducao { background: #20242c; }"));
@@ -198,6 +204,12 @@ void TF_ControleParadaProducao::TimerOciosoTimer()
     TimerOcioso.stop();
     if (isVisible())
         return;
+    // A unit of work open on the connection (a weighing waiting on a prompt,
+    // a hook rack being read) is the line working: the stop never starts
+    // inside it (its row would join the unit), the count starts again.
+    if (const db::Database* banco = db::Database::find(dados_.Q_ControleParadaProducao.databaseName());
+        banco && banco->inTransaction())
+        return;
     // The stop began when the activity ended.
     dataInicial = DataHoraServidor().addMSecs(-TimerOcioso.interval());
     iniciarParada(false);
@@ -242,6 +254,8 @@ void TF_ControleParadaProducao::mostrarParada()
 void TF_ControleParadaProducao::showEvent(QShowEvent* evento)
 {
     TF_Single_Form5::showEvent(evento);
+    raise();
+    activateWindow();
     executarGuardado([this] {
         dados_.abrirCategorias();
         preencherTiles(ui->cxGridCategoria, categorias_, dados_.Q_CategoriaParada, 1);

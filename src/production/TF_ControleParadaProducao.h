@@ -14,10 +14,12 @@ namespace Ui { class TF_ControleParadaProducao; }
 class QStandardItemModel;
 class QTableView;
 
-// The activity the weighing screen posts after each weighing: it counts as
-// the operator's activity for the idle time.
+// The activity a weighing window posts for what the line does without a key
+// or a click (a weighing, a code read, a load on the scale): it counts as the
+// operator's activity for the idle time. Posted to the window where it
+// happened (the application when none).
 inline constexpr QEvent::Type EventoAtividadeProducao = QEvent::Type(QEvent::User + 1025);
-void SinalizarAtividadeProducao();
+void SinalizarAtividadeProducao(QObject* janela = nullptr);
 
 // A stop tile shows its whole caption: word-wrapped in the tile's text area,
 // in the tile's bold type, made smaller only as far as the caption needs.

@@ -34,7 +34,8 @@ void executa(const QString& sql)
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent), ui(new Ui::TF_Erro)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // An error is said over every window, the stop window (always on top) included.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     Memo1 = ui->Memo1;
     btnOK = ui->btnOK;
     CopiarInformacoesTecnicas1 = ui->CopiarInformacoesTecnicas1;

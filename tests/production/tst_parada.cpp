@@ -4,6 +4,7 @@
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "production/TF_ControleParadaProducao.h"
 
 #include <QLineEdit>
@@ -195,6 +196,29 @@ private slots:
         for (const char* cortada : {"CONTAMINAÇÃO", "HIGIENIZAÇÃO PROGRAMADA", "FALTA DE MATÉRIA-PRIMA"})
             QVERIFY(tamanhos.contains(QString::fromUtf8(cortada)));
         QCOMPARE(tamanhos.value("BALANÇA"), 24); // a caption that fits keeps the tile's type
+    }
+
+    // A unit of work open on the connection (a weighing waiting on its
+    // prompt, a hook rack being read) is the line working: the idle stop
+    // starts only after it, never with its row inside the unit.
+    void paradaPorOciosidadeEsperaAUnidade()
+    {
+        InteracaoTeste interacao;
+        interacao.aoExibirModal = [](QDialog&) { return int(QDialog::Rejected); };
+        terminal("ESTACAO09");
+        TF_ControleParadaProducao parada;
+        parada.gerenciarParada(TPrograma::EntradaProducao, 9101);
+        const QString abertas = "select count(*) from zenta_pcp.controle_parada_producao"
+                                " where estacao_trabalho = 'ESTACAO09' and data_hora_final is null";
+        {
+            db::Transaction unidade;
+            parada.TimerOciosoTimer();
+            QVERIFY(interacao.janelasModais().isEmpty());
+        } // the unit rolled back
+        QCOMPARE(contar(abertas), 0);
+        parada.TimerOciosoTimer();
+        QCOMPARE(interacao.janelasModais(), QStringList{"F_ControleParadaProducao"});
+        QCOMPARE(contar(abertas), 1);
     }
 
     void ociosidadeContadaPelaAtividade()

@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <numeric>
 
 class TstRelatorioPesagem : public QObject {
     Q_OBJECT
@@ -43,7 +44,11 @@ class TstRelatorioPesagem : public QObject {
     // The report as the window exports it, as text.
     QString exportar(bool sintetico, bool quebra, int* paginas = nullptr)
     {
-        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        return exportar(filtro, sintetico, quebra, paginas);
+    }
+    QString exportar(const FiltroRelatorioPesagem& ordem, bool sintetico, bool quebra, int* paginas = nullptr)
+    {
+        TF_PesagemDesossaImpressao janela(nullptr, ordem);
         filho<QRadioButton>(janela, sintetico ? "rbSintetico" : "rbAnalitico")->setChecked(true);
         filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(quebra);
         const QString pdf = pasta.filePath(QStringLiteral("relatorio-%1-%2.pdf").arg(sintetico).arg(quebra));
@@ -89,6 +94,34 @@ class TstRelatorioPesagem : public QObject {
                + " Peças +" + QRegularExpression::escape(FormatFloat("#,##0.000", numero("SELECT sum(peso)" + daOrdem))) + " Kg";
     }
     QString ordem() const { return QString::number(qint64(filtro.idOrdemProducao)); }
+    // 3,000 more weighings in one group of the order (beef, PRIMEIRA): a
+    // report of several pages, whose memo of weights is taller than a page.
+    // They go again with the guard.
+    auto grupoLongo()
+    {
+        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
+                     " SELECT 990000 + g, 1000 + g, 10 + g % 13 + g % 7 / 1000.0, id_ordem_producao, sequencial_produto,"
+                     "        data_movimento, 1, 1"
+                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
+                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
+        return qScopeGuard([this] { banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000"); });
+    }
+    // The weights an analytic report lists: every weight of its lines made
+    // of weights and dashes only (a line that runs into anything else is
+    // not counted).
+    static QList<double> pesosListados(const QString& texto)
+    {
+        static const QRegularExpression peso(QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{3}"));
+        static const QRegularExpression linhaDePesos(
+            QStringLiteral("^\\s*(?:-\\s+)?(?:\\d{1,3}(?:,\\d{3})*\\.\\d{3}(?:\\s+-|\\s*$)\\s*)+$"));
+        QList<double> pesos;
+        for (const QString& linha : texto.split(QLatin1Char('\n')))
+            if (linhaDePesos.match(linha).hasMatch())
+                for (const auto& m : peso.globalMatch(linha))
+                    pesos << m.captured().remove(QLatin1Char(',')).toDouble();
+        return pesos;
+    }
 
 private slots:
     void initTestCase()
@@ -153,6 +186,19 @@ private slots:
         QVERIFY(exportar(true, true).contains("Qualidade: SEGUNDA"));
     }
 
+    // The footer's print time is the server's, whatever the workstation's clock says.
+    void horaDeImpressaoDoServidor()
+    {
+        banco->executar("CALL zenta.deslocar_relogio('-3 hours')");
+        const auto volta = qScopeGuard([&] { banco->executar("CALL zenta.deslocar_relogio('0')"); });
+        const QString mascara = "SELECT to_char(zenta.sysdate(), 'DD/MM/YYYY HH24:MI')";
+        const QString antes = valor(mascara);
+        const QString texto = exportar(true, false);
+        const QString depois = valor(mascara);
+        QVERIFY2(texto.contains(antes) || texto.contains(depois), qPrintable(texto));
+        QVERIFY(!texto.contains(QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm")));
+    }
+
     void outraDataNaoImprimeNada()
     {
         InteracaoTeste interacao;
@@ -167,18 +213,66 @@ private slots:
     // A long report: the header on every page, "Página n de N" on each.
     void paginasNumeradas()
     {
-        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
-                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
-                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
-                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
-                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
         int paginas = 0;
-        const QString texto = exportar(false, true, &paginas);
-        banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000");
+        const QString texto = [&] {
+            const auto longo = grupoLongo();
+            return exportar(false, true, &paginas);
+        }();
         QVERIFY(paginas > 1);
         for (int p = 1; p <= paginas; ++p)
             QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(p).arg(paginas)), qPrintable(QString::number(p)));
         QCOMPARE(texto.count("Resumo de Pesagem para Desossa - Analítico"), paginas);
+    }
+
+    // A group whose weights fill pages: every weight of the database is
+    // printed once, none lost under the footer or past the page.
+    void grupoLongoImprimeTodosOsPesos()
+    {
+        const auto longo = grupoLongo();
+        int paginas = 0;
+        const QString texto = exportar(false, true, &paginas);
+        QVERIFY(paginas >= 3);
+        const QString listadas = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + ordem()
+                                 + " AND id_qualidade_carcaca IS NOT NULL";
+        const QList<double> pesos = pesosListados(texto);
+        QCOMPARE(pesos.size(), qsizetype(contar("SELECT count(*)" + listadas)));
+        QCOMPARE(qRound64(std::accumulate(pesos.begin(), pesos.end(), 0.0) * 1000),
+                 qRound64(numero("SELECT sum(peso)" + listadas) * 1000));
+        // the long group's own subtotal beside its weights
+        const QString grupo = listadas + " AND id_especie_gado = 1 AND id_qualidade_carcaca = 1";
+        QVERIFY(texto.contains(QRegularExpression("Subtotal +Qualidade: PRIMEIRA +"
+                                                  + QRegularExpression::escape(FormatFloat("#,##0.00", numero("SELECT count(*)" + grupo))))));
+    }
+
+    // A closed order of the demo plant as it is loaded: its analytic report
+    // lists every weight of the order. Its first page is the README's
+    // picture (relatorio-pesagem.png in the build folder).
+    void ordemDaDemoListaOsPesos()
+    {
+        FiltroRelatorioPesagem demo;
+        demo.idOrdemProducao = numero("SELECT o.id_ordem_producao FROM zenta_pcp.ordem_producao o"
+                                      "  JOIN zenta_pcp.tabela_pcp t USING (id_tabela_pcp)"
+                                      " WHERE t.id_linha_producao = 1 AND t.data_encerramento IS NOT NULL"
+                                      "   AND o.sequencial_produto = 1 ORDER BY o.data DESC LIMIT 1");
+        QVERIFY(demo.idOrdemProducao > 0 && demo.idOrdemProducao != filtro.idOrdemProducao);
+        const QString daOrdem = " FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = "
+                                + QString::number(qint64(demo.idOrdemProducao));
+        demo.codigoEmpresa = numero("SELECT codigo_empresa" + daOrdem);
+        demo.data = QDate::fromString(valor("SELECT to_char(data, 'YYYY-MM-DD')" + daOrdem), Qt::ISODate);
+        const QString pesagens = " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = "
+                                 + QString::number(qint64(demo.idOrdemProducao));
+        QVERIFY(contar("SELECT count(*)" + pesagens) > 0);
+
+        const QString texto = exportar(demo, false, true);
+        const QList<double> pesos = pesosListados(texto);
+        QCOMPARE(pesos.size(), qsizetype(contar("SELECT count(*)" + pesagens)));
+        QCOMPARE(qRound64(std::accumulate(pesos.begin(), pesos.end(), 0.0) * 1000),
+                 qRound64(numero("SELECT sum(peso)" + pesagens) * 1000));
+        QVERIFY2(texto.contains("Qualidade: PRIMEIRA") && texto.contains("Espécie: BOVINO"), qPrintable(texto));
+
+        TF_PesagemDesossaImpressao janela(nullptr, demo);
+        filho<QCheckBox>(janela, "ckBoxQuebra")->setChecked(true);
+        QVERIFY(janela.produzir()->pagina(1, 1.5).save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-pesagem.png")));
     }
 
     // "&Imprime" sends both reports to a printer of the print server: what the
@@ -203,8 +297,63 @@ private slots:
         int paginas = 0;
         const QString recebido = textoRecebido(cups->capturado(CupsTeste::filaGenerica), &paginas);
         QCOMPARE(paginas, janela.produzir()->totalPaginas());
-        QCOMPARE(recebido, exportar(sintetico, true));
+        // the same report, produced again: only its print time may have moved on a minute
+        const QRegularExpression impresso(QStringLiteral("\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}"));
+        QCOMPARE(QString(recebido).replace(impresso, "<impresso>"), exportar(sintetico, true).replace(impresso, "<impresso>"));
         QVERIFY2(recebido.contains(QRegularExpression(totalGeral())) || sintetico, qPrintable(recebido));
+    }
+
+    // The print dialog proposes the plant's report printer (the module's
+    // setting), the system's default (here the label printer) without it or
+    // when the print server has no such printer; "&Configura" sets up
+    // another, which "&Imprime" then proposes. Setting up prints nothing.
+    void impressoraPropostaEConfigurada()
+    {
+        QVERIFY(cups && cups->iniciado());
+        const QString chave = QStringLiteral("impressao/impressoraRelatorio");
+        const auto sem = qScopeGuard([&] { ConfiguracaoModulo::gravar(chave, QString()); });
+        InteracaoTeste interacao;
+        QStringList propostas;
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&d))
+                propostas << dialogo->printer()->printerName()
+                                 + (dialogo->printer()->outputFormat() == QPrinter::NativeFormat ? "" : " (arquivo)");
+            return int(QDialog::Rejected);
+        };
+        const auto proposta = [&](const QString& configurada) {
+            ConfiguracaoModulo::gravar(chave, configurada);
+            TF_PesagemDesossaImpressao janela(nullptr, filtro);
+            janela.B_Imprime->click();
+            return propostas.isEmpty() ? QString() : propostas.takeLast();
+        };
+        QCOMPARE(proposta(QString()), CupsTeste::filaEtiqueta);
+        QCOMPARE(proposta(CupsTeste::filaGenerica), CupsTeste::filaGenerica);
+        QCOMPARE(proposta(QStringLiteral("Laser_Escritorio")), CupsTeste::filaEtiqueta);
+
+        cups->limparCapturas();
+        ConfiguracaoModulo::gravar(chave, CupsTeste::filaGenerica);
+        TF_PesagemDesossaImpressao janela(nullptr, filtro);
+        auto* configura = filho<QToolButton>(janela, "B_Configura");
+        QVERIFY(configura->isVisibleTo(&janela) && configura->isEnabled());
+        interacao.aoExibirModal = [&](QDialog& d) {
+            auto* dialogo = qobject_cast<QPrintDialog*>(&d);
+            if (!dialogo)
+                return int(QDialog::Rejected);
+            propostas << dialogo->printer()->printerName();
+            dialogo->printer()->setPrinterName(CupsTeste::filaEtiqueta);
+            return int(QDialog::Accepted);
+        };
+        configura->click();
+        QCOMPARE(propostas.takeLast(), CupsTeste::filaGenerica);
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(&d))
+                propostas << dialogo->printer()->printerName();
+            return int(QDialog::Rejected);
+        };
+        janela.B_Imprime->click();
+        QCOMPARE(propostas.takeLast(), CupsTeste::filaEtiqueta);
+        QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
+        QVERIFY(cups->capturado(CupsTeste::filaGenerica).isEmpty());
     }
 
     // Only the pages asked for reach the printer; a printer that is gone is
@@ -212,12 +361,7 @@ private slots:
     void faixaDePaginasEImpressoraAusente()
     {
         QVERIFY(cups && cups->iniciado());
-        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
-                     " sequencial_produto, data_movimento, id_especie_gado, id_qualidade_carcaca)"
-                     " SELECT 990000 + g, 1000 + g, 10 + g % 13, id_ordem_producao, sequencial_produto, data_movimento, 1, 1"
-                     "   FROM zenta_pec.pesagem_desossa, generate_series(1, 3000) g"
-                     "  WHERE id_ordem_producao = " + ordem() + " AND numero = 1");
-        auto apaga = qScopeGuard([&] { banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa > 990000"); });
+        const auto longo = grupoLongo();
         InteracaoTeste interacao;
         TF_PesagemDesossaImpressao janela(nullptr, filtro);
         filho<QRadioButton>(janela, "rbAnalitico")->setChecked(true);
@@ -265,8 +409,6 @@ private slots:
                 preview->irPara(99);
                 const int ultima = preview->paginaAtual();
                 preview->irPara(1);
-                const QImage imagem = pagina->pixmap().toImage();
-                imagem.save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-pesagem.png"));
                 return ultima >= 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
             }
             return int(QDialog::Rejected);

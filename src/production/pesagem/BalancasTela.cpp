@@ -496,6 +496,7 @@ void BalancasTela::LeituraFixa(const QString& mensagem)
 void BalancasTela::OferecePeso()
 {
     EstadoPesagem& e = estado();
+    tela().ciclo.SinalizaAtividade(); // a new load settled on the scale
     ui().Edit2->setValue(e.Peso_Gravar);
     ui().B_Confirma->setEnabled(true);
     if (ui().CheckBox1->isChecked())

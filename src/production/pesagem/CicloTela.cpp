@@ -321,6 +321,12 @@ void CicloTela::Timer1Timer()
     tela().Timer1->stop();
 }
 
+void CicloTela::SinalizaAtividade()
+{
+    if (ui().pnlParar->isVisibleTo(&tela()))
+        SinalizarAtividadeProducao(&tela());
+}
+
 void CicloTela::b_pararClick()
 {
     if (!ui().b_parar->isVisibleTo(&tela()) || !ui().pnlParar->isVisibleTo(&tela()))

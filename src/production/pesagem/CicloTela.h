@@ -36,6 +36,9 @@ public:
     void Timer1Timer();
     // Alt+F12: the production stop of the current order.
     void b_pararClick();
+    // A weighing, a code read or a load on the scale: the line is working,
+    // and the stop control's idle count starts again.
+    void SinalizaAtividade();
 
     // The line's company.
     qint32 codigoEmpresa() const;

@@ -41,8 +41,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     auto& u = ui();
     const auto fim = qScopeGuard([this] { encerramento(); });
 
-    if (u.pnlParar->isVisible())
-        QCoreApplication::postEvent(&tela(), new QEvent(QEvent::Type(1025)));
+    tela().ciclo.SinalizaAtividade();
 
     // Nothing is recorded for a label the printer cannot print.
     if (!tela().estadoImpressora.PermiteImprimir()) {

@@ -41,6 +41,7 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
     EstadoPesagem& e = estado();
     const int m = modo();
     const TarasTotais::AdiaGrids umaAtualizacao(tela().taras);
+    tela().ciclo.SinalizaAtividade();
     e.CodBarra = codigo.trimmed();
     if (ui().Edit6->text().trimmed() != e.CodBarra)
         ui().Edit6->setText(e.CodBarra);

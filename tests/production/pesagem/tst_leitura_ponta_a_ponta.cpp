@@ -5,10 +5,7 @@
 // port. Then the same stable weight is never offered twice for one box.
 #include "DispositivosDemo.h"
 #include "PlantaDemoTela.h"
-#include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
-#include "tests/devices/AmbienteDispositivos.h"
-#include "tools/comum/PtySimulado.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -50,11 +47,8 @@ private slots:
 
     void leitorBalancaEtiqueta()
     {
-        PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
-        Simulador leitor("simulador-leitor", {"--pty", configuracao->pasta.filePath(QStringLiteral("com2"))});
-        QVERIFY(!leitor.aguardarSaida("porta serial").isEmpty());
+        DispositivosSimulados dispositivos(*configuracao);
+        QVERIFY2(dispositivos.pronto(), qPrintable(dispositivos.erro()));
 
         InteracaoTeste interacao;
         AberturaTela a;
@@ -70,19 +64,12 @@ private slots:
 
         // The label of box 3 read: the box accepted, the weighing open.
         const qint64 caixa = idCaixa(QStringLiteral("00000003001"));
-        leitor.digitar("00000003001");
+        dispositivos.leitor.digitar("00000003001");
         QTRY_COMPARE_WITH_TIMEOUT(qint64(a.tela->estado.id_lote_entrada), caixa, 10000);
         QVERIFY2(interacao.registros.isEmpty(), tudo(interacao));
         QCOMPARE(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar);
 
-        // The scale repeats its stable message, as a scale does, until the weighing is recorded.
-        for (int i = 0; i < 80 && pesagensDaCaixa(caixa) == 0; ++i) {
-            balanca.escrever(QuadroGenerico(31.25));
-            QTest::qWait(100);
-            if (i % 10 == 9 && a.w<TNumEdit>("Edit2")->Value() > 0 && a.w<QWidget>("B_Confirma")->isEnabled() &&
-                pesagensDaCaixa(caixa) == 0)
-                a.w<QAbstractButton>("B_Confirma")->click();
-        }
+        dispositivos.pesarAteGravar(a, 31.25, [&] { return pesagensDaCaixa(caixa) > 0; });
         QVERIFY2(pesagensDaCaixa(caixa) == 1, tudo(interacao));
         QCOMPARE(contar(QStringLiteral("SELECT cancelado::bigint FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = %1")
                             .arg(caixa)),
