@@ -97,6 +97,7 @@ void MontarCampoLayout(const db::Query& campo, const db::Query& dados, FormaCamp
     expressao += QStringLiteral(" AS ") + IdentificadorSql(nomeColuna);
 
     lista.unicode = lista.unicode || unicode;
+    lista.dados << coluna;
     lista.select += lista.select.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", \r");
     lista.select += expressao;
 }

@@ -1,7 +1,9 @@
 #include "labels/ComposicaoLayout.h"
 
 #include "db/Query.h"
+#include "labels/LayoutZPL.h"
 #include "labels/ParametrosEtiqueta.h"
+#include "labels/TextoEtiqueta.h"
 #include "shell/RotinasTexto.h"
 
 #include <QHash>
@@ -49,37 +51,55 @@ QStringList NomesColunasUnicos(const QStringList& nomes)
 
 QString GrupoColuna(const QString& nome) { return nome.section(u'_', 0, 0).toUpper(); }
 
-QStringList LinhasDoResultado(const db::Query& composto)
+namespace {
+
+// A column of the composed query is the row's data (a field of TIPO 'V' or
+// 'U') or the plant's layout text (a constant).
+bool colunaDeDados(const QList<bool>& dados, int c) { return c < dados.size() && dados[c]; }
+
+void acrescentar(TextoEtiqueta& texto, const QString& valor, bool dado)
+{
+    if (dado)
+        texto.dado(valor);
+    else
+        texto.layout(valor);
+}
+
+} // namespace
+
+QStringList LinhasDoResultado(const db::Query& composto, const QList<bool>& dados)
 {
     const QStringList nomes = nomesColunas(composto);
-    QStringList linhas;
+    TextoEtiqueta texto;
     for (int row = 0; row < composto.recordCount(); ++row) {
-        QString linha;
         QString grupo = nomes.isEmpty() ? QString() : GrupoColuna(nomes.first());
         for (int c = 0; c < nomes.size(); ++c) {
             const QString grupoColuna = GrupoColuna(nomes[c]);
             if (grupoColuna != grupo) {
-                linhas << linha.trimmed();
-                linha.clear();
+                texto.apararLinha();
+                texto.quebraLinha();
                 grupo = grupoColuna;
             }
-            linha += composto.valueAt(row, c).asString();
+            acrescentar(texto, TextoCampoEtiqueta(composto.valueAt(row, c)), colunaDeDados(dados, c));
         }
-        linhas << linha.trimmed();
+        texto.apararLinha();
+        texto.quebraLinha();
     }
-    return linhas;
+    return texto.linhas();
 }
 
-QString TextoUnicodeDoResultado(const db::Query& composto)
+QString TextoUnicodeDoResultado(const db::Query& composto, const QList<bool>& dados)
 {
     const QStringList nomes = nomesColunas(composto);
-    QString texto;
+    TextoEtiqueta texto;
     for (int row = 0; row < composto.recordCount(); ++row)
         for (int c = 0; c < nomes.size(); ++c) {
-            const QString valor = composto.valueAt(row, c).asString();
-            texto += nomes[c].contains(QStringLiteral("UNICODE"), Qt::CaseInsensitive) ? HexParaTexto(valor) : valor;
+            const QString valor = TextoCampoEtiqueta(composto.valueAt(row, c));
+            acrescentar(texto,
+                        nomes[c].contains(QStringLiteral("UNICODE"), Qt::CaseInsensitive) ? HexParaTexto(valor) : valor,
+                        colunaDeDados(dados, c));
         }
-    return texto;
+    return texto.texto();
 }
 
 LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TParametrosEtiquetaList& parametros,
@@ -95,7 +115,7 @@ LayoutComposto ComporLayout(double idLayout, const QString& sqlDados, const TPar
     ListaCamposLayout lista;
     for (; !campos.eof(); campos.next())
         MontarCampoLayout(campos, dados, forma, lista);
-    return {SqlComposto(lista, sqlDados), lista.unicode};
+    return {SqlComposto(lista, sqlDados), lista.unicode, lista.dados};
 }
 
 TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquetaList& parametros,
@@ -111,9 +131,9 @@ TextoLayout TextoDoLayout(const LayoutComposto& layout, const TParametrosEtiquet
     texto.unicode = layout.unicode;
     texto.linhasDados = composto.recordCount();
     if (texto.unicode)
-        texto.texto = TextoUnicodeDoResultado(composto);
+        texto.texto = TextoUnicodeDoResultado(composto, layout.dados);
     else
-        texto.linhas = LinhasDoResultado(composto);
+        texto.linhas = LinhasDoResultado(composto, layout.dados);
     return texto;
 }
 

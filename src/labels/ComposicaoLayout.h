@@ -22,6 +22,7 @@ struct TextoLayout {
 struct LayoutComposto {
     QString sql;
     bool unicode = false;
+    QList<bool> dados;  // per result column: the row's data (true) or the plant's text
 };
 
 // Opens the data query with the parameters the list holds (for its columns),
@@ -49,8 +50,9 @@ QStringList NomesColunasUnicos(const QStringList& nomes);
 QString GrupoColuna(const QString& nome);
 
 // The rows of the composed query as lines: a line per group of columns, each
-// trimmed; a NULL appends nothing.
-QStringList LinhasDoResultado(const db::Query& composto);
+// trimmed; a NULL appends nothing. The columns dados marks are the row's
+// data, escaped so that they never read as printer commands (TextoEtiqueta).
+QStringList LinhasDoResultado(const db::Query& composto, const QList<bool>& dados);
 // The rows of the composed query as one text: every value in order, a column
-// whose name holds UNICODE decoded from hexadecimal UTF-16.
-QString TextoUnicodeDoResultado(const db::Query& composto);
+// whose name holds UNICODE decoded from hexadecimal UTF-16, the data escaped.
+QString TextoUnicodeDoResultado(const db::Query& composto, const QList<bool>& dados);

@@ -37,12 +37,13 @@ PortaDispositivo::~PortaDispositivo()
         ::close(fd_);
 }
 
-bool PortaDispositivo::abrir(const QString& caminho, QString* motivo)
+bool PortaDispositivo::abrir(const QString& caminho, bool criar, QString* motivo)
 {
     caminho_ = caminho;
     const QByteArray nome = QFile::encodeName(caminho);
+    const int modo = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (criar ? O_CREAT : 0);
     do
-        fd_ = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+        fd_ = ::open(nome.constData(), modo, 0666);
     while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         *motivo = razaoSistema(caminho);

@@ -15,8 +15,9 @@ public:
     PortaDispositivo(const PortaDispositivo&) = delete;
     PortaDispositivo& operator=(const PortaDispositivo&) = delete;
 
-    // Each returns false with the system's reason in motivo.
-    bool abrir(const QString& caminho, QString* motivo);
+    // Each returns false with the system's reason in motivo. A missing file
+    // is created only when criar is set: a device that is not there fails.
+    bool abrir(const QString& caminho, bool criar, QString* motivo);
     bool escrever(const QByteArray& dados, QString* motivo);
     bool fechar(QString* motivo);
 

@@ -100,7 +100,9 @@ private slots:
     void init()
     {
         QFile::remove(ArquivosPorta::portas().caminho());
+        // The printer behind LPT1: a device the module writes to, never creates.
         QFile::remove(portaArquivo());
+        QVERIFY(QFile(portaArquivo()).open(QIODevice::WriteOnly));
         banco->executar(QStringLiteral("DELETE FROM zenta_pcp.arquivos_grf_impressao"));
     }
 

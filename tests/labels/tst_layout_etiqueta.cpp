@@ -85,12 +85,13 @@ private slots:
     }
 
     // The terminal's resolution (or the override) picks the template; a
-    // resolution that is none of '1', '2', '3' sends nothing and succeeds.
+    // resolution that is none of '1', '2', '3' has no template: an empty label
+    // is no label, so it is refused with its message and nothing is sent.
     void modeloDaResolucao_data()
     {
         QTest::addColumn<QString>("terminal");   // "-": the terminal has no row
         QTest::addColumn<QString>("sobrepor");
-        QTest::addColumn<QByteArray>("enviado");
+        QTest::addColumn<QByteArray>("enviado");  // empty: refused
         QTest::newRow("203 dpi") << "1" << "" << QByteArray("A1\r\n");
         QTest::newRow("300 dpi") << "2" << "" << QByteArray("B1\r\n");
         QTest::newRow("600 dpi") << "3" << "" << QByteArray("C1\r\n");
@@ -110,31 +111,75 @@ private slots:
             qputenv("ClientName", "OUTRO-TERMINAL");
         else
             resolucaoTerminal(terminal);
-        QVERIFY(ImprimirLayoutZPL({}, porta, {}, sobrepor, 100));
-        QCOMPARE(conteudoPorta(porta), enviado);
+        if (!enviado.isEmpty()) {
+            QVERIFY(ImprimirLayoutZPL({}, porta, {}, sobrepor, 100));
+            QCOMPARE(conteudoPorta(porta), enviado);
+            return;
+        }
+        const QString resolucao = sobrepor.isEmpty() ? terminal : sobrepor;
+        try {
+            ImprimirLayoutZPL({}, porta, {}, sobrepor, 100);
+            QFAIL("an unknown resolution printed");
+        } catch (const Erro& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi)"
+                                                  " nem 3 (600 dpi): o Layout Etiqueta (100) não foi impresso. Por favor"
+                                                  " verifique.").arg(resolucao));
+        }
+        QVERIFY(!QFile::exists(porta));
+        QCOMPARE(utilizacoes(), 0);
     }
 
-    // A placeholder is filled only when written in the column's own case;
-    // once found, every occurrence is replaced whatever its case.
+    // Placeholders name the columns whatever their case, and each is filled
+    // once from the row: a value is printed as it is, never read again for
+    // placeholders, dates in the module's format, and on a ZPL label the
+    // row's data never becomes a printer command (^FH hex escapes).
     void marcadores_data()
     {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("texto");
         QTest::newRow("na caixa da coluna") << "^FD<<PRODUTO>>^FS" << "^FDPICANHA^FS";
-        QTest::newRow("em outra caixa fica") << "^FD<<produto>>^FS" << "^FD<<produto>>^FS";
-        QTest::newRow("achada, troca todas") << "<<PRODUTO>>/<<Produto>>" << "PICANHA/PICANHA";
+        QTest::newRow("em outra caixa") << "^FD<<produto>>^FS" << "^FDPICANHA^FS";
+        QTest::newRow("todas as ocorrencias") << "<<PRODUTO>>/<<Produto>>" << "PICANHA/PICANHA";
         QTest::newRow("nulo fica vazio") << "[<<NADA>>]" << "[]";
+        QTest::newRow("sem coluna fica") << "[<<OUTRA>>|<<UNICODE OUTRA>>]" << "[<<OUTRA>>|<<UNICODE OUTRA>>]";
         QTest::newRow("unicode") << "[<<UNICODE HEX>>]" << "[Oç]";
-        QTest::newRow("unicode em outra caixa fica") << "[<<unicode HEX>>]" << "[<<unicode HEX>>]";
+        QTest::newRow("unicode em outra caixa") << "[<<unicode HEX>>]" << "[Oç]";
+        QTest::newRow("valor com marcador fica como esta") << "[<<LACO>>]" << "[<<PRODUTO>><<LACO>>]";
+        QTest::newRow("marcador dentro de marcador") << "<<<<NADA>>>>" << "<<>>";
+        QTest::newRow("data sem hora") << "<<DIA>>" << "07/03/2026";
+        QTest::newRow("data com hora") << "<<MOMENTO>>" << "07/03/2026 08:05:09";
+        QTest::newRow("zpl: comandos nos dados") << "^XA^FO10,10^FD<<COMANDOS>>^FS^XZ"
+                                                 << "^XA^FO10,10^FH_^FDA_5EJUF_7EJR_7E_5FB^FS^XZ";
+        QTest::newRow("zpl: indicador que o texto usa") << "^XA^FDLote_<<COMANDOS>>^FS^XZ"
+                                                        << "^XA^FH\\^FDLote_A\\5EJUF\\7EJR\\7E_B^FS^XZ";
+        QTest::newRow("zpl: ^FH da planta") << "^XA^FH#^FD#41<<COMANDOS>>^FS^XZ"
+                                            << "^XA^FH#^FD#41A#5EJUF#7EJR#7E_B^FS^XZ";
+        QTest::newRow("zpl: dado fora de campo") << "^XA^FO<<COMANDOS>>^FS^XZ" << "^XA^FOAJUFJR_B^FS^XZ";
+        QTest::newRow("zpl: dado sem comandos fica igual") << "^XA^FD<<PRODUTO>>_<<MOMENTO>>^FS^XZ"
+                                                           << "^XA^FDPICANHA_07/03/2026 08:05:09^FS^XZ";
     }
     void marcadores()
     {
         QFETCH(QString, modelo);
         QFETCH(QString, texto);
         layouts->modelo(101, "SELECT 'PICANHA'::varchar AS \"PRODUTO\", NULL::varchar AS \"NADA\","
-                             " '4F00E700'::varchar AS \"HEX\"", modelo);
+                             " '4F00E700'::varchar AS \"HEX\", '<<PRODUTO>><<LACO>>'::varchar AS \"LACO\","
+                             " timestamp '2026-03-07' AS \"DIA\", timestamp '2026-03-07 08:05:09' AS \"MOMENTO\","
+                             " 'A^JUF~JR~_B'::varchar AS \"COMANDOS\"", modelo);
         QVERIFY(ImprimirLayoutZPL({}, porta, {}, {}, 101));
         QCOMPARE(QString::fromUtf8(conteudoPorta(porta)), texto + "\r\n");
+    }
+
+    // A value that holds its own placeholders, again and again, is printed as
+    // it is: the label is as long as the template and the values.
+    void marcadoresNaoSeMultiplicam()
+    {
+        const QString dez = QStringLiteral("<<A>><<B>><<C>><<D>><<E>>").repeated(2);
+        layouts->modelo(105, QStringLiteral("SELECT %1::varchar AS \"A\", %1::varchar AS \"B\", %1::varchar AS \"C\","
+                                            " %1::varchar AS \"D\", %1::varchar AS \"E\"").arg(LiteralSql(dez)),
+                        dez.repeated(4));
+        QVERIFY(ImprimirLayoutZPL({}, porta, {}, {}, 105));
+        QCOMPARE(QString::fromUtf8(conteudoPorta(porta)), dez.repeated(40) + "\r\n");
     }
 
     // One label and one usage record per row of the data query.
@@ -349,7 +394,7 @@ private slots:
         QCOMPARE(q.fieldNames(), (QStringList{"X1", "X1", "x1", "X2", "X2_Z"}));
         QCOMPARE(q.fieldByName("X1").asString(), QString("a"));
         QCOMPARE(NomesColunasUnicos(q.fieldNames()), (QStringList{"X1", "X1_1", "x1_2", "X2", "X2_Z"}));
-        QCOMPARE(LinhasDoResultado(q), (QStringList{"abc", "de"}));
+        QCOMPARE(LinhasDoResultado(q, {}), (QStringList{"abc", "de"}));
     }
 
     void listaDeParametros()

@@ -99,6 +99,8 @@ private slots:
         for (const QString& f : QDir(pasta.path()).entryList({QStringLiteral("*.prn"), QStringLiteral("tsprn"), QStringLiteral("PRN"),
                                                              QStringLiteral("GENERIC")}))
             QFile::remove(caminho(f));
+        // The printer behind LPT1: a device the module writes to, never creates.
+        QVERIFY(QFile(caminho(QStringLiteral("lpt1.prn"))).open(QIODevice::WriteOnly));
     }
 
     void textoEmBrancoNaoEnvia_data()
@@ -115,7 +117,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, porta);
         SaidaImpressora::EnviarTextoPorta(texto, porta);
-        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt1.prn"))));
+        QVERIFY(lerArquivo(caminho(QStringLiteral("lpt1.prn"))).isEmpty());
         QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
         QVERIFY(cups->capturado(CupsTeste::filaGenerica).isEmpty());
     }
@@ -138,8 +140,7 @@ private slots:
         QTest::newRow("text TSPRN: default printer") << "texto" << zpl << "TSPRN" << etiqueta << zpl + "\r\n";
         QTest::newRow("file TSPRN") << "arquivo" << linhas << "TSPRN" << etiqueta << zpl + "\r\n";
         QTest::newRow("file PRN: current printer") << "arquivo" << linhas << "PRN" << etiqueta << zpl + "\r\n";
-        QTest::newRow("text PRN: a device name") << "texto" << zpl << "PRN" << "PRN" << zpl + "\r\n";
-        QTest::newRow("text tsprn lower case: a device name") << "texto" << zpl << "tsprn" << "tsprn" << zpl + "\r\n";
+        QTest::newRow("text PRN: a device name, LPT1's") << "texto" << zpl << "PRN" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("file lines joined, device") << "arquivo" << linhas << "LPT1" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("text LPT1 through the port map") << "texto" << zpl << "LPT1" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("text c-cedilla: UTF-8") << "texto" << QByteArray("\xc3\xa7") << "LPT1" << "lpt1.prn"
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(!SaidaImpressora::EnviarArquivoPorta(caminho(QStringLiteral("nao_existe")), QStringLiteral("LPT1"),
                                                      mensageiro()));
         QVERIFY(mensagens.isEmpty());
-        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt1.prn"))));
+        QVERIFY(lerArquivo(caminho(QStringLiteral("lpt1.prn"))).isEmpty());
     }
 
     void arquivoPelaMensagemPadrao()
@@ -336,7 +337,8 @@ private slots:
         QTest::addColumn<QString>("porta");
         QTest::addColumn<QString>("destino");
         QTest::newRow("device") << "LPT1" << "lpt1.prn";
-        QTest::newRow("GENERIC is a device name here") << "GENERIC" << "GENERIC";
+        QTest::newRow("GENERIC: the spooler, as everywhere") << "generic" << CupsTeste::filaGenerica;
+        QTest::newRow("PRN: LPT1's device") << "PRN" << "lpt1.prn";
         QTest::newRow("TSPRN: the current printer") << "TSPRN" << CupsTeste::filaEtiqueta;
     }
     void linhasDiretas()
@@ -349,12 +351,63 @@ private slots:
         saida.EscreverLinha(QStringLiteral("^XZ"));
         saida.Fechar();
         const QByteArray esperado = "^XA\r\n^FD\xe7^FS\r\n^XZ\r\n";
-        if (destino == CupsTeste::filaEtiqueta) {
+        if (destino == CupsTeste::filaEtiqueta || destino == CupsTeste::filaGenerica) {
             QTRY_COMPARE(cups->capturado(destino), esperado);
         } else {
             QCOMPARE(lerArquivo(caminho(destino)), esperado);
             QFile::remove(caminho(destino));
         }
+    }
+
+    // A port name that is not a path is a device name: the port map (or the
+    // COMn / LPTn / PRN defaults) gives its device, and a device that is not
+    // there, or a name the map does not know, fails with the sender's message.
+    // The module never makes a file of a device name, in the working folder or
+    // where the map points; a path given as the port is a file it may create.
+    void nomeDeDispositivoNuncaViraArquivo_data()
+    {
+        QTest::addColumn<QString>("remetente");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("mensagem");  // empty: printed, to the file the port names
+        const QString ausente = caminho(QStringLiteral("lpt7.prn"));
+        for (const QString& r : {QStringLiteral("texto"), QStringLiteral("arquivo"), QStringLiteral("linhas")}) {
+            const QString& modelo = r == u"arquivo" ? kAbrirPorta : kAbrirConexao;
+            QTest::addRow("%s: tsprn in lower case", qPrintable(r)) << r << "tsprn" << modelo.arg("tsprn");
+            QTest::addRow("%s: a name the map does not know", qPrintable(r)) << r << "ZEBRA" << modelo.arg("ZEBRA");
+            QTest::addRow("%s: mapped to a missing device", qPrintable(r)) << r << "LPT7" << modelo.arg("LPT7");
+            QTest::addRow("%s: a path", qPrintable(r)) << r << caminho("nova.prn") << QString();
+        }
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT7"), ausente);
+    }
+    void nomeDeDispositivoNuncaViraArquivo()
+    {
+        QFETCH(QString, remetente);
+        QFETCH(QString, porta);
+        QFETCH(QString, mensagem);
+        QFile::remove(caminho("nova.prn"));
+        bool impresso = false;
+        if (remetente == u"linhas") {
+            try {
+                SaidaLinhas saida(porta);
+                saida.EscreverLinha(QStringLiteral("^XA^FDabc^FS^XZ"));
+                saida.Fechar();
+                impresso = true;
+            } catch (const Erro& e) {
+                mensagens << e.mensagem();
+            }
+        } else {
+            impresso = enviar(remetente, "^XA^FDabc^FS^XZ", porta);
+        }
+        if (mensagem.isEmpty()) {
+            QVERIFY2(impresso, qPrintable(mensagens.join(u'|')));
+            QCOMPARE(lerArquivo(porta), QByteArray("^XA^FDabc^FS^XZ\r\n"));
+            return;
+        }
+        QVERIFY(!impresso);
+        QCOMPARE(mensagens, QStringList {mensagem});
+        QVERIFY(!QFile::exists(caminho(porta)));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt7.prn"))));
+        QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
     }
 
     void linhasDiretasFalhas()

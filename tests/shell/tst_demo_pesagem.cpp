@@ -41,6 +41,8 @@ private slots:
                       .arg(pasta.filePath("com1"), pasta.filePath("com2"), lpt1)
                       .toUtf8());
         ini.close();
+        // The printer behind LPT1, as the demo's: a file there before the module writes to it.
+        QVERIFY(QFile(lpt1).open(QIODevice::WriteOnly));
         // The port the person chose on the screen's printer chooser.
         QFile porta(pasta.filePath("PORTIMPRESSORA.INI"));
         QVERIFY(porta.open(QIODevice::WriteOnly));
