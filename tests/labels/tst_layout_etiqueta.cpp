@@ -69,7 +69,10 @@ private slots:
                      "CREATE FUNCTION public.conta_utilizacao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS"
                      " $$ BEGIN INSERT INTO public.utilizacao_teste VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
                      "CREATE TRIGGER conta_utilizacao AFTER UPDATE OF data_utilizacao ON zenta_ven.layout_exp"
-                     " FOR EACH ROW EXECUTE FUNCTION public.conta_utilizacao()");
+                     " FOR EACH ROW EXECUTE FUNCTION public.conta_utilizacao();"
+                     // A stored long text: a memo (Oracle's CLOB).
+                     "CREATE TABLE public.memo_teste (texto text); INSERT INTO public.memo_teste VALUES ('memo');"
+                     "GRANT SELECT ON public.memo_teste TO zenta_user");
     }
     void cleanupTestCase()
     {
@@ -306,11 +309,26 @@ private slots:
         QFETCH(FormaCampo, forma);
         QFETCH(bool, unicode);
         QFETCH(QStringList, saida);
-        const QString sql = "SELECT 'memo'::text AS \"M\", '4F00E700'::varchar AS \"S\" FROM generate_series(1, 2)";
+        const QString sql = "SELECT m.texto AS \"M\", '4F00E700'::varchar AS \"S\" FROM public.memo_teste m,"
+                            " generate_series(1, 2)";
         layouts->campos(202, sql, {{1, 0, {{"V", "M"}, {"C", "|"}, {"U", "S"}, {"C", "|"}, {"V", "S"}}}});
         const TextoLayout texto = ComporTextoLayout(202, sql, {}, forma);
         QCOMPARE(texto.unicode, unicode);
         QCOMPARE(unicode ? QStringList{texto.texto} : texto.linhas, saida);
+    }
+
+    // A computed text (a concatenation, to_char, lpad, a literal) is typed
+    // text like a memo but is none: the short form prints it as the full form
+    // does; only a stored text column is a memo, which the short form skips.
+    void textosCalculadosNaoSaoMemo()
+    {
+        const QString sql = "SELECT 'L' || 42 AS \"LOTE\", to_char(7, 'FM000') AS \"SETE\", lpad('5', 3, '0') AS \"CINCO\","
+                            " 'literal' AS \"LITERAL\", upper(m.texto) AS \"MAIUSCULO\", m.texto AS \"M\""
+                            " FROM public.memo_teste m";
+        layouts->campos(203, sql, {{1, 0, {{"V", "LOTE"}, {"C", "|"}, {"V", "SETE"}, {"C", "|"}, {"V", "CINCO"}}},
+                                   {2, 0, {{"V", "LITERAL"}, {"C", "|"}, {"V", "MAIUSCULO"}, {"C", "|"}, {"V", "M"}}}});
+        QCOMPARE(linhas(203, sql, FormaCampo::Completa), (QStringList{"L42|007|005", "literal|MEMO|memo"}));
+        QCOMPARE(linhas(203, sql, FormaCampo::Curta), (QStringList{"L42|007|005", "literal|MEMO|"}));
     }
 
     // One field between two constants, in every pattern of the builder.

@@ -5,6 +5,7 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "labels/ComposicaoLayout.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/SaidaLinhas.h"
 #include "production/ListaPesagemDesossa.h"
@@ -26,27 +27,19 @@ void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parame
                           LayoutsCompostos* compostos)
 {
     SaidaLinhas saida(porta);
+    QStringList linhas;
     try {
         LayoutsCompostos soEsta;
-        if (!compostos)
-            compostos = &soEsta;
-        // A composition is kept by the layout's key and its parameters' types.
-        QString chave = QString::number(idLayout, 'g', 15);
-        for (int i = 0; i < parametros.Count(); ++i)
-            chave += u'|' + parametros.Get(i)->nome.toUpper() + u':' + QString::number(int(parametros.Get(i)->tipoDados));
-        auto composto = compostos->constFind(chave);
-        if (composto == compostos->constEnd()) {
-            const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
-                                           QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
-                                    .asString();
-            composto = compostos->insert(chave, ComporLayout(idLayout, sql, parametros, FormaCampo::Curta));
-        }
-        for (const QString& linha : TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas)
-            saida.EscreverLinha(linha);
+        linhas = TextoDoLayoutGuardado(idLayout, parametros, FormaCampo::Curta, compostos ? *compostos : soEsta).linhas;
     } catch (const std::exception& erro) {
         qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);
         throw Erro(TextoExcecao(erro));
     }
+    // A label with nothing to print is not a printed label.
+    if (linhas.join(QString()).trimmed().isEmpty())
+        throw Erro(MensagensImpressora::etiquetaVazia());
+    for (const QString& linha : std::as_const(linhas))
+        saida.EscreverLinha(linha);
     saida.Fechar();
 }
 
