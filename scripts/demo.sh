@@ -8,8 +8,10 @@
 # demo runs, weights and codes can be typed into them:
 #   echo "15.2 E" > <demo folder>/balanca      echo "7891234567895" > <demo folder>/leitor
 # Labels go to the private CUPS of scripts/cups.sh (queues Zebra_ZT230, the
-# default, and Generic_Text_Only, whose printers capture what they receive
-# under var/cups/captura/) or, for the port "LPT1", to var/cups/captura/LPT1.prn.
+# default, for TSPRN, and Generic_Text_Only for GENERIC, whose printers
+# capture what they receive under var/cups/captura/) or, for the device names
+# "LPT1" and "PRN", to the printers the port map gives them, files beside the
+# captures there (var/cups/captura/LPT1.prn, PRN.prn).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -38,16 +40,22 @@ if "$repo/scripts/cups.sh" start; then
   eval "$("$repo/scripts/cups.sh" env)"
   cups_iniciado=1
 else
-  echo "The private CUPS did not start: the spooler ports (GENERIC, TSPRN, PRN) print nowhere."
+  echo "The private CUPS did not start: the spooler ports (GENERIC, TSPRN) print nowhere."
 fi
 
 # The module's settings for the demo: the user's own (when set) plus the port map.
 config="$demo/desossa.ini"
 if [[ -n "${DESOSSA_CONFIG:-}" && -f "$DESOSSA_CONFIG" ]]; then cp "$DESOSSA_CONFIG" "$config"; fi
 printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
-mkdir -p "$repo/var/cups/captura"
-printf 'LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
-echo "Printed labels land in $repo/var/cups/captura/: <queue>.bin for the ports GENERIC, TSPRN and PRN, LPT1.prn for LPT1."
+# The devices behind LPT1 and PRN: files that are there before the module
+# writes to them (it never makes a file of a device name).
+captura="$repo/var/cups/captura"
+mkdir -p "$captura"
+: >> "$captura/LPT1.prn"
+: >> "$captura/PRN.prn"
+printf 'LPT1=%s\nPRN=%s\n' "$captura/LPT1.prn" "$captura/PRN.prn" >> "$config"
+echo "Printed labels land in $captura/: Zebra_ZT230.bin for TSPRN (the default printer),"
+echo "  Generic_Text_Only.bin for GENERIC, PRN.prn for PRN (the screen's first port), LPT1.prn for LPT1."
 export DESOSSA_CONFIG="$config"
 
 tools="$build/tools"

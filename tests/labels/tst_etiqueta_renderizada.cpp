@@ -82,6 +82,8 @@ private slots:
         QVERIFY(QDir().mkpath(saida));
         qputenv("ClientName", "DESOSSA01");
         qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        // Generous on a loaded machine: these labels are meant to print.
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         banco = std::make_unique<BancoTeste>();
     }
     void cleanupTestCase() { banco.reset(); }

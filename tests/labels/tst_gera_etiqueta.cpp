@@ -6,6 +6,7 @@
 #include "CupsTeste.h"
 #include "InteracaoTeste.h"
 #include "LayoutsTeste.h"
+#include "common/ConfiguracaoModulo.h"
 #include "common/Erro.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -105,6 +106,8 @@ private slots:
     {
         qputenv("ClientName", "DESOSSA01");
         qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        // Generous on a loaded machine: these labels are meant to print.
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         porta = pasta.filePath("porta");
         banco = std::make_unique<BancoTeste>();
         layouts = std::make_unique<LayoutsTeste>(*banco);

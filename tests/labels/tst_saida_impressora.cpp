@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ private slots:
         cups = std::make_unique<CupsTeste>();
         QVERIFY2(cups->iniciado(), "the private CUPS server did not start");
         // Generous on a loaded machine; the printer that is gone fails on its own.
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaSpooler"), 30000);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), caminho(QStringLiteral("lpt1.prn")));
     }
     void cleanupTestCase() { cups.reset(); }
@@ -275,7 +276,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(dispositivo).constData(), 0600), 0);
         }
         ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM4"), dispositivo);
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 300);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 300);
         QByteArray conteudo = "^XA^FDabc^FS^XZ";
         if (caso == QLatin1String("pty removido"))
             pty.desligar();
@@ -283,7 +284,62 @@ private slots:
             conteudo = QByteArray(1 << 20, 'x');
         QVERIFY(!enviar(remetente, conteudo, porta));
         QCOMPARE(mensagens, QStringList {mensagem});
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 5000);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
+    }
+
+    // A printer that stops taking bytes holds a label at most the label's
+    // wait (2 s unless set): the pseudo-terminal's buffer is full and the
+    // printer takes it again only 3.5 s later, by when the print has failed
+    // with its message and the label never comes out.
+    void impressoraParadaFalhaNoPrazo_data()
+    {
+        QTest::addColumn<QString>("remetente");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("text") << "texto" << kAbrirConexao.arg("COM5");
+        QTest::newRow("print file") << "arquivo" << kEnviar;
+        QTest::newRow("screen lines") << "linhas" << kEnviar;
+    }
+    void impressoraParadaFalhaNoPrazo()
+    {
+        QFETCH(QString, remetente);
+        QFETCH(QString, mensagem);
+        PtySimulado pty;
+        QString erro;
+        QVERIFY2(pty.criar(caminho(QStringLiteral("com5")), &erro), qPrintable(erro));
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM5"), caminho(QStringLiteral("com5")));
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), QString());
+        // The printer's buffer, full.
+        const int escravo = ::open(QFile::encodeName(pty.caminhoEscravo()).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(escravo >= 0);
+        qint64 cheio = 0;
+        for (ssize_t n; (n = ::write(escravo, QByteArray(512, '.').constData(), 512)) > 0;)
+            cheio += n;
+        ::close(escravo);
+        QVERIFY(cheio > 0);
+        QByteArray recebido;
+        std::thread volta([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            for (int i = 0; i < 40; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+                recebido += pty.ler();
+        });
+        bool impresso = false;
+        if (remetente == u"linhas") {
+            try {
+                SaidaLinhas saida(QStringLiteral("COM5"));
+                saida.EscreverLinha(QStringLiteral("^XA^FDparada^FS^XZ"));
+                saida.Fechar();
+                impresso = true;
+            } catch (const Erro& e) {
+                mensagens << e.mensagem();
+            }
+        } else {
+            impresso = enviar(remetente, "^XA^FDparada^FS^XZ", QStringLiteral("COM5"));
+        }
+        volta.join();
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
+        QVERIFY(!impresso);
+        QCOMPARE(mensagens, QStringList {mensagem});
+        QVERIFY(!recebido.contains("parada"));
     }
 
     // A label the spooler did not print is not a printed label. The spooler
