@@ -679,7 +679,7 @@
     <name>TF_Impressao2Via</name>
     <message>
         <location filename="../src/labels/TF_Impressao2Via.ui" line="6"/>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="45"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="48"/>
         <source>Impressão Segunda Via </source>
         <translation>Second Copy Printing </translation>
     </message>
@@ -749,17 +749,17 @@
         <translation>Serial Number</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="90"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="93"/>
         <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
         <translation>Label number does not exist or has already been shipped!<byte value="xd"/>If the label was shipped, use the reprint.</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="143"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="146"/>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
         <translation>Second Copy Printing Reason Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="186"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="189"/>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>The reason for the label&apos;s second copy is required!</translation>
     </message>
@@ -1299,7 +1299,7 @@
     <name>TF_PesagemDesossaLeituraEtiqueta</name>
     <message>
         <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="6"/>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="33"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="39"/>
         <source>Etiquetas Lidas</source>
         <translation>Labels Read</translation>
     </message>
@@ -1348,7 +1348,7 @@
     <name>TF_PesagemDesossaRetorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="37"/>
         <source>Pesagem Retorno de Matéria-Prima</source>
         <translation>Raw Material Return Weighing</translation>
     </message>
@@ -1468,7 +1468,7 @@
     <name>TF_PesagemDesossaRetornoEstorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="43"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
         <source>Estorno Pesagem</source>
         <translation>Weighing Reversal</translation>
     </message>
@@ -1574,12 +1574,12 @@
         <translation>Last Weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
         <source>&lt;F5&gt; &amp;OK</source>
         <translation>&lt;F5&gt; &amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
         <source>&lt;F4&gt; &amp;Cancel</source>
         <translation>&lt;F4&gt; &amp;Cancel</translation>
     </message>
@@ -1993,7 +1993,7 @@
         <translation>Parameter &quot;%1&quot; has no value</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="206"/>
+        <location filename="../src/db/Query.cpp" line="213"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Field &quot;%1&quot; not found</translation>
     </message>
@@ -2003,13 +2003,12 @@
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="49"/>
-        <location filename="../src/shell/RotinasBanco.cpp" line="51"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="39"/>
         <source>Sequence %1 não existe!</source>
         <translation>Sequence %1 does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="148"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="149"/>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
     </message>
@@ -2105,23 +2104,23 @@
 <context>
     <name>TextoDispositivos</name>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="49"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="57"/>
         <source>Porta serial não informada.</source>
         <translation>Serial port not given.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="71"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>Could not open port %1 (%2): %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="117"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="125"/>
         <source>A porta %1 (%2) falhou: %3</source>
         <translation>Port %1 (%2) failed: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="166"/>
         <source>A porta %1 não está aberta.</source>
         <translation>Port %1 is not open.</translation>
     </message>
@@ -2166,7 +2165,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="248"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
         <source>Operação abortada</source>
         <translation>Operation aborted</translation>
     </message>
@@ -2176,47 +2175,57 @@
         <translation>GRF file (%1) not found</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="47"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="48"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="51"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="52"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>The given Layout(%1) is inactive! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="235"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
+        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
+        <translation>The box number could not be obtained: the label was not printed. Check the company's label number parameters and the line's factory code!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
         <source>Total parametros: </source>
         <translation>Total parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="255"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="271"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing the Label. Check the Print Layout !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="36"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="39"/>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>The ZPL Code field %1 of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="47"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="43"/>
+        <source>A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout Etiqueta (%2) não foi impresso. Por favor verifique.</source>
+        <translation>The terminal's printer resolution (%1) is not 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi): Label Layout (%2) was not printed. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/LayoutZPL.cpp" line="52"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not known to the Printing Routine</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="94"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="138"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="96"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="140"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
@@ -2296,17 +2305,22 @@
         <translation>Problems closing the connection to the printer !</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="19"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="18"/>
+        <source>Etiqueta vazia: nada foi enviado para a impressora !</source>
+        <translation>Empty label: nothing was sent to the printer!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/MensagensImpressora.h" line="21"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="23"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="25"/>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems reading the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="27"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="29"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
@@ -2329,17 +2343,17 @@
         <translation>WARNING! No scales are configured. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="305"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="309"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no gambrel tare registered!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="428"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -2431,7 +2445,7 @@
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="69"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
@@ -2473,17 +2487,17 @@
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="211"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="213"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="230"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
@@ -2498,7 +2512,7 @@
         <translation>The given label&apos;s Weight is less than the weight given in the weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="77"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>Failed to create the new weighing!</translation>
     </message>
@@ -2583,48 +2597,48 @@
         <translation>All %1 labels given for the Hook Rack have been read!<byte value="xd"/>Weigh the Product or raise the Hook Rack&apos;s Piece count.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="322"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="319"/>
         <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
         <translation>Operation not allowed!<byte value="xd"/>No Quartering was made for this label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="374"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="377"/>
         <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
         <translation>The given Lot is not allowed for the user or Livestock Species code %1. Check the Lot and Livestock Species permissions register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="397"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="400"/>
         <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
         <translation>Hook Rack Label Not Found in the System! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="402"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="405"/>
         <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
         <translation>The Hook Rack label was already dismantled on %1 by user %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="73"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="66"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>The Label Layout must be set in the Production Line register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="75"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="87"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="68"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="80"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>Layout (%1) is inactive! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="85"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>The Label Layout must be set in the Slaughter Destination register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="127"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="128"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
@@ -2676,22 +2690,22 @@
         <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="73"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="71"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>The Reader entry mode must be chosen to read a Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="79"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="77"/>
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="144"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>Ignore Weighing must be set on the P.O.&apos;s Raw Material to read a Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="164"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>Product(s) %1 do not belong to Family %2</translation>
     </message>
@@ -2716,83 +2730,83 @@
         <translation>Terminal: %1%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="40"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="265"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="277"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="283"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>This Product does not belong to Family %1 or is not the product chosen in the Production Order!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="376"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="458"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <source>Aguardando Pesagem</source>
         <translation>Waiting for Weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="516"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>Operation Not Allowed! There is more than one active PO for Raw Material %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="145"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="156"/>
         <source>Atenção! É necessário informar o produto. </source>
         <translation>Warning! The product must be given. </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="229"/>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="255"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="234"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="260"/>
         <source>Pallet não Encontrado!</source>
         <translation>Pallet Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="233"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="238"/>
         <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
         <translation>There are no more labels to be read in this P.O. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="139"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the PA family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="171"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="253"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="311"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>
@@ -2907,52 +2921,52 @@
         <translation>This raw material cannot be entered: its origin is &quot;%1&quot;, which is not allowed for this Production Order! Allowed origins: (%2)!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="163"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="164"/>
         <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
         <translation>%1 labels were read. But %2 pieces were given for the hook rack!<byte value="xd"/>Cancel the operation or finish the reading!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="193"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="194"/>
         <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
         <translation>Confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancela&quot; button to leave this screen!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="383"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="384"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="385"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="386"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="387"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -2997,42 +3011,42 @@
         <translation>The Traceability label reading has started!<byte value="xd"/>Finish it before changing the hook rack!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="44"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>Operation Not Allowed! Production Order already finished! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="49"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>Operation Not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="59"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="64"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>The Reader/Scale entry mode must be chosen to read a third party&apos;s label with a composite product!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="78"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="102"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>Operation Not Allowed! No pieces left! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="198"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="225"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
@@ -3173,148 +3187,148 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="144"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="125"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="100"/>
         <source><byte value="xd"/>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
         <translation><byte value="xd"/>Invalid label, or not Entered into Deboning!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="137"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="108"/>
         <source>Atenção! <byte value="xd"/>A Ordem de Produção %1 Linha: %2 Data: %3<byte value="xd"/> , não esta ativa no Controle de Produção!</source>
         <translation>Warning! <byte value="xd"/>Production Order %1 Line: %2 Date: %3<byte value="xd"/> , is not active in Production Control!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="146"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="116"/>
         <source><byte value="xd"/>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
         <translation><byte value="xd"/>No Production Order was found for the label read!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="167"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="134"/>
         <source>É Necessário Informar o Produto!</source>
         <translation>The Product Must Be Given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="66"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="89"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>Tare Value (%1) cannot be less than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="93"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="99"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>The Barcode must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>The Product Code must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="97"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="107"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="202"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="261"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="65"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="49"/>
         <source>Número Caixa</source>
         <translation>Box Number</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="66"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="50"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="51"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="68"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="52"/>
         <source>Validade</source>
         <translation>Expiry</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="69"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
         <source>Peso Retornado</source>
         <translation>Returned Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="70"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="54"/>
         <source>Peças</source>
         <translation>Pieces</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="212"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="196"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="213"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="197"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="214"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="198"/>
         <source>Líquido</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="279"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="264"/>
         <source>Produto não Localizado!</source>
         <translation>Product Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="206"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="203"/>
         <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
         <translation>Label number does not exist or was not read in the Slaughter Check !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="301"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="297"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>Operation not allowed! No label given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This label has already been written off from stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="320"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>Operation not allowed! This label was Cancelled or Used in the Deboning Entry!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="341"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>Reversal done successfully!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TextosRetorno.h" line="14"/>
+        <location filename="../src/production/retorno/TextosRetorno.h" line="16"/>
         <source>ATENÇÃO! Não existe(m) pesagem(s) para esta operação.</source>
         <translation>WARNING! There are no weighings for this operation.</translation>
     </message>

@@ -679,7 +679,7 @@
     <name>TF_Impressao2Via</name>
     <message>
         <location filename="../src/labels/TF_Impressao2Via.ui" line="6"/>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="45"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="48"/>
         <source>Impressão Segunda Via </source>
         <translation>Impresión Segunda Vía </translation>
     </message>
@@ -749,17 +749,17 @@
         <translation>Número de Serie</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="90"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="93"/>
         <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
         <translation>¡Número de Etiqueta inexistente o ya expedida!<byte value="xd"/>Si la etiqueta fue expedida, utilice la reimpresión.</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="143"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="146"/>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
         <translation>¡Motivo de Impresión de 2ª Copia no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="186"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="189"/>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>¡Es obligatorio informar el motivo de la 2ª Copia de la Etiqueta!</translation>
     </message>
@@ -1299,7 +1299,7 @@
     <name>TF_PesagemDesossaLeituraEtiqueta</name>
     <message>
         <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.ui" line="6"/>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="33"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="39"/>
         <source>Etiquetas Lidas</source>
         <translation>Etiquetas Leídas</translation>
     </message>
@@ -1348,7 +1348,7 @@
     <name>TF_PesagemDesossaRetorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="37"/>
         <source>Pesagem Retorno de Matéria-Prima</source>
         <translation>Pesaje de Retorno de Materia Prima</translation>
     </message>
@@ -1468,7 +1468,7 @@
     <name>TF_PesagemDesossaRetornoEstorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="43"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
         <source>Estorno Pesagem</source>
         <translation>Anulación Pesaje</translation>
     </message>
@@ -1574,12 +1574,12 @@
         <translation>Último Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
         <source>&lt;F5&gt; &amp;OK</source>
         <translation>&lt;F5&gt; &amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
         <source>&lt;F4&gt; &amp;Cancel</source>
         <translation>&lt;F4&gt; &amp;Cancelar</translation>
     </message>
@@ -1993,7 +1993,7 @@
         <translation>Parámetro &quot;%1&quot; sin valor</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="206"/>
+        <location filename="../src/db/Query.cpp" line="213"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Campo &quot;%1&quot; no encontrado</translation>
     </message>
@@ -2003,13 +2003,12 @@
         <translation>La fecha/hora del servidor es muy diferente de la de la computadora local.</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="49"/>
-        <location filename="../src/shell/RotinasBanco.cpp" line="51"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="39"/>
         <source>Sequence %1 não existe!</source>
         <translation>¡La Sequence %1 no existe!</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="148"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="149"/>
         <source>Tipo de dado inválido!</source>
         <translation>¡Tipo de dato inválido!</translation>
     </message>
@@ -2105,23 +2104,23 @@
 <context>
     <name>TextoDispositivos</name>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="49"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="57"/>
         <source>Porta serial não informada.</source>
         <translation>Puerto serie no informado.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="71"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>No fue posible abrir el puerto %1 (%2): %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="117"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="125"/>
         <source>A porta %1 (%2) falhou: %3</source>
         <translation>El puerto %1 (%2) falló: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="166"/>
         <source>A porta %1 não está aberta.</source>
         <translation>El puerto %1 no está abierto.</translation>
     </message>
@@ -2166,7 +2165,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="248"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
         <source>Operação abortada</source>
         <translation>Operación abortada</translation>
     </message>
@@ -2176,47 +2175,57 @@
         <translation>Archivo GRF (%1) no encontrado</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="47"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="48"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Diseño Informado(%1)!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="51"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="52"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="235"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
+        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
+        <translation>No fue posible obtener el número de la caja: la etiqueta no se imprimió. ¡Verifique los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
         <source>Total parametros: </source>
         <translation>Total parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="255"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="271"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir la Etiqueta. ¡Verifique el Diseño de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="36"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="39"/>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>El campo Código ZPL %1 del Diseño de Etiqueta (%2) está vacío. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="47"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="43"/>
+        <source>A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout Etiqueta (%2) não foi impresso. Por favor verifique.</source>
+        <translation>La resolución de la impresora del terminal (%1) no es 1 (203 dpi), 2 (300 dpi) ni 3 (600 dpi): el Layout de Etiqueta (%2) no se imprimió. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/LayoutZPL.cpp" line="52"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parámetro (%1) informado en el SQL del Diseño de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="94"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="138"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Diseño de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="96"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="140"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>El campo Comando SQL del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
     </message>
@@ -2296,17 +2305,22 @@
         <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="19"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="18"/>
+        <source>Etiqueta vazia: nada foi enviado para a impressora !</source>
+        <translation>Etiqueta vacía: no se envió nada a la impresora !</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/MensagensImpressora.h" line="21"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="23"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="25"/>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="27"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="29"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -2329,17 +2343,17 @@
         <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="305"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="309"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="428"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2431,7 +2445,7 @@
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="69"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
@@ -2473,17 +2487,17 @@
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="211"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="213"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="230"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2498,7 +2512,7 @@
         <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="77"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2583,48 +2597,48 @@
         <translation>¡Ya fueron leídas todas las %1 etiquetas informadas en el Gancho!<byte value="xd"/>Pese el Producto o aumente la cantidad de Piezas del Gancho.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="322"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="319"/>
         <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
         <translation>¡Operación no permitida!<byte value="xd"/>¡No se generó Cuarteo para esta Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="374"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="377"/>
         <source>Lote Informado não permitido para o usuário ou Espécie de Gado código %1. Checar Cadastro de permissões do Lote e Espécies de Gado!!!</source>
         <translation>Lote Informado no permitido para el usuario o Especie de Ganado código %1. ¡¡¡Revisar el Registro de permisos del Lote y Especies de Ganado!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="397"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="400"/>
         <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
         <translation>¡Etiqueta de Gancho no Encontrada en el Sistema! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="402"/>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="405"/>
         <source>Etiqueta da Gancheira já foi desmontada em %1 pelo usuário %2! </source>
         <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="73"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="66"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el Registro de Línea de Producción!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="75"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="87"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="68"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="80"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="85"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="127"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="128"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2676,22 +2690,22 @@
         <translation>¡La Etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="73"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="71"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="79"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="77"/>
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>¡No se encontró el Pallet %1, verifique si el mismo fue desmontado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="144"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="164"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2716,83 +2730,83 @@
         <translation>Terminal: %1%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="40"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="265"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="277"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="283"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="376"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="458"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="516"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="145"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="156"/>
         <source>Atenção! É necessário informar o produto. </source>
         <translation>¡Atención! Es necesario informar el producto. </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="229"/>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="255"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="234"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="260"/>
         <source>Pallet não Encontrado!</source>
         <translation>¡Pallet no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="233"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="238"/>
         <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
         <translation>No Existe(n) más Etiqueta(s) para ser leída(s) en esta O.P. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="139"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="141"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="171"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="253"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="311"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -2907,52 +2921,52 @@
         <translation>¡No es posible hacer la Entrada de esta MP, su procedencia es &quot;%1&quot; y no está permitida para esta Orden de Producción! Procedencias permitidas: (%2)!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="163"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="164"/>
         <source>Foram lidas %1 etiquetas. Porém foi informado %2 peças na gancheira!<byte value="xd"/>Cancele a operação ou complete a leitura!</source>
         <translation>Fueron leídas %1 etiquetas. ¡Pero se informaron %2 piezas en el gancho!<byte value="xd"/>¡Cancele la operación o complete la lectura!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="193"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaLeituraEtiqueta.cpp" line="194"/>
         <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
         <translation>¡Usted debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="383"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="384"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="385"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="386"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="387"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -2997,42 +3011,42 @@
         <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!<byte value="xd"/>¡Termine ese proceso para poder cambiar el gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="44"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="49"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="59"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="64"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="78"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="102"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="198"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="225"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
@@ -3173,148 +3187,148 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="144"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="125"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="100"/>
         <source><byte value="xd"/>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
         <translation><byte value="xd"/>¡Etiqueta inválida, o no Efectuada la Entrada en el Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="137"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="108"/>
         <source>Atenção! <byte value="xd"/>A Ordem de Produção %1 Linha: %2 Data: %3<byte value="xd"/> , não esta ativa no Controle de Produção!</source>
         <translation>¡Atención! <byte value="xd"/>La Orden de Producción %1 Línea: %2 Fecha: %3<byte value="xd"/> , ¡no está activa en el Control de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="146"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="116"/>
         <source><byte value="xd"/>Não foi encontrada a Ordem de Produção para a Etiqueta Lida!</source>
         <translation><byte value="xd"/>¡No se encontró la Orden de Producción para la Etiqueta Leída!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="167"/>
+        <location filename="../src/production/retorno/EtiquetaRetorno.cpp" line="134"/>
         <source>É Necessário Informar o Produto!</source>
         <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="66"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="89"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>¡El Valor de la Tara (%1) no puede ser menor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="93"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="99"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>¡Es necesario informar el Código de Barras!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>¡Es necesario informar el Código del Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="97"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="107"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="202"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="261"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="65"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="49"/>
         <source>Número Caixa</source>
         <translation>Número Caja</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="66"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="50"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="51"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="68"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="52"/>
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="69"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
         <source>Peso Retornado</source>
         <translation>Peso Devuelto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="70"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="54"/>
         <source>Peças</source>
         <translation>Piezas</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="212"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="196"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="213"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="197"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="214"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="198"/>
         <source>Líquido</source>
         <translation>Neto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="279"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="264"/>
         <source>Produto não Localizado!</source>
         <translation>¡Producto no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="206"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="203"/>
         <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
         <translation>¡Número de Etiqueta inexistente o no fue leída en la Verificación de Faena !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="301"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="297"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="320"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="341"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TextosRetorno.h" line="14"/>
+        <location filename="../src/production/retorno/TextosRetorno.h" line="16"/>
         <source>ATENÇÃO! Não existe(m) pesagem(s) para esta operação.</source>
         <translation>¡ATENCIÓN! No existe(n) pesaje(s) para esta operación.</translation>
     </message>
