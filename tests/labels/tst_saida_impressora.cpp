@@ -62,12 +62,19 @@ private:
         gravarArquivo(nome, conteudo);
         return nome;
     }
-    // Sends through the sender named ("texto" or "arquivo"); true when it went out.
+    // Sends through the sender named ("texto", "arquivo", or "linhas": the
+    // screen's direct line writing, the content as one line); true when it went out.
     bool enviar(const QString& remetente, const QByteArray& conteudo, const QString& porta)
     {
         if (remetente == QLatin1String("arquivo"))
             return SaidaImpressora::EnviarArquivoPorta(arquivoImpressao(conteudo), porta, mensageiro());
         try {
+            if (remetente == QLatin1String("linhas")) {
+                SaidaLinhas saida(porta);
+                saida.EscreverLinha(QString::fromUtf8(conteudo));
+                saida.Fechar();
+                return true;
+            }
             SaidaImpressora::EnviarTextoPorta(QString::fromUtf8(conteudo), porta);
             return true;
         } catch (const Erro& e) {
@@ -322,19 +329,7 @@ private slots:
             for (int i = 0; i < 40; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
                 recebido += pty.ler();
         });
-        bool impresso = false;
-        if (remetente == u"linhas") {
-            try {
-                SaidaLinhas saida(QStringLiteral("COM5"));
-                saida.EscreverLinha(QStringLiteral("^XA^FDparada^FS^XZ"));
-                saida.Fechar();
-                impresso = true;
-            } catch (const Erro& e) {
-                mensagens << e.mensagem();
-            }
-        } else {
-            impresso = enviar(remetente, "^XA^FDparada^FS^XZ", QStringLiteral("COM5"));
-        }
+        const bool impresso = enviar(remetente, "^XA^FDparada^FS^XZ", QStringLiteral("COM5"));
         volta.join();
         ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         QVERIFY(!impresso);
@@ -441,19 +436,7 @@ private slots:
         QFETCH(QString, porta);
         QFETCH(QString, mensagem);
         QFile::remove(caminho("nova.prn"));
-        bool impresso = false;
-        if (remetente == u"linhas") {
-            try {
-                SaidaLinhas saida(porta);
-                saida.EscreverLinha(QStringLiteral("^XA^FDabc^FS^XZ"));
-                saida.Fechar();
-                impresso = true;
-            } catch (const Erro& e) {
-                mensagens << e.mensagem();
-            }
-        } else {
-            impresso = enviar(remetente, "^XA^FDabc^FS^XZ", porta);
-        }
+        const bool impresso = enviar(remetente, "^XA^FDabc^FS^XZ", porta);
         if (mensagem.isEmpty()) {
             QVERIFY2(impresso, qPrintable(mensagens.join(u'|')));
             QCOMPARE(lerArquivo(porta), QByteArray("^XA^FDabc^FS^XZ\r\n"));
