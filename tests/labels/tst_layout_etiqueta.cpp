@@ -142,6 +142,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::newRow("na caixa da coluna") << "^FD<<PRODUTO>>^FS" << "^FDPICANHA^FS";
         QTest::newRow("em outra caixa") << "^FD<<produto>>^FS" << "^FDPICANHA^FS";
+        QTest::newRow("consulta em maiusculas sem aspas") << "^FD<<CORTE>>^FS" << "^FDALCATRA^FS";
         QTest::newRow("todas as ocorrencias") << "<<PRODUTO>>/<<Produto>>" << "PICANHA/PICANHA";
         QTest::newRow("nulo fica vazio") << "[<<NADA>>]" << "[]";
         QTest::newRow("sem coluna fica") << "[<<OUTRA>>|<<UNICODE OUTRA>>]" << "[<<OUTRA>>|<<UNICODE OUTRA>>]";
@@ -168,7 +169,7 @@ private slots:
         layouts->modelo(101, "SELECT 'PICANHA'::varchar AS \"PRODUTO\", NULL::varchar AS \"NADA\","
                              " '4F00E700'::varchar AS \"HEX\", '<<PRODUTO>><<LACO>>'::varchar AS \"LACO\","
                              " timestamp '2026-03-07' AS \"DIA\", timestamp '2026-03-07 08:05:09' AS \"MOMENTO\","
-                             " 'A^JUF~JR~_B'::varchar AS \"COMANDOS\"", modelo);
+                             " 'A^JUF~JR~_B'::varchar AS \"COMANDOS\", 'ALCATRA'::varchar AS CORTE", modelo);
         QVERIFY(ImprimirLayoutZPL({}, porta, {}, {}, 101));
         QCOMPARE(QString::fromUtf8(conteudoPorta(porta)), texto + "\r\n");
     }
