@@ -2,6 +2,7 @@
 # make demo-etiquetas  the demo's raw-material box labels, to type into the reader simulator
 # make test   build, start the private database and run every test
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
+# make audit  the integrity audit of the demo database (or of DB="CONNINFO"): one line per breach, a count
 # make soak   one terminal through a shift compressed into SOAK_MINUTOS (10) minutes, with faults
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make test-tsan  the label generator's tests, built with ThreadSanitizer in build-tsan
@@ -12,7 +13,7 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf test test-sanitize test-tsan bench soak clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf audit test test-sanitize test-tsan bench soak clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -40,6 +41,10 @@ demo: build db
 
 demo-etiquetas: db
 	@scripts/etiquetas-demo.sh
+
+DB ?=
+audit: deps
+	@scripts/auditoria.sh "$(DB)"
 
 test: build tools
 	@scripts/run-tests.sh

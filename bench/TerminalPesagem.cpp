@@ -4,9 +4,8 @@
 #include "SessaoBench.h"
 #include "db/Database.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 #include "production/pesagem/GravacaoPesagem.h"
-#include "shell/RotinasBanco.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include <libpq-fe.h>
 #include <stdexcept>
@@ -31,7 +30,7 @@ TerminalPesagem::TerminalPesagem(const QString& banco, const QString& nomeTermin
     produto_ = produto.field(0).asFloat();
     db::Query caixas;
     caixas.setSql(QStringLiteral("SELECT id_lote_entrada, numero_caixa FROM zenta_pcp.lote_entrada"
-                                 " WHERE numero_caixa LIKE :PREFIXO || '%' AND cancelado = 0 ORDER BY 1"));
+                                 " WHERE numero_caixa LIKE :PREFIXO || '%' ORDER BY 1"));
     caixas.paramByName(QStringLiteral("PREFIXO")).setString(prefixoCaixas);
     for (caixas.open(); !caixas.eof(); caixas.next()) {
         caixas_ << caixas.field(0).asFloat();
@@ -41,14 +40,18 @@ TerminalPesagem::TerminalPesagem(const QString& banco, const QString& nomeTermin
 
 TerminalPesagem::~TerminalPesagem() = default;
 
-void TerminalPesagem::confirmar()
+bool TerminalPesagem::confirmar()
 {
     if (usadas_ >= caixas_.size())
         throw std::runtime_error("no box left to weigh");
-    db::Transaction unidade;
+    UnidadePesagem unidade;
+    if (!unidade.travaCaixa(caixas_[usadas_])) {
+        ++usadas_;
+        return false;
+    }
     ParametrosGravacao p;
-    p.ID_PESAGEM_DESOSSA = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
-    p.NUMERO = gravacao::ProximoNumeroPesagem(ordem_);
+    p.ID_PESAGEM_DESOSSA = unidade.novaPesagem();
+    p.NUMERO = unidade.proximoNumero(ordem_);
     p.PESO = 18.25 + double(usadas_ % 40) * 0.125;
     p.ID_ORDEM_PRODUCAO = ordem_;
     p.SEQUENCIAL_PRODUTO = produto_;
@@ -66,11 +69,12 @@ void TerminalPesagem::confirmar()
     gravacao::PesagemCapote(*p.ID_PESAGEM_DESOSSA);
     unidade.commit();
     ++usadas_;
+    return true;
 }
 
 int TerminalPesagem::pidServidor() const { return PQbackendPID(base_->handle()); }
 
-int TerminalPesagem::idasEVoltasDeUma()
+int TerminalPesagem::idasEVoltasDeUma(bool& gravada)
 {
-    return idasEVoltas(base_->handle(), [this] { confirmar(); });
+    return idasEVoltas(base_->handle(), [&] { gravada = confirmar(); });
 }

@@ -78,6 +78,7 @@ int main(int argc, char** argv)
         ordem.open();
         TParametrosEtiquetaList linha;
         linha.Add(QStringLiteral("ID_ORDEM_PRODUCAO"), ordem.field(0).asFloat(), db::ValueType::Float);
+        linha.Add(QStringLiteral("ID_PESAGEM_DESOSSA"), db::Value(), db::ValueType::Float); // the order's latest
 
         const Medida medidas[] = {
             {"Box label, template layout (203 dpi)", "^FD000100004217^FS",

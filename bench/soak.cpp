@@ -11,7 +11,10 @@
 // once. At the end every weighing the screen recorded is a row
 // with its box consumed and its labels whole at the printer, what was
 // reversed or failed left nothing, the stock of boxes is conserved to the
-// gram, and the process's memory grew by at most 10 %.
+// gram, every label at the printer names a weighing the shift recorded (and
+// every one of those has its label), the plant's audit finds no breach, and
+// the process's memory grew by at most 10 %.
+#include "Auditoria.h"
 #include "BancoTeste.h"
 #include "ImpressoraFifo.h"
 #include "InteracaoTeste.h"
@@ -21,6 +24,7 @@
 #include "common/TNumEdit.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "tests/production/pesagem/TelaPesagemTeste.h"
@@ -35,6 +39,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <csignal>
 #include <malloc.h>
@@ -112,8 +117,13 @@ struct Pesagem {
     QString caixa;
     double idPesagem = 0;
     double peso = 0; // as recorded
+    QString etiqueta; // the weighing as its line label names it
     bool estornada = false;
 };
+
+// The line label's barcode of a weighing: its order and its number (the demo's line layout).
+const char* const etiquetaDaPesagem =
+    "SELECT to_char(id_ordem_producao, 'FM000000') || to_char(numero, 'FM000000') FROM zenta_pec.pesagem_desossa";
 
 class Turno {
 public:
@@ -139,9 +149,10 @@ public:
     // The operator leaves the rump order for the chuck order's screen in
     // "Leitor", reads there each code (a whole pallet, a hook rack) and
     // comes back. Each code must record `pesagensPorCodigo` weighings.
-    // Their keys go into `outrasPesagens`; false with `ultimaFalha` set
-    // when a code recorded something else.
-    bool lerNaOrdemDoAcem(const QStringList& codigos, const QList<int>& pesagensPorCodigo)
+    // Their keys go into `outrasPesagens`, and their line labels into
+    // `etiquetasEsperadas` for the codes whose weighings are labelled; false
+    // with `ultimaFalha` set when a code recorded something else.
+    bool lerNaOrdemDoAcem(const QStringList& codigos, const QList<int>& pesagensPorCodigo, const QList<bool>& rotuladas)
     {
         abrirOrdem(QStringLiteral("1008"), feLeitor);
         const double ordem = abertura_->tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
@@ -170,11 +181,15 @@ public:
             q.open();
             for (; !q.eof(); q.next())
                 outrasPesagens << q.field(0).asFloat();
+            if (rotuladas[i])
+                etiquetasEsperadas += etiquetasDe(QStringLiteral("id_pesagem_desossa IN (SELECT id_pesagem_desossa ") +
+                                                  daOrdem + QStringLiteral(" AND id_pesagem_desossa > %1)").arg(qint64(ultima)));
         }
         abrir();
         return tudo;
     }
     QList<double> outrasPesagens;
+    QStringList etiquetasEsperadas; // line labels of the weighings the screen recorded off the shift's boxes
 
     // One box: its label read, the scale's needle moving, then settling on
     // the weight until the screen records it. False when the screen recorded
@@ -238,10 +253,9 @@ public:
             return false;
         }
         msCiclo << msDesde(ciclo);
-        pesagens << Pesagem{numero, id,
-                            numeroSql(QStringLiteral("SELECT peso FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = %1")
-                                          .arg(qint64(id))),
-                            false};
+        const QString daPesagem = QStringLiteral(" WHERE id_pesagem_desossa = %1").arg(qint64(id));
+        pesagens << Pesagem{numero, id, numeroSql(QStringLiteral("SELECT peso FROM zenta_pec.pesagem_desossa") + daPesagem),
+                            textoDe(QString::fromLatin1(etiquetaDaPesagem) + daPesagem), false};
         return true;
     }
 
@@ -344,6 +358,22 @@ public:
 
 private:
     static double numeroSql(const QString& sql) { return numero(sql); }
+    static QString textoDe(const QString& sql)
+    {
+        db::Query q;
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QString() : q.field(0).asString();
+    }
+    static QStringList etiquetasDe(const QString& condicao)
+    {
+        db::Query q;
+        q.setSql(QString::fromLatin1(etiquetaDaPesagem) + QStringLiteral(" WHERE ") + condicao);
+        QStringList r;
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString();
+        return r;
+    }
     void abrirOrdem(const QString& produto, int modo)
     {
         abertura_.reset(); // the screen before is closed first, as the list opens one at a time
@@ -400,6 +430,39 @@ QByteArray textoSql(const char* sql)
     q.setSql(QString::fromLatin1(sql));
     q.open();
     return q.field(0).asString().toLatin1();
+}
+
+// The labels at the printer against the plant: each names, by its barcode, a
+// weighing the shift recorded (kept, or reversed after it was printed) or a
+// return's new box, and each of those has its label, once. One line per
+// difference.
+QStringList etiquetasSemPesagem(Turno& turno)
+{
+    QStringList impressas;
+    const QByteArray bytes = turno.impressora().recebido();
+    for (qsizetype inicio = bytes.indexOf("^XA"); inicio >= 0; inicio = bytes.indexOf("^XA", inicio + 3)) {
+        const qsizetype fim = bytes.indexOf("^XZ", inicio);
+        if (fim < 0)
+            break;
+        impressas += CodigosDeBarrasZpl(QString::fromUtf8(bytes.mid(inicio, fim - inicio)));
+    }
+    QStringList esperadas = turno.etiquetasEsperadas;
+    for (const Pesagem& p : turno.pesagens)
+        esperadas << p.etiqueta;
+    db::Query retornos;
+    retornos.setSql(QStringLiteral("SELECT l.numero_caixa FROM zenta_pec.entrada_desossa_retorno r"
+                                   " JOIN zenta_pcp.lote_entrada l ON l.id_lote_entrada = r.id_lote_entrada_retorno"));
+    for (retornos.open(); !retornos.eof(); retornos.next())
+        esperadas << retornos.field(0).asString();
+    QStringList diferencas;
+    for (const QString& codigo : QSet<QString>(impressas.begin(), impressas.end()) + QSet<QString>(esperadas.begin(), esperadas.end())) {
+        const qsizetype n = impressas.count(codigo), m = esperadas.count(codigo);
+        if (n != m)
+            diferencas << QStringLiteral("label %1 printed %2 times for %3 weighings or returns the shift recorded")
+                              .arg(codigo).arg(n).arg(m);
+    }
+    diferencas.sort();
+    return diferencas;
 }
 
 int contarOcorrencias(const QByteArray& bytes, const QByteArray& marca)
@@ -508,7 +571,10 @@ int main(int argc, char** argv)
                 estoquePalletGancheira = ::numero(QStringLiteral("SELECT coalesce(sum(peso), 0) FROM zenta_pcp.lote_entrada"
                                                                  " WHERE id_lote_entrada IN (%1)").arg(caixasPalletGancheira));
                 const qint64 bytes = turno.impressora().tamanho();
-                if (!turno.lerNaOrdemDoAcem({QStringLiteral("P100001"), QStringLiteral("G000000000000501")}, {4, 3}))
+                // The pallet's weighings are the host package's, which labels
+                // none; the rack's boxes are confirmed one by one, each labelled.
+                if (!turno.lerNaOrdemDoAcem({QStringLiteral("P100001"), QStringLiteral("G000000000000501")}, {4, 3},
+                                            {false, true}))
                     falhas << QStringLiteral("pallet and rack: ") + turno.ultimaFalha;
                 const QByteArray novos = turno.impressora().recebido(bytes);
                 etiquetasPalletGancheira = contarOcorrencias(novos, "^XZ");
@@ -611,6 +677,10 @@ int main(int argc, char** argv)
                           .arg(turno.outrasPesagens.size()).arg(consumidoPalletGancheira).arg(estoquePalletGancheira);
         if (etiquetas != esperadas)
             falhas << QStringLiteral("%1 labels at the printer for %2 weighings").arg(etiquetas).arg(turno.pesagens.size());
+        falhas += etiquetasSemPesagem(turno);
+        // The plant agrees with itself at the end of the shift.
+        for (const QString& v : auditoria::violacoes(banco))
+            falhas << QStringLiteral("audit: ") + v;
         if (!parou || !impressoraFalhou || !servidorReiniciado || !retornou || !leuPalletEGancheira)
             falhas << QStringLiteral("the shift ended before every event took place");
         const double crescimento = memoriaAquecida > 0 ? double(memoriaFinal) / memoriaAquecida - 1 : 0;

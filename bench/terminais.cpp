@@ -1,18 +1,20 @@
 // Many terminals on one plant: N processes (N = 1, 10, 50), each its own
 // session as the demo operator, confirm weighings at once without widgets
-// (TerminalPesagem), all on one shared order and then each on an order of
-// its own. Prints weighings per second and the p99 of one confirmation per
-// N, the round trips of one confirmation, and how many NUMEROs of an order
-// were given twice (the next number is the order's highest + 1, read without
-// a lock, so terminals on one order can draw the same; reported, not a
-// failure). Every confirmation a terminal reports must be a row of the plant,
-// with its capote registration and its box consumed. The rows and boxes of
-// the measure carry the marks below and are deleted at the end of each run
-// (and any a broken run left, at the start). Exits 1 when a target or a check
-// is missed, 2 when the run itself failed.
+// (TerminalPesagem, in the module's weighing unit), all on one shared order,
+// then each on an order of its own, then on the shared order reading from
+// one shared list of boxes (every box read by two terminals, which race for
+// it). Prints weighings per second and the p99 of one confirmation per N,
+// the round trips of one confirmation, how many NUMEROs of an order were
+// given twice and how many boxes were consumed twice: both must be 0. Every
+// confirmation a terminal reports must be a row of the plant, with its
+// capote registration and its box consumed; a box another terminal consumed
+// first is refused and counted. The rows and boxes of the measure carry the
+// marks below and are deleted at the end of each run (and any a broken run
+// left, at the start). Exits 1 when a target is missed, 2 when a check is
+// missed or the run itself failed.
 //
 //   bench-terminais [--pesagens N] <large database>
-//   bench-terminais --terminal NAME --ordem ID <large database>   (one terminal; started by the above)
+//   bench-terminais --terminal NAME --ordem ID --caixas LIST <large database>   (one terminal; started by the above)
 #include "SessaoBench.h"
 #include "TerminalPesagem.h"
 #include "common/Erro.h"
@@ -87,8 +89,8 @@ public:
     }
     qint64 numero(const QString& sql) { return linhas(sql).value(0).value(0).toLongLong(); }
 
-    // Boxes of today's raw material, `quantas` for each terminal, numbered by terminal.
-    void criarCaixas(int terminais, int quantas)
+    // Boxes of today's raw material, `quantas` for each list, numbered by list.
+    void criarCaixas(int listas, int quantas)
     {
         linhas(QStringLiteral(
                    "INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
@@ -96,7 +98,7 @@ public:
                    " SELECT nextval('zenta_pcp.sq_lote_entrada'), '%1' || t || '-' || lpad(c::text, 6, '0'), 24, 98.45, 1,"
                    "        30, 'EQA', 10, 1, 0"
                    "   FROM generate_series(1, %2) t, generate_series(1, %3) c")
-                   .arg(marcaCaixa).arg(terminais).arg(quantas));
+                   .arg(marcaCaixa).arg(listas).arg(quantas));
     }
     void limpar()
     {
@@ -112,6 +114,7 @@ private:
 struct Relato {
     qint64 inicio = 0, fim = 0;   // ns of the steady clock, shared by the processes
     qint64 gravadas = 0;          // confirmations committed, warming up included
+    qint64 recusadas = 0;         // boxes another terminal had consumed, warming up included
     double cpuMs = 0, servidorMs = 0;   // CPU of the terminal and of its server process while timed; -1 unknown
     QList<double> ms;
     QString erro;
@@ -132,17 +135,19 @@ double cpuMs(qint64 pid)
 }
 
 // The terminal process: connects, warms up, says "pronto", waits for "vai" on
-// its input, confirms `pesagens` weighings and reports on its output.
-int terminal(const QString& banco, const QString& nome, double ordem, int pesagens)
+// its input, confirms `pesagens` boxes of its list and reports on its output.
+int terminal(const QString& banco, const QString& nome, double ordem, const QString& lista, int pesagens)
 {
     QTextStream saida(stdout);
-    qint64 gravadas = 0;
+    qint64 gravadas = 0, recusadas = 0;
+    const auto conta = [&](bool gravada) { ++(gravada ? gravadas : recusadas); };
     try {
-        TerminalPesagem t(banco, nome, ordem, marcaCaixa + nome.mid(marcaTerminal.size()) + u'-');
-        const int idas = t.idasEVoltasDeUma();
-        ++gravadas;
-        for (int i = 1; i < aquecimento; ++i, ++gravadas)
-            t.confirmar();
+        TerminalPesagem t(banco, nome, ordem, marcaCaixa + lista + u'-');
+        bool primeira = false;
+        const int idas = t.idasEVoltasDeUma(primeira);
+        conta(primeira);
+        for (int i = 1; i < aquecimento; ++i)
+            conta(t.confirmar());
         saida << "pronto " << idas << Qt::endl;
         QTextStream entrada(stdin);
         if (entrada.readLine() != QLatin1String("vai"))
@@ -151,22 +156,23 @@ int terminal(const QString& banco, const QString& nome, double ordem, int pesage
         ms.reserve(pesagens);
         const double cpuAntes = cpuMs(QCoreApplication::applicationPid()), servidorAntes = cpuMs(t.pidServidor());
         const qint64 inicio = agoraNs();
-        for (int i = 0; i < pesagens; ++i, ++gravadas) {
+        for (int i = 0; i < pesagens; ++i) {
             const qint64 antes = agoraNs();
-            t.confirmar();
+            conta(t.confirmar());
             ms << double(agoraNs() - antes) / 1e6;
         }
         const qint64 fim = agoraNs();
         const double cpu = cpuMs(QCoreApplication::applicationPid()) - cpuAntes;
         const double servidor = servidorAntes < 0 ? -1 : cpuMs(t.pidServidor()) - servidorAntes;
-        saida << "inicio " << inicio << "\nfim " << fim << "\ngravadas " << gravadas << "\ncpu " << cpu
+        saida << "inicio " << inicio << "\nfim " << fim << "\ngravadas " << gravadas << "\nrecusadas " << recusadas
+              << "\ncpu " << cpu
               << "\nservidor " << servidor << '\n';
         for (const double v : ms)
             saida << "ms " << v << '\n';
         saida.flush();
         return 0;
     } catch (const std::exception& e) {
-        saida << "gravadas " << gravadas << Qt::endl;
+        saida << "gravadas " << gravadas << "\nrecusadas " << recusadas << Qt::endl;
         std::fprintf(stderr, "terminal %s: %s\n", qPrintable(nome), qPrintable(TextoExcecao(e)));
         return 2;
     }
@@ -185,6 +191,8 @@ Relato lerRelato(QProcess& p)
             r.fim = c[1].toLongLong();
         else if (c[0] == "gravadas")
             r.gravadas = c[1].toLongLong();
+        else if (c[0] == "recusadas")
+            r.recusadas = c[1].toLongLong();
         else if (c[0] == "ms")
             r.ms << c[1].toDouble();
         else if (c[0] == "cpu")
@@ -196,32 +204,41 @@ Relato lerRelato(QProcess& p)
     return r;
 }
 
+// The rounds: every terminal on the shared order with boxes of its own, on an
+// order of its own, or on the shared order racing another terminal for each box.
+enum class Tipo { OrdemCompartilhada, OrdemPropria, CaixasCompartilhadas };
+
 struct Rodada {
     int terminais = 0;
-    bool ordemPropria = false;
+    Tipo tipo = Tipo::OrdemCompartilhada;
     double porSegundo = 0, p50 = 0, p99 = 0;
     // CPU of one confirmation, terminal and server (ms; negative when unknown),
     // and the weighings per second the machine's cores would give with nothing else to do.
     double cpuTerminal = 0, cpuServidor = 0, porSegundoCpu = 0;
     int idasEVoltas = 0;
-    qint64 gravadas = 0, linhas = 0, capotes = 0, caixasConsumidas = 0;
+    qint64 gravadas = 0, recusadas = 0, linhas = 0, capotes = 0, caixasConsumidas = 0;
     qint64 numerosRepetidos = 0, linhasRepetidas = 0;   // NUMEROs given more than once, and the rows beyond the first
+    qint64 caixasDuasVezes = 0;                         // boxes consumed by more than one weighing
     QStringList erros;
 };
 
 // N terminal processes at once on their orders; the plant is cleaned afterwards.
-Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens, bool ordemPropria, int n, int pesagens)
+Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens, Tipo tipo, int n, int pesagens)
 {
     Rodada r;
     r.terminais = n;
-    r.ordemPropria = ordemPropria;
-    planta.criarCaixas(n, pesagens + aquecimento);
+    r.tipo = tipo;
+    // Racing for boxes, terminals 1 and 2 read list 1, 3 and 4 list 2, and so on.
+    const bool compartilhadas = tipo == Tipo::CaixasCompartilhadas;
+    const auto lista = [&](int i) { return compartilhadas ? i / 2 + 1 : i + 1; };
+    planta.criarCaixas(lista(n - 1), pesagens + aquecimento);
     std::vector<std::unique_ptr<QProcess>> processos;
     for (int i = 0; i < n; ++i) {
         auto p = std::make_unique<QProcess>();
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--terminal"), marcaTerminal + QString::number(i + 1), QStringLiteral("--ordem"),
-                  QString::number(ordens[i % ordens.size()], 'f', 0), QStringLiteral("--pesagens"),
+                  QString::number(ordens[i % ordens.size()], 'f', 0), QStringLiteral("--caixas"),
+                  QString::number(lista(i)), QStringLiteral("--pesagens"),
                   QString::number(pesagens), banco});
         processos.push_back(std::move(p));
     }
@@ -255,6 +272,7 @@ Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens,
     QList<double> ms;
     for (const Relato& x : relatos) {
         r.gravadas += x.gravadas;
+        r.recusadas += x.recusadas;
         ms += x.ms;
         medidas += x.ms.size();
         if (!x.ms.isEmpty()) {
@@ -290,6 +308,9 @@ Rodada rodar(Plantas& planta, const QString& banco, const QList<double>& ordens,
         "   GROUP BY id_ordem_producao, numero HAVING count(*) > 1) r").arg(minhas));
     r.numerosRepetidos = repetidos.value(0).value(0).toLongLong();
     r.linhasRepetidas = repetidos.value(0).value(1).toLongLong();
+    r.caixasDuasVezes = planta.numero(QStringLiteral(
+        "SELECT count(*) FROM (SELECT 1 FROM zenta_pec.pesagem_desossa WHERE %1"
+        " GROUP BY id_lote_entrada HAVING count(*) > 1) r").arg(minhas));
     planta.limpar();
     return r;
 }
@@ -304,6 +325,7 @@ int main(int argc, char** argv)
                       QStringLiteral("n"), QStringLiteral("3000")});
     opcoes.addOption({QStringLiteral("terminal"), QStringLiteral("Run as the one terminal of that name."), QStringLiteral("nome")});
     opcoes.addOption({QStringLiteral("ordem"), QStringLiteral("The order the terminal weighs for."), QStringLiteral("id")});
+    opcoes.addOption({QStringLiteral("caixas"), QStringLiteral("The list of boxes the terminal reads."), QStringLiteral("n")});
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addHelpOption();
     opcoes.process(app);
@@ -313,7 +335,7 @@ int main(int argc, char** argv)
     const int pesagens = std::max(1, opcoes.value(QStringLiteral("pesagens")).toInt());
     if (opcoes.isSet(QStringLiteral("terminal")))
         return terminal(banco, opcoes.value(QStringLiteral("terminal")), opcoes.value(QStringLiteral("ordem")).toDouble(),
-                        pesagens);
+                        opcoes.value(QStringLiteral("caixas")), pesagens);
 
     int resultado = 0;
     try {
@@ -342,16 +364,25 @@ int main(int argc, char** argv)
         std::printf("\nMany terminals: processes with a session each confirming at once on the large plant "
                     "(%d weighings a round after %d each to warm up; machine load %s, %d cores)\n", pesagens,
                     aquecimento, cargaAntes.constData(), QThread::idealThreadCount());
-        std::printf("%-22s %4s %12s %9s %9s %7s %18s %10s %22s  %s\n", "", "N", "weighings/s", "p50 ms", "p99 ms", "trips",
-                    "CPU ms (idle /s)", "rows", "NUMERO given twice", "result");
-        for (const bool propria : {false, true})
+        std::printf("%-22s %4s %12s %9s %9s %7s %18s %10s %22s %9s %8s  %s\n", "", "N", "weighings/s", "p50 ms", "p99 ms",
+                    "trips", "CPU ms (idle /s)", "rows", "NUMERO given twice", "refused", "box x2", "result");
+        for (const Tipo tipo : {Tipo::OrdemCompartilhada, Tipo::OrdemPropria, Tipo::CaixasCompartilhadas})
             for (const int n : terminaisMedidos) {
-                const Rodada r = rodar(planta, banco, propria ? proprias.mid(0, n) : QList<double>{compartilhada}, propria, n,
+                if (tipo == Tipo::CaixasCompartilhadas && n < 2)
+                    continue; // a box is raced for by two terminals
+                const bool propria = tipo == Tipo::OrdemPropria;
+                const Rodada r = rodar(planta, banco, propria ? proprias.mid(0, n) : QList<double>{compartilhada}, tipo, n,
                                        std::max(1, pesagens / n));
                 QStringList falhas = r.erros;
                 if (r.linhas != r.gravadas || r.capotes != r.gravadas || r.caixasConsumidas != r.gravadas)
                     falhas << QStringLiteral("%1 confirmations committed, but %2 rows, %3 capote registrations, %4 boxes consumed")
                                   .arg(r.gravadas).arg(r.linhas).arg(r.capotes).arg(r.caixasConsumidas);
+                if (r.numerosRepetidos > 0)
+                    falhas << QStringLiteral("%1 NUMEROs given twice").arg(r.numerosRepetidos);
+                if (r.caixasDuasVezes > 0)
+                    falhas << QStringLiteral("%1 boxes consumed twice").arg(r.caixasDuasVezes);
+                if (tipo != Tipo::CaixasCompartilhadas && r.recusadas > 0)
+                    falhas << QStringLiteral("%1 boxes of a terminal's own refused").arg(r.recusadas);
                 const bool medeMeta = n == terminaisMedidos[std::size(terminaisMedidos) - 1];
                 const bool metaAtingida = !medeMeta || r.porSegundo >= metaPorSegundo;
                 if (!falhas.isEmpty())
@@ -364,17 +395,19 @@ int main(int argc, char** argv)
                 const QString cpu = r.cpuServidor < 0 ? QStringLiteral("%1 + ?").arg(r.cpuTerminal, 0, 'f', 2)
                                                       : QStringLiteral("%1 (%2)").arg(r.cpuTerminal + r.cpuServidor, 0, 'f', 2)
                                                             .arg(r.porSegundoCpu, 0, 'f', 0);
-                std::printf("%-22s %4d %12.0f %9.2f %9.2f %7d %18s %10lld %22s  %s\n",
-                            r.ordemPropria ? "one order each" : "one shared order", n, r.porSegundo, r.p50, r.p99,
-                            r.idasEVoltas, qPrintable(cpu), r.linhas, qPrintable(repetidos),
-                            !falhas.isEmpty() ? "FAIL" : !medeMeta ? "" : metaAtingida ? "PASS" : "FAIL");
+                const char* nome = tipo == Tipo::OrdemPropria ? "one order each"
+                                   : tipo == Tipo::OrdemCompartilhada ? "one shared order"
+                                                                      : "shared order and boxes";
+                std::printf("%-22s %4d %12.0f %9.2f %9.2f %7d %18s %10lld %22s %9lld %8lld  %s\n", nome, n, r.porSegundo,
+                            r.p50, r.p99, r.idasEVoltas, qPrintable(cpu), r.linhas, qPrintable(repetidos), r.recusadas,
+                            r.caixasDuasVezes, !falhas.isEmpty() ? "FAIL" : !medeMeta ? "" : metaAtingida ? "PASS" : "FAIL");
                 for (const QString& f : falhas)
                     std::printf("  %s\n", qPrintable(f));
             }
         std::printf("Target: >= %.0f weighings/s at N = %d; every confirmation a row with its capote registration and "
-                    "its box consumed. CPU ms: terminal and server process per confirmation; idle /s: what the "
-                    "machine's cores would confirm with nothing else running. NUMERO given twice: the order's "
-                    "highest + 1 read without a lock.\n\n",
+                    "its box consumed, no NUMERO given twice, no box consumed twice. CPU ms: terminal and server "
+                    "process per confirmation; idle /s: what the machine's cores would confirm with nothing else "
+                    "running. Refused: boxes another terminal had consumed first.\n\n",
                     metaPorSegundo, terminaisMedidos[std::size(terminaisMedidos) - 1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench-terminais: %s\n", qPrintable(TextoExcecao(e)));

@@ -15,3 +15,13 @@ END $$;
 ALTER ROLE operador WITH LOGIN PASSWORD :'operator_password';
 ALTER ROLE supervisor WITH LOGIN PASSWORD :'supervisor_password';
 GRANT zenta_user TO operador, supervisor;
+-- The release right: a supervisor's login releases what the module asks a
+-- supervisor for (closing an order by hand) only when it holds this role.
+-- The module's setting liberacao/papel names the role a plant grants.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'desossa_liberacao') THEN
+    CREATE ROLE desossa_liberacao NOLOGIN;
+  END IF;
+END $$;
+GRANT desossa_liberacao TO supervisor;

@@ -28,17 +28,30 @@ done
 
 # An npm that runs under this node: the one on the PATH, or the npm that
 # ships with node (nodesource), or Debian's.
-npm_cli=()
-for candidate in "$(command -v npm || true)" \
-                 "$(dirname "$(readlink -f "$node")")/../lib/node_modules/npm/bin/npm-cli.js" \
-                 /usr/lib/node_modules/npm/bin/npm-cli.js /usr/share/nodejs/npm/bin/npm-cli.js; do
-  [[ -n "$candidate" && -f "$candidate" ]] || continue
-  if "$node" "$(readlink -f "$candidate")" --version >/dev/null 2>&1; then
-    npm_cli=("$node" "$(readlink -f "$candidate")")
-    break
-  fi
-done
-[[ ${#npm_cli[@]} -gt 0 ]] || die "no npm runs with $("$node" --version) ($node); install npm"
+find_npm() {
+  local candidate
+  npm_cli=()
+  for candidate in "$(command -v npm || true)" \
+                   "$(dirname "$(readlink -f "$node")")/../lib/node_modules/npm/bin/npm-cli.js" \
+                   /usr/lib/node_modules/npm/bin/npm-cli.js /usr/share/nodejs/npm/bin/npm-cli.js; do
+    [[ -n "$candidate" && -f "$candidate" ]] || continue
+    if "$node" "$(readlink -f "$candidate")" --version >/dev/null 2>&1; then
+      npm_cli=("$node" "$(readlink -f "$candidate")")
+      return 0
+    fi
+  done
+  return 1
+}
+# Debian's node comes without npm (a bare Debian 12): Debian's npm then.
+# Only then: a node that brings its own npm conflicts with Debian's package.
+if ! find_npm; then
+  echo "Installing npm"
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm ||
+    die "npm missing and apt-get could not install it"
+  find_npm || die "no npm runs with $("$node" --version) ($node); install npm"
+fi
 
 for t in "${missing[@]}"; do
   dir=${t%%:*}

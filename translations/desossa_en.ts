@@ -899,9 +899,19 @@
 <context>
     <name>TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="13"/>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="15"/>
         <source>Login para Liberação</source>
         <translation>Release Login</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="53"/>
+        <source>A liberação deve ser feita por outro usuário.</source>
+        <translation>The release must be made by another user.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="61"/>
+        <source>O usuário %1 não tem permissão de liberação.</source>
+        <translation>User %1 has no release permission.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +960,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="25"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="27"/>
         <source>Entrada Produção</source>
         <translation>Production Entry</translation>
     </message>
@@ -971,14 +981,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="126"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="127"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="121"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
         <source>Programada</source>
         <translation>Planned</translation>
     </message>
@@ -1033,77 +1043,77 @@
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="97"/>
         <source>O. P.</source>
         <translation>P. O.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="98"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="99"/>
         <source>Descrição OP</source>
         <translation>PO Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="119"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="120"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
         <source>Realizada</source>
         <translation>Produced</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="123"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="124"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="141"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="334"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="350"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="355"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="377"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>Order Already Closed or Automatically Finished!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="365"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="387"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>Warning! PO %1 may have been changed by another program and its status is not correct! To continue, refresh the screen.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="379"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>Disable the Production Entry of P.O. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="385"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="407"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Warning! P. O. %1 is not started. Please check!</translation>
     </message>
@@ -1111,7 +1121,7 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="23"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="32"/>
         <source>Detalhes Entrada Produção</source>
         <translation>Production Entry Details</translation>
     </message>
@@ -2187,7 +2197,7 @@
     <message>
         <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
         <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
-        <translation>The box number could not be obtained: the label was not printed. Check the company's label number parameters and the line's factory code!</translation>
+        <translation>The box number could not be obtained: the label was not printed. Check the company&apos;s label number parameters and the line&apos;s factory code!</translation>
     </message>
     <message>
         <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
@@ -2212,7 +2222,7 @@
     <message>
         <location filename="../src/labels/LayoutZPL.cpp" line="43"/>
         <source>A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout Etiqueta (%2) não foi impresso. Por favor verifique.</source>
-        <translation>The terminal's printer resolution (%1) is not 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi): Label Layout (%2) was not printed. Please check.</translation>
+        <translation>The terminal&apos;s printer resolution (%1) is not 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi): Label Layout (%2) was not printed. Please check.</translation>
     </message>
     <message>
         <location filename="../src/labels/LayoutZPL.cpp" line="52"/>
@@ -2338,22 +2348,22 @@
 <context>
     <name>TextoPesagem</name>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="135"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="136"/>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>WARNING! No scales are configured. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
         <source>É Necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no gambrel tare registered!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -2403,7 +2413,7 @@
         <translation>Recording SIF %1 is not allowed!<byte value="xd"/>Raw Material lot %2 of Production Order %3 belongs to SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="157"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="140"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>Label already read in Deboning!</translation>
     </message>
@@ -2445,7 +2455,7 @@
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
@@ -2477,42 +2487,42 @@
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="92"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="95"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>The Lot must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="99"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="34"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="38"/>
         <source>O Peso deve ser maior que zero!</source>
         <translation>The Weight must be greater than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="35"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="39"/>
         <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
         <translation>The given label&apos;s Weight is less than the weight given in the weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>Failed to create the new weighing!</translation>
     </message>
@@ -2532,9 +2542,14 @@
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="203"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack label not found in this Weighing !</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
+        <translation>Operation not allowed! This weighing was already reversed or changed on another terminal. Read the label again!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
@@ -2617,75 +2632,75 @@
         <translation>The Hook Rack label was already dismantled on %1 by user %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="66"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>The Label Layout must be set in the Production Line register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="68"/>
         <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="80"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="96"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>Layout (%1) is inactive! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="94"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>The Label Layout must be set in the Slaughter Destination register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="187"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="189"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>Operation not allowed! The product is not set up for production movements by Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="224"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="226"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>Label reading is disabled in Production Order (%1) for this Raw Material!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="243"/>
-        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="227"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="246"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>Production Order %1 was not started by Production Control! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="275"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="277"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>The Reader entry mode must be chosen to read a Hook Rack Label! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="284"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="286"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>The Reader and Scale entry mode must be chosen to read Products Grouped by Lot! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="305"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="307"/>
         <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="59"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>Label not found in stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="356"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="358"/>
         <source>Etiqueta Inválida!</source>
         <translation>Invalid Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="379"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="381"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
     </message>
@@ -2700,12 +2715,12 @@
         <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>Ignore Weighing must be set on the P.O.&apos;s Raw Material to read a Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>Product(s) %1 do not belong to Family %2</translation>
     </message>
@@ -2730,37 +2745,37 @@
         <translation>Terminal: %1%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>This Product does not belong to Family %1 or is not the product chosen in the Production Order!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
         <source>Aguardando Pesagem</source>
         <translation>Waiting for Weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>Operation Not Allowed! There is more than one active PO for Raw Material %1</translation>
     </message>
@@ -2781,32 +2796,32 @@
         <translation>There are no more labels to be read in this P.O. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the PA family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>
@@ -2931,42 +2946,42 @@
         <translation>Confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancela&quot; button to leave this screen!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -3011,44 +3026,69 @@
         <translation>The Traceability label reading has started!<byte value="xd"/>Finish it before changing the hook rack!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>Operation Not Allowed! Production Order already finished! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>Operation Not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>The Reader/Scale entry mode must be chosen to read a third party&apos;s label with a composite product!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>Operation Not Allowed! No pieces left! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <source>Informe o peso da caixa!</source>
+        <translation>Enter the weight of the box!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <source>Confirma o peso %1 kg?</source>
+        <translation>Confirm the weight %1 kg?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>Product %1 does not belong to Family %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
+        <translation>Attention! The weighing was not recorded, but these labels were already printed. Remove them from the boxes:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <source>A transação foi desfeita: nada foi gravado</source>
+        <translation>The transaction was rolled back: nothing was recorded</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <source>etiqueta sem código de barras</source>
+        <translation>label without barcode</translation>
     </message>
 </context>
 <context>
@@ -3187,7 +3227,7 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -3238,17 +3278,17 @@
         <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>

@@ -899,9 +899,19 @@
 <context>
     <name>TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="13"/>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="15"/>
         <source>Login para Liberação</source>
         <translation>Acceso para Liberación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="53"/>
+        <source>A liberação deve ser feita por outro usuário.</source>
+        <translation>La liberación debe hacerla otro usuario.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_LoginLiberacaoPesagemDesossa.cpp" line="61"/>
+        <source>O usuário %1 não tem permissão de liberação.</source>
+        <translation>El usuario %1 no tiene permiso de liberación.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +960,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="25"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="27"/>
         <source>Entrada Produção</source>
         <translation>Entrada Producción</translation>
     </message>
@@ -971,14 +981,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="126"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="127"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="121"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
         <source>Programada</source>
         <translation>Programada</translation>
     </message>
@@ -1033,77 +1043,77 @@
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="97"/>
         <source>O. P.</source>
         <translation>O. P.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="98"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="99"/>
         <source>Descrição OP</source>
         <translation>Descripción OP</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="119"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="120"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
         <source>Realizada</source>
         <translation>Realizada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="123"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>Und.</source>
         <translation>Ud.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="124"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="141"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="334"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="350"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="355"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="377"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="365"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="387"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="379"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="385"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="407"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
@@ -1111,7 +1121,7 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="23"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="32"/>
         <source>Detalhes Entrada Produção</source>
         <translation>Detalles Entrada Producción</translation>
     </message>
@@ -2338,22 +2348,22 @@
 <context>
     <name>TextoPesagem</name>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="135"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="136"/>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2403,7 +2413,7 @@
         <translation>¡No está permitido grabar el SIF %1!<byte value="xd"/>¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="157"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="140"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>¡Etiqueta ya leída en el Deshuese!</translation>
     </message>
@@ -2445,7 +2455,7 @@
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
@@ -2477,42 +2487,42 @@
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="92"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="95"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="99"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="208"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="212"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="210"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="214"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="227"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="231"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="34"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="38"/>
         <source>O Peso deve ser maior que zero!</source>
         <translation>¡El Peso debe ser mayor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="35"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="39"/>
         <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
         <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2532,9 +2542,14 @@
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="203"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
+        <translation>¡Operación no permitida! Este pesaje ya fue anulado o modificado en otro terminal. ¡Lea la etiqueta nuevamente!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
@@ -2617,75 +2632,75 @@
         <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="66"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el Registro de Línea de Producción!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="68"/>
         <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="80"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="96"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="78"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="94"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="129"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="187"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="189"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>¡Operación no permitida! ¡Producto no configurado para utilizar el movimiento de producción con Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="224"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="226"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="243"/>
-        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="227"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
+        <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="246"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="275"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="277"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="284"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="286"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="305"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="307"/>
         <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="59"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>¡Etiqueta no encontrada en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="356"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="358"/>
         <source>Etiqueta Inválida!</source>
         <translation>¡Etiqueta Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="379"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="381"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>¡La Etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
     </message>
@@ -2700,12 +2715,12 @@
         <translation>¡No se encontró el Pallet %1, verifique si el mismo fue desmontado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2730,37 +2745,37 @@
         <translation>Terminal: %1%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
@@ -2781,32 +2796,32 @@
         <translation>No Existe(n) más Etiqueta(s) para ser leída(s) en esta O.P. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -2931,42 +2946,42 @@
         <translation>¡Usted debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -3011,44 +3026,69 @@
         <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!<byte value="xd"/>¡Termine ese proceso para poder cambiar el gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <source>Informe o peso da caixa!</source>
+        <translation>¡Informe el peso de la caja!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <source>Confirma o peso %1 kg?</source>
+        <translation>¿Confirma el peso %1 kg?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
+        <translation>¡Atención! El pesaje no fue grabado, pero estas etiquetas ya fueron impresas. Retírelas de las cajas:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <source>A transação foi desfeita: nada foi gravado</source>
+        <translation>La transacción fue deshecha: no se grabó nada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <source>etiqueta sem código de barras</source>
+        <translation>etiqueta sin código de barras</translation>
     </message>
 </context>
 <context>
@@ -3187,7 +3227,7 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -3238,17 +3278,17 @@
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>

@@ -12,8 +12,9 @@
 --
 -- Layout 2, "Etiqueta de linha 100x50": a field layout, one ZPL command per
 -- record, printed by the weighing screen for the production line with the
--- parameter ID_ORDEM_PRODUCAO: the order's latest weighing, with the same
--- contents and the logo but no stamp. Its lines go out in the ANSI code page (^CI27). The
+-- parameters ID_ORDEM_PRODUCAO and ID_PESAGEM_DESOSSA: the weighing of that
+-- key (the one the screen just recorded; with none given, the order's
+-- latest), with the same contents and the logo but no stamp. Its lines go out in the ANSI code page (^CI27). The
 -- box number is the order and the weighing's number, six digits each.
 
 UPDATE zenta_ven.layout_exp SET
@@ -88,6 +89,7 @@ SELECT p.codigo_produto AS "CODIGO_PRODUTO",
   JOIN zenta_ven.produto p ON p.sequencial_produto = coalesce(pd.sequencial_produto, o.sequencial_produto)
   LEFT JOIN zenta_pcp.parametro_lote l ON l.id_parametro_lote = coalesce(pd.id_parametro_lote, o.id_parametro_lote)
  WHERE o.id_ordem_producao = :ID_ORDEM_PRODUCAO
+   AND (:ID_PESAGEM_DESOSSA::numeric IS NULL OR pd.id_pesagem_desossa = :ID_PESAGEM_DESOSSA)
  ORDER BY pd.numero DESC
  LIMIT 1
 $sql$

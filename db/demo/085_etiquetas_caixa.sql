@@ -3,7 +3,7 @@
 -- slaughter lot, and more boxes show every refusal of the label reading:
 -- one expiring today (accepted), one expired yesterday and one past its
 -- date by a week (refused where the line blocks expired raw material), one
--- shipped, one already deboned while still in stock, one blocked by quality
+-- shipped, one already deboned this morning, one blocked by quality
 -- control with its history. `scripts/etiquetas-demo.sh` prints their codes.
 
 -- The quarters are the raw material of the beef cuts: family 1 takes them
@@ -47,7 +47,7 @@ SELECT nextval('zenta_pcp.sq_lote_entrada'),
                (10, 25, 86.950, current_date - 1, 0, NULL),         -- expired yesterday
                (11, 24, 93.120, current_date - 7, 0, NULL),         -- expired a week ago
                (12, 24, 96.480, current_date + 6, 1, NULL),         -- shipped
-               (13, 25, 89.770, current_date + 6, 0, NULL),         -- deboned, still in stock
+               (13, 25, 89.770, current_date + 6, 0, NULL),         -- deboned this morning
                (14, 24, 94.005, current_date + 6, 0, 1))            -- blocked by quality control
        c(n, produto, peso, validade, expedido, bloqueado)
   JOIN zenta_pcp.tabela_pcp t ON t.id_linha_producao = 1 AND t.data_programacao = current_date AND t.prioridade = 1
@@ -56,7 +56,7 @@ SELECT nextval('zenta_pcp.sq_lote_entrada'),
  WHERE e.codigo_empresa = 1
  ORDER BY c.n;
 
--- Box 13 was weighed on the line this morning; its stock row was not yet consumed.
+-- Box 13 was weighed on the line this morning, and that weighing consumed it.
 INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, usuario,
        sequencial_produto, data_movimento, forma_entrada, id_lote_entrada, nome_terminal)
 SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, 12.340, o.id_ordem_producao, 'operador', o.sequencial_produto,
@@ -66,6 +66,9 @@ SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, 12.340, o.id_ordem_producao, 
   JOIN zenta_pcp.ordem_producao o ON o.id_tabela_pcp = t.id_tabela_pcp
   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto AND p.codigo_produto = '1008'
  WHERE l.numero_caixa = '00000013001';
+UPDATE zenta_pcp.lote_entrada
+   SET cancelado = 1, data_cancelamento = current_date + time '06:45', usuario_cancelamento = 'operador'
+ WHERE numero_caixa = '00000013001';
 
 -- Box 14 is held by quality control.
 INSERT INTO zenta_pcp.bloqueio_lote_entrada (id_bloqueio_lote_entrada, id_lote_entrada, codigo_setor, setor,

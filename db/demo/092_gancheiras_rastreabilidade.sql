@@ -28,8 +28,9 @@ SELECT nextval('zenta_pcp.sq_lote_entrada'),
  ORDER BY c.n;
 
 -- Rack 501 holds boxes 501 to 503; rack 502 was dismantled yesterday; rack
--- 503 holds boxes 504 to 506, of which box 506 was already weighed on the line
--- (the rack is refused at its third box and nothing of it stays).
+-- 503 holds boxes 504 to 506, of which box 506 was already weighed (and so
+-- consumed) on the line: the rack is refused at its third box and nothing
+-- of it stays.
 INSERT INTO zenta_pcp.gancheira (id_gancheira, sequencial_produto, data_criacao, usuario_criacao,
        data_desmontagem, usuario_desmontagem)
 VALUES (501, 24, current_date - 1 + time '17:00', 'operador', NULL, NULL),
@@ -48,6 +49,9 @@ SELECT nextval('zenta_pec.sq_pesagem_desossa'), 2, 11.870, o.id_ordem_producao, 
   JOIN zenta_pcp.ordem_producao o ON o.id_tabela_pcp = t.id_tabela_pcp
   JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto AND p.codigo_produto = '1008'
  WHERE l.numero_caixa = '00000506001';
+UPDATE zenta_pcp.lote_entrada
+   SET cancelado = 1, data_cancelamento = current_date + time '06:50', usuario_cancelamento = 'operador'
+ WHERE numero_caixa = '00000506001';
 
 -- The hindquarters (piece 1) of side A of carcasses 2 and 3 and of side B
 -- of carcass 1, in stock under their traceability labels, beside carcass

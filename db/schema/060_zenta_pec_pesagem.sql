@@ -30,11 +30,18 @@ CREATE TABLE zenta_pec.pesagem_desossa (
   tara_total_vara           numeric(12,3),
   tara_balancim             numeric(12,3),
   sq_conta_corrente_entrada numeric(12),   -- the product's stock entry posted for the weighing
-  sq_conta_corrente_saida   numeric(12)    -- the raw material's stock exit posted for it
+  sq_conta_corrente_saida   numeric(12),   -- the raw material's stock exit posted for it
+  -- The database transaction that wrote the row: the pieces of one weighing
+  -- unit share it, so the audit (db/auditoria.sql) tells one confirmation
+  -- that consumed a box from two that did.
+  id_transacao              numeric(20) NOT NULL DEFAULT txid_current()
 );
 -- The list sums an order's weighings from the index alone (a heavy day is
--- tens of thousands of them); numbers run per order.
-CREATE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
+-- tens of thousands of them). Numbers run per order, each given once: the
+-- module draws them under the order's advisory lock
+-- (pg_advisory_xact_lock on the order's key), and the index refuses a
+-- number given twice all the same.
+CREATE UNIQUE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
   INCLUDE (peso, id_local_producao);
 -- The container suggestion looks for today's weighings of a product.
 CREATE INDEX pesagem_desossa_produto_data ON zenta_pec.pesagem_desossa (sequencial_produto, data_movimento);

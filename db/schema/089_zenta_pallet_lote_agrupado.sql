@@ -273,6 +273,8 @@ BEGIN
       RAISE EXCEPTION 'Ordem de Produção % sem lote de matéria-prima para o Pallet %!', p_id_tabela_pcp, p_id_pallet
         USING ERRCODE = 'P0001';
     END IF;
+    -- The order's number is drawn under its lock, as the weighing screen draws it.
+    PERFORM pg_advisory_xact_lock(v_ordem.id_ordem_producao::bigint);
     SELECT coalesce(max(p.numero), 0) + 1 INTO v_numero FROM zenta_pec.pesagem_desossa p
      WHERE p.id_ordem_producao = v_ordem.id_ordem_producao;
     INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, id_qualidade_carcaca,

@@ -30,6 +30,8 @@ Tecla classifica(const QKeyEvent* evento)
     if (mods & Qt::ControlModifier) {
         if (tecla == Qt::Key_C || tecla == Qt::Key_V || tecla == Qt::Key_X)
             return Tecla::AreaTransferencia;
+        if (tecla == Qt::Key_A)
+            return Tecla::Livre; // selects the whole value, so that what is typed next replaces it
         return (tecla >= Qt::Key_Space && tecla <= Qt::Key_AsciiTilde) ? Tecla::Outra : Tecla::Livre;
     }
     switch (tecla) {
@@ -219,7 +221,6 @@ void TNumEdit::focusInEvent(QFocusEvent* evento)
         return;
     reformatar();
     selectAll();
-    selecionarAoClicar_ = motivo == Qt::MouseFocusReason;
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* evento)
@@ -257,11 +258,23 @@ void TNumEdit::recusaSaida()
 
 void TNumEdit::mousePressEvent(QMouseEvent* evento)
 {
+    // A click, on the field or into it, takes the whole value: a number typed
+    // next replaces it, never lands inside it (17.25 typed into 18.500 is
+    // 17.25, not 1,718.255). The arrow keys still move inside it.
     QLineEdit::mousePressEvent(evento);
-    if (selecionarAoClicar_) {
-        selecionarAoClicar_ = false;
-        selectAll();
-    }
+    selectAll();
+}
+
+void TNumEdit::mouseMoveEvent(QMouseEvent* evento)
+{
+    // Dragging selects nothing smaller than the whole value.
+    evento->accept();
+}
+
+void TNumEdit::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    evento->accept();
+    selectAll();
 }
 
 void TNumEdit::paintEvent(QPaintEvent* evento)

@@ -46,6 +46,8 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
 
 private:
@@ -64,5 +66,4 @@ private:
     double FMaxValue = 0;
     double FMinValue = 0;
     bool FShowSeparator = true;
-    bool selecionarAoClicar_ = false;
 };

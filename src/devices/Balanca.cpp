@@ -4,6 +4,7 @@
 #include "devices/ParametrizacaoPeriferico.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 QString CopiaTexto(const QString& texto, int indice, int quantidade)
@@ -27,22 +28,24 @@ QString semPrimeiro(QString texto, QChar c)
 
 } // namespace
 
-long double TBalanca::pesoDoCampo(const QString& semQuebras) const
+std::optional<long double> TBalanca::pesoDoCampo(const QString& semQuebras) const
 {
     const QString campo =
         semPrimeiro(semPrimeiro(CopiaTexto(semQuebras, FPosicaoInicioPeso, FTamanhoPeso), u','), u'.');
     // Only digits, spaces and one decimal point may remain: a sign, a letter
     // or any other character makes the field invalid.
     if (somenteDigitos(campo) != semPrimeiro(campo, u'.').remove(u' '))
-        return FPesoAnterior;
+        return std::nullopt;
     bool ok = false;
     const double numero = campo.trimmed().toDouble(&ok);
     if (!ok)
-        return FPesoAnterior;
+        return std::nullopt;
     // Extreme decimal places (negative or huge) can make it no number at
     // all, or one that no weight field of the screens can hold.
     const long double peso = numero / std::pow(10.0L, FCasasDecimaisPeso);
-    return std::isfinite(double(peso)) ? peso : FPesoAnterior;
+    if (!std::isfinite(double(peso)))
+        return std::nullopt;
+    return peso;
 }
 
 bool TBalanca::caracterEstavel(const QString& mensagem) const
@@ -59,7 +62,16 @@ void TBalanca::processarString(const QVariant& mensagem)
     try {
         QString semQuebras = texto;
         semQuebras.remove(u'\r').remove(u'\n');
-        FPeso = pesoDoCampo(semQuebras);
+        const std::optional<long double> lido = pesoDoCampo(semQuebras);
+        if (!lido) {
+            // A message without a weight (noise, a cut frame) is no repeat of
+            // the last weight: it neither counts towards stability nor makes
+            // a weight stable. The last weight stays for the display.
+            FPeso = FPesoAnterior;
+            FPesoEstavel = false;
+            return;
+        }
+        FPeso = *lido;
         if (FPeso != FPesoAnterior)
             QuantidadeVezesPesoVerificado = 0;
         else

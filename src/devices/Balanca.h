@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <optional>
 
 struct TParametrizacaoPeriferico;
 
@@ -36,11 +37,13 @@ public:
     bool PesoEstavelAnterior() const { return FPesoEstavelAnterior; }
     qint32 VezesPesoVerificado() const { return QuantidadeVezesPesoVerificado; }
 
-    // Parses one message into Peso, PesoEstavel and StringProcessada.
+    // Parses one message into Peso, PesoEstavel and StringProcessada; a
+    // message whose field holds no weight is not taken (StringProcessada false).
     void processarString(const QVariant& mensagem);
 
 private:
-    long double pesoDoCampo(const QString& semQuebras) const;
+    // The weight of the message's field; none when the field holds no weight.
+    std::optional<long double> pesoDoCampo(const QString& semQuebras) const;
     bool caracterEstavel(const QString& mensagem) const;
 
     qint16 FPosicaoCaracterEstabilizacao = 0;

@@ -148,7 +148,7 @@ void ListaPesagemDesossa::buscar(const Filtro& filtro)
     numero_decimais = terminal.NumeroDecimais;
 }
 
-ListaPesagemDesossa::Encerramento ListaPesagemDesossa::encerrarOrdem()
+ListaPesagemDesossa::Encerramento ListaPesagemDesossa::encerrarOrdem(const QString& liberadoPor)
 {
     const double idOrdem = ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
     db::Transaction transacao;
@@ -164,7 +164,7 @@ ListaPesagemDesossa::Encerramento ListaPesagemDesossa::encerrarOrdem()
     RegistroLogPesagem log;
     log.idPesagemDesossa = 0;
     log.data = QDateTime::currentDateTime();
-    log.username = RetornaUsuario();
+    log.username = liberadoPor;
     log.descricao = QStringLiteral("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: ") + situacao + u' ';
     log.liberacao = 0;
     log.idOrdemProducao = idOrdem;

@@ -60,8 +60,9 @@ public:
     bool controlaProducaoTerminal() const;
     bool utilizaControleParadas() const;
 
-    // Supervisor actions on the current order / production table.
-    Encerramento encerrarOrdem();
+    // Supervisor actions on the current order / production table. The log of
+    // a closing names the account that released it.
+    Encerramento encerrarOrdem(const QString& liberadoPor);
     QString situacaoAtualTabelaPcp(double idTabelaPcp);
     void desativaEntradaOP(double idTabelaPcp);
 };

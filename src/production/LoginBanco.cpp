@@ -51,6 +51,16 @@ bool conectar(db::Database& destino, const QString& usuario, const QString& senh
     return true;
 }
 
+bool temPapel(db::Database& conexao, const QString& papel)
+{
+    db::Query q(conexao.databaseName());
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM pg_roles r\n"
+                            " WHERE r.rolname = :PAPEL AND pg_has_role(session_user, r.oid, 'MEMBER')"));
+    q.paramByName(QStringLiteral("PAPEL")).setString(papel);
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
 qint64 codigoUsuario(const QString& usuario)
 {
     db::Query q;

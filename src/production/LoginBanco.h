@@ -14,6 +14,10 @@ namespace login {
 // Connection errors are an ordinary refusal; the password is never logged or kept.
 bool conectar(db::Database& destino, const QString& usuario, const QString& senha);
 
+// The login open on `conexao` holds the database role `papel`, granted to
+// it directly or through another role (false when no such role exists).
+bool temPapel(db::Database& conexao, const QString& papel);
+
 // The user's id in the database's user catalogue (0 when unknown).
 qint64 codigoUsuario(const QString& usuario);
 

@@ -1,6 +1,8 @@
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 
+#include "common/ConfiguracaoModulo.h"
 #include "common/GuardaEventos.h"
+#include "common/Interacao.h"
 #include "production/LoginBanco.h"
 #include "shell/RotinasBanco.h"
 
@@ -35,15 +37,33 @@ void TF_LoginLiberacaoPesagemDesossa::keyPressEvent(QKeyEvent* evento)
     TCF_Login::keyPressEvent(evento);
 }
 
+QString TF_LoginLiberacaoPesagemDesossa::papelLiberacao()
+{
+    return ConfiguracaoModulo::valor(QStringLiteral("liberacao/papel"), QStringLiteral("desossa_liberacao")).toString();
+}
+
 void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click()
 {
+    // A release is a second person's word: the operator's own account releases
+    // nothing, and the other account must hold the plant's release right.
     Database_Login.close();
-    Conected = login::conectar(Database_Login, Edit1->text(), Edit2->text());
-    if (Conected) {
-        Username = Edit1->text();
-        UserCode = login::codigoUsuario(Username);
+    Conected = false;
+    QString recusa;
+    if (login::nomeNoBanco(Edit1->text()) == login::nomeNoBanco(RetornaUsuario()))
+        recusa = tr("A liberação deve ser feita por outro usuário.");
+    else if (login::conectar(Database_Login, Edit1->text(), Edit2->text())) {
+        if (login::temPapel(Database_Login, papelLiberacao())) {
+            Conected = true;
+            Username = Edit1->text();
+            UserCode = login::codigoUsuario(Username);
+        } else {
+            Database_Login.close();
+            recusa = tr("O usuário %1 não tem permissão de liberação.").arg(login::nomeNoBanco(Edit1->text()));
+        }
     }
     Edit2->clear();
+    if (!recusa.isEmpty())
+        Interacao::atual().mensagemDlg(recusa, Interacao::Icone::Erro, QMessageBox::Ok);
     TCF_Login::SpeedButton2Click();
 }
 

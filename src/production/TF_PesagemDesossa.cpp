@@ -1,9 +1,11 @@
 #include "production/TF_PesagemDesossa.h"
 
+#include "common/CampoData.h"
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
 #include "common/ModeloConsulta.h"
 #include "production/GradeOrdens.h"
+#include "production/LoginBanco.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
@@ -12,9 +14,9 @@
 #include "shell/RotinasBanco.h"
 #include "ui_TF_PesagemDesossa.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <utility>
 
@@ -32,12 +34,10 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     }
     arrumarBarra();
     ui->AdrockDateTimeEdit1->setDate(QDate::currentDate());
-    // The date is searched when it is committed (Enter, leaving the field, a
-    // pick in the calendar), never at each key.
-    QDateEdit* data = ui->AdrockDateTimeEdit1;
-    data->setKeyboardTracking(false);
-    data->installEventFilter(this);
-    data->findChild<QLineEdit*>()->installEventFilter(this);
+    // The date is searched as soon as it is chosen (stepped, picked in the
+    // calendar, typed to its last digit) or committed (Enter, leaving the
+    // field), never at each key.
+    CampoData* data = ui->AdrockDateTimeEdit1;
     montarGrade();
 
     connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
@@ -46,6 +46,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
                     AdrockDateTimeEdit1Change();
             }));
     connect(data, &QDateEdit::editingFinished, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
+    connect(data, &CampoData::escolhida, this, guardado([this] { AdrockDateTimeEdit1Exit(); }));
     // The calendar sets the date first; the pick commits it afterwards.
     for (auto sinal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
         connect(data->calendarWidget(), sinal, this, guardado([this] { AdrockDateTimeEdit1Exit(); }), Qt::QueuedConnection);
@@ -53,7 +54,13 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     for (QCheckBox* c : {ui->chkProgramada, ui->chkIniciado, ui->chkEncerrada})
         connect(c, &QCheckBox::clicked, this, guardado([this] { B_LocalizaClick(); }));
     connect(ui->btnIniciar, &QToolButton::clicked, this, guardado([this] { btnIniciarClick(); }));
-    connect(ui->cxGrid1, &GradeOrdens::linhaAtivada, this, guardado([this] { btnIniciarClick(); }));
+    connect(ui->cxGrid1, &GradeOrdens::linhaAtivada, this, guardado([this] {
+                // A double click whose first press took the focus from a new
+                // date landed on the grid that search replaced: it starts nothing.
+                if (buscaAoSair_.isValid() && buscaAoSair_.elapsed() <= QApplication::doubleClickInterval())
+                    return;
+                btnIniciarClick();
+            }));
     connect(ui->cxGrid1, &GradeOrdens::linhaAtualMudou, this, guardado([this](int l) { linhaAtualMudou(l); }));
     connect(ui->btnParar, &QToolButton::clicked, this, guardado([this] { btnPararClick(); }));
     connect(ui->B_Encerra, &QPushButton::clicked, this, guardado([this] { B_EncerraClick(); }));
@@ -69,8 +76,6 @@ TF_PesagemDesossa::~TF_PesagemDesossa()
     QDateEdit* data = ui->AdrockDateTimeEdit1;
     data->disconnect(this);
     data->calendarWidget()->disconnect(this);
-    data->removeEventFilter(this);
-    data->findChild<QLineEdit*>()->removeEventFilter(this);
     delete ui;
 }
 
@@ -82,30 +87,6 @@ void TF_PesagemDesossa::arrumarBarra()
     QWidget* areaSair = B_Sair->parentWidget();
     ui->layoutBotoesBarra->insertWidget(ui->layoutBotoesBarra->indexOf(ui->sepSair), B_Sair);
     areaSair->hide();
-}
-
-bool TF_PesagemDesossa::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Typing in the date: the digits replace the part (day, month, year) they
-    // are typed over, and run on into the next part.
-    QDateEdit* data = ui->AdrockDateTimeEdit1;
-    auto* texto = qobject_cast<QLineEdit*>(objeto);
-    if (texto && texto->parentWidget() == data && evento->type() == QEvent::MouseButtonRelease
-        && !texto->hasSelectedText()) {
-        data->setSelectedSection(data->currentSection()); // a click picks the part under it
-    } else if (objeto == data && evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const auto modificadores = tecla->modifiers() & ~Qt::KeypadModifier;
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && modificadores == Qt::NoModifier) {
-            focusNextChild(); // Enter leaves the field, which commits the date once
-            return true;
-        }
-        QLineEdit* edicao = data->findChild<QLineEdit*>();
-        const bool digito = tecla->text().size() == 1 && tecla->text().at(0).isDigit();
-        if (digito && edicao->hasSelectedText() && edicao->selectedText() == edicao->text())
-            data->setSelectedSection(data->sectionAt(0)); // typed over the whole date: from the day on
-    }
-    return TF_Consult_Form5::eventFilter(objeto, evento);
 }
 
 void TF_PesagemDesossa::montarGrade()
@@ -234,8 +215,10 @@ void TF_PesagemDesossa::AdrockDateTimeEdit1Exit()
 {
     // A changed date is checked and searched once; the search leaves the focus
     // where the commit took it (or sends it back to a refused date).
-    if (std::exchange(dataPendente_, false))
+    if (std::exchange(dataPendente_, false)) {
         Localizar();
+        buscaAoSair_.start();
+    }
 }
 
 void TF_PesagemDesossa::B_LocalizaClick()
@@ -249,10 +232,17 @@ void TF_PesagemDesossa::Localizar()
 {
     const QString recusaData = lista_.recusaData(ui->AdrockDateTimeEdit1->date());
     if (!recusaData.isEmpty()) {
+        // The field goes back to the date whose orders the grid shows, for
+        // the operator to type another.
+        if (dataBuscada_.isValid()) {
+            const QSignalBlocker semBusca(ui->AdrockDateTimeEdit1);
+            ui->AdrockDateTimeEdit1->setDate(dataBuscada_);
+        }
         mostrarErro(recusaData);
         ui->AdrockDateTimeEdit1->setFocus();
         return;
     }
+    dataBuscada_ = ui->AdrockDateTimeEdit1->date();
     lista_.Q_PesagemDesossa.close();
     modeloOrdens_->atualizar();
     linhaAtualMudou(-1);
@@ -303,6 +293,32 @@ void TF_PesagemDesossa::aposCarregarOrdens()
 
 bool TF_PesagemDesossa::temOrdemAtual() const { return ui->cxGrid1->linhaAtual() >= 0 && lista_.temOrdem(); }
 
+bool TF_PesagemDesossa::listaEmDia()
+{
+    // A click must never act on orders of a date the field no longer shows:
+    // a date still pending is searched, and the click ends there, with the
+    // orders of that date on the screen for the operator to choose from.
+    ui->AdrockDateTimeEdit1->confirmar();
+    if (!dataPendente_ && ui->AdrockDateTimeEdit1->date() == dataBuscada_)
+        return true;
+    B_LocalizaClick();
+    return false;
+}
+
+void TF_PesagemDesossa::selecionarOrdem(double idOrdem)
+{
+    const int atual = lista_.Q_PesagemDesossa.recNo();
+    for (int i = 0; i < lista_.Q_PesagemDesossa.recordCount(); ++i) {
+        lista_.Q_PesagemDesossa.moveTo(i);
+        if (lista_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat() == idOrdem) {
+            lista_.Q_PesagemDesossa.moveTo(atual);
+            ui->cxGrid1->selecionarLinha(i);
+            return;
+        }
+    }
+    lista_.Q_PesagemDesossa.moveTo(atual);
+}
+
 void TF_PesagemDesossa::linhaAtualMudou(int linha)
 {
     if (linha >= 0)
@@ -316,7 +332,7 @@ void TF_PesagemDesossa::linhaAtualMudou(int linha)
 
 void TF_PesagemDesossa::btnIniciarClick()
 {
-    if (!temOrdemAtual())
+    if (!listaEmDia() || !temOrdemAtual())
         return;
     auto* tela = new TF_PesagemDesossaDetalhe(this);
     F_PesagemDesossaDetalhe = tela;
@@ -345,13 +361,19 @@ void TF_PesagemDesossa::btnIniciarClick()
 
 void TF_PesagemDesossa::B_EncerraClick()
 {
-    if (!temOrdemAtual())
+    if (!listaEmDia() || !temOrdemAtual())
         return;
     TF_LoginLiberacaoPesagemDesossa login(this);
     Interacao::atual().exibirModal(login);
     if (!login.Conected)
         return;
-    if (lista_.encerrarOrdem() == ListaPesagemDesossa::Encerramento::JaEncerrada)
+    const double idOrdem = lista_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
+    const auto encerramento = lista_.encerrarOrdem(login::nomeNoBanco(login.Username));
+    // The list shows the order as it is now (closed, its report at hand),
+    // whether this closing or another terminal's closed it.
+    B_LocalizaClick();
+    selecionarOrdem(idOrdem);
+    if (encerramento == ListaPesagemDesossa::Encerramento::JaEncerrada)
         Interacao::atual().mensagemDlg(tr("Ordem Já Encerrada ou Finalizada Automaticamente!"),
                                        Interacao::Icone::Informacao, QMessageBox::Ok);
 }
@@ -372,7 +394,7 @@ bool TF_PesagemDesossa::ConfereSituacaoOP()
 
 void TF_PesagemDesossa::B_EncerrarOPClick()
 {
-    if (!temOrdemAtual())
+    if (!listaEmDia() || !temOrdemAtual())
         return;
     const double tabela = lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat();
     const QString id = QString::number(tabela, 'f', 0);
@@ -391,7 +413,7 @@ void TF_PesagemDesossa::B_EncerrarOPClick()
 
 void TF_PesagemDesossa::btnPararClick()
 {
-    if (!ui->pnlParar->isVisibleTo(this))
+    if (!ui->pnlParar->isVisibleTo(this) || !listaEmDia())
         return;
     F_ControleParadaProducao->setIdTabelaPCP(temOrdemAtual() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
     F_ControleParadaProducao->ativaParadaProducao();
@@ -399,6 +421,8 @@ void TF_PesagemDesossa::btnPararClick()
 
 void TF_PesagemDesossa::B_ImprimeClick()
 {
+    if (!listaEmDia() || !temOrdemAtual())
+        return;
     FiltroRelatorioPesagem filtro;
     filtro.codigoEmpresa = lista_.ordem(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     filtro.idOrdemProducao = lista_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();

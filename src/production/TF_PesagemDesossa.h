@@ -6,6 +6,8 @@
 #include "common/TF_Consult_Form5.h"
 #include "production/ListaPesagemDesossa.h"
 
+#include <QElapsedTimer>
+
 namespace Ui { class TF_PesagemDesossa; }
 class TF_ControleParadaProducao;
 class GradeOrdens;
@@ -40,7 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void arrumarBarra();
@@ -49,6 +50,10 @@ private:
     void Localizar();
     // An order row is current in the grid (a group row is none).
     bool temOrdemAtual() const;
+    // The grid holds the orders of the date in the field; otherwise searches
+    // that date and answers false.
+    bool listaEmDia();
+    void selecionarOrdem(double idOrdem);
     void aposCarregarOrdens();
     void linhaAtualMudou(int linha);
     bool ConfereSituacaoOP();
@@ -60,4 +65,6 @@ private:
     bool mostrada_ = false;
     bool montando_ = false;
     bool dataPendente_ = false; // the date changed and was not searched yet
+    QDate dataBuscada_;         // the date of the orders in the grid
+    QElapsedTimer buscaAoSair_; // since the last search of a date committed by leaving the field
 };

@@ -1,20 +1,34 @@
 #include "shell/DataModuleLibrary.h"
 
+#include "common/Registro.h"
 #include "db/Query.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 
 void DespachanteIdioma::setIdiomaAtivo(int idioma)
 {
     static const char* arquivos[] = {nullptr, nullptr, ":/i18n/desossa_es.qm", ":/i18n/desossa_en.qm"};
+    static const char* toolkit[] = {nullptr, "qtbase_pt_BR", "qtbase_es", "qtbase_en"};
     if (idioma < 1 || idioma > 3)
         idioma = 1;
     QCoreApplication::removeTranslator(&tradutor_);
+    QCoreApplication::removeTranslator(&tradutorToolkit_);
     idioma_ = idioma;
+    const QString pastaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (tradutorToolkit_.load(QString::fromLatin1(toolkit[idioma]), pastaQt))
+        QCoreApplication::installTranslator(&tradutorToolkit_);
+    else
+        qCInfo(lcProduction).noquote() << QStringLiteral("Tradução do Qt %1 não encontrada em %2").arg(
+            QString::fromLatin1(toolkit[idioma]), pastaQt);
     if (arquivos[idioma] && tradutor_.load(QString::fromLatin1(arquivos[idioma])))
         QCoreApplication::installTranslator(&tradutor_);
+    if (prioritaria_) {
+        QCoreApplication::removeTranslator(prioritaria_);
+        QCoreApplication::installTranslator(prioritaria_);
+    }
 }
 
 double EmpresaPadrao(const QString& valor)
@@ -62,6 +76,7 @@ void TDataModule_Library::DataModuleCreate()
     if (cxLocalizer.load(arquivo)) {
         QCoreApplication::installTranslator(&cxLocalizer);
         localizadorAtivo_ = true;
+        siLangDispatcher_Main.definirPrioritaria(&cxLocalizer);
     }
 }
 

@@ -6,15 +6,22 @@
 #include <QObject>
 #include <QTranslator>
 
-// The language dispatcher: 1 Portuguese (the design language), 2 Spanish, 3 English.
+// The language dispatcher: 1 Portuguese (the design language), 2 Spanish, 3
+// English, for the module's texts and for the toolkit's own (Yes/No, OK/Cancel,
+// the file and print dialogs: Qt's qtbase translations of the system).
 class DespachanteIdioma {
 public:
     void setIdiomaAtivo(int idioma);
     int idiomaAtivo() const { return idioma_; }
+    // A translation that keeps precedence over the toolkit's (the plant's own
+    // file beside the host), installed again after each change of language.
+    void definirPrioritaria(QTranslator* traducao) { prioritaria_ = traducao; }
 
 private:
     int idioma_ = 1;
     QTranslator tradutor_;
+    QTranslator tradutorToolkit_;
+    QTranslator* prioritaria_ = nullptr;
 };
 
 class TDataModule_Library : public QObject {

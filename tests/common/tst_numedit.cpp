@@ -315,17 +315,45 @@ private slots:
         QCOMPARE(j.campo->selectedText(), QString("1234.50"));
     }
 
-    void cliqueSemFocoSelecionaTudo()
+    // A click takes the whole value, also on a field that has the focus
+    // already, and so does Ctrl+A: what is typed next replaces the value and
+    // never lands inside it (17.25 typed into 18.500 is not 1,718.255).
+    void cliqueECtrlASelecionamTudo_data()
     {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("clique sem foco") << "clique";
+        QTest::newRow("clique com o foco no campo") << "segundo clique";
+        QTest::newRow("clique e arraste") << "arraste";
+        QTest::newRow("Ctrl+A") << "ctrl+a";
+    }
+    void cliqueECtrlASelecionamTudo()
+    {
+        QFETCH(QString, como);
         Janela j;
-        j.outro->setFocus(Qt::TabFocusReason);
-        j.campo->setValue(12.5);
-        QTest::mouseClick(j.campo, Qt::LeftButton, {}, QPoint(5, j.campo->height() / 2));
+        j.campo->setDecimals(3);
+        j.campo->setValue(18.5);
+        const QPoint inicio(5, j.campo->height() / 2);
+        if (como == u"clique") {
+            j.outro->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(j.campo, Qt::LeftButton, {}, inicio);
+        } else {
+            j.campo->setFocus(Qt::TabFocusReason);
+            j.campo->setCursorPosition(0);
+            if (como == u"segundo clique") {
+                QTest::mouseClick(j.campo, Qt::LeftButton, {}, inicio);
+            } else if (como == u"arraste") {
+                QTest::mousePress(j.campo, Qt::LeftButton, {}, inicio);
+                QTest::mouseMove(j.campo, QPoint(j.campo->width() / 2, j.campo->height() / 2));
+                QTest::mouseRelease(j.campo, Qt::LeftButton, {}, QPoint(j.campo->width() / 2, j.campo->height() / 2));
+            } else {
+                QTest::keyClick(j.campo, Qt::Key_A, Qt::ControlModifier);
+            }
+        }
         QVERIFY(j.campo->hasFocus());
-        QCOMPARE(j.campo->selectedText(), QString("12.50"));
-        // A second click places the caret as usual.
-        QTest::mouseClick(j.campo, Qt::LeftButton, {}, QPoint(j.campo->width() - 4, j.campo->height() / 2));
-        QVERIFY(!j.campo->hasSelectedText());
+        QCOMPARE(j.campo->selectedText(), QString("18.500"));
+        QTest::keyClicks(j.campo, "17.25");
+        QCOMPARE(j.campo->Value(), 17.25);
+        QCOMPARE(interacao.bipes, 0);
     }
 };
 

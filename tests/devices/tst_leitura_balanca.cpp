@@ -64,6 +64,8 @@ private slots:
     void pesoDaMensagem();
     void estabilidadePorRepeticao_data();
     void estabilidadePorRepeticao();
+    void ruidoNaoRepeteOPeso_data();
+    void ruidoNaoRepeteOPeso();
     void nuncaEstavelSemCriterio();
     void protocoloUnicoSempreEstavel();
     void configuracaoDoRegistroEmDezesseisBits();
@@ -82,16 +84,19 @@ void TesteLeituraBalanca::pesoDaMensagem_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<double>("peso");
     QTest::addColumn<bool>("estavel");
+    QTest::addColumn<bool>("lida");
     const QString cinco = STX + QStringLiteral("E005,000") + ETX;
-    QTest::newRow("vírgula e 3 decimais") << QString() << STX + "E012,345" + ETX << 12.345 << true;
-    QTest::newRow("ponto") << QString() << STX + "E012.345" + ETX << 12.345 << true;
-    QTest::newRow("oscilando") << QString() << STX + "I012,345" + ETX << 12.345 << false;
-    QTest::newRow("espaços à frente") << QString() << STX + "E  12345" + ETX << 12.345 << true;
-    QTest::newRow("CR e LF fora da posição do peso") << QString() << STX + "E\r\n012,345" + ETX << 12.345 << true;
-    QTest::newRow("sinal mantém o anterior") << cinco << STX + "E-01234" + ETX << 5.0 << true;
-    QTest::newRow("letra mantém o anterior") << cinco << STX + "E01A,345" + ETX << 5.0 << true;
-    QTest::newRow("espaço no meio mantém o anterior") << cinco << STX + "E01 2345" + ETX << 5.0 << true;
-    QTest::newRow("mensagem curta mantém o anterior") << cinco << STX + "E" << 5.0 << true;
+    QTest::newRow("vírgula e 3 decimais") << QString() << STX + "E012,345" + ETX << 12.345 << true << true;
+    QTest::newRow("ponto") << QString() << STX + "E012.345" + ETX << 12.345 << true << true;
+    QTest::newRow("oscilando") << QString() << STX + "I012,345" + ETX << 12.345 << false << true;
+    QTest::newRow("espaços à frente") << QString() << STX + "E  12345" + ETX << 12.345 << true << true;
+    QTest::newRow("CR e LF fora da posição do peso") << QString() << STX + "E\r\n012,345" + ETX << 12.345 << true << true;
+    // A field without a weight is not taken: the last weight stays on
+    // display, but even with the stable character it is no stable weight.
+    QTest::newRow("sinal mantém o anterior") << cinco << STX + "E-01234" + ETX << 5.0 << false << false;
+    QTest::newRow("letra mantém o anterior") << cinco << STX + "E01A,345" + ETX << 5.0 << false << false;
+    QTest::newRow("espaço no meio mantém o anterior") << cinco << STX + "E01 2345" + ETX << 5.0 << false << false;
+    QTest::newRow("mensagem curta mantém o anterior") << cinco << STX + "E" << 5.0 << false << false;
 }
 
 void TesteLeituraBalanca::pesoDaMensagem()
@@ -100,11 +105,12 @@ void TesteLeituraBalanca::pesoDaMensagem()
     QFETCH(QString, mensagem);
     QFETCH(double, peso);
     QFETCH(bool, estavel);
+    QFETCH(bool, lida);
     TBalanca b = balancaGenerica();
     if (!anterior.isEmpty())
         b.processarString(anterior);
     b.processarString(mensagem);
-    QVERIFY(b.StringProcessada());
+    QCOMPARE(b.StringProcessada(), lida);
     QCOMPARE(double(b.Peso()), peso);
     QCOMPARE(b.PesoEstavel(), estavel);
     QCOMPARE(double(b.PesoAnterior()), peso);
@@ -131,6 +137,35 @@ void TesteLeituraBalanca::estabilidadePorRepeticao()
     }
     b.processarString(STX + "E012,346" + ETX);
     QVERIFY(!b.PesoEstavel());
+}
+
+// Stability by repetition counts only messages that hold a weight: 12.345
+// followed by noise is a weight the scale never repeated, never stable.
+void TesteLeituraBalanca::ruidoNaoRepeteOPeso_data()
+{
+    QTest::addColumn<QStringList>("ruidos");
+    QTest::newRow("quadros cortados") << QStringList{STX + "E", STX + "E01 2345" + ETX};
+    QTest::newRow("letras e sinal") << QStringList{STX + "E0A2,345" + ETX, STX + "E-12,345" + ETX};
+    QTest::newRow("só ruído") << QStringList{QStringLiteral("\r\n"), QStringLiteral("zz")};
+}
+
+void TesteLeituraBalanca::ruidoNaoRepeteOPeso()
+{
+    QFETCH(QStringList, ruidos);
+    TBalanca b = balancaGenerica(0, 2);
+    b.processarString(STX + "E012,345" + ETX);
+    for (const QString& ruido : ruidos) {
+        b.processarString(ruido);
+        QVERIFY(!b.StringProcessada());
+        QVERIFY(!b.PesoEstavel());
+        QCOMPARE(b.VezesPesoVerificado(), 0);
+    }
+    // The scale's own repeats still make it stable: the second repeat.
+    b.processarString(STX + "E012,345" + ETX);
+    QVERIFY(!b.PesoEstavel());
+    b.processarString(STX + "E012,345" + ETX);
+    QVERIFY(b.PesoEstavel());
+    QCOMPARE(double(b.Peso()), 12.345);
 }
 
 void TesteLeituraBalanca::nuncaEstavelSemCriterio()
@@ -250,12 +285,13 @@ void TesteLeituraBalanca::pesoNaoFinitoNuncaValido()
     QFETCH(QString, mensagem);
     QFETCH(int, decimais);
     if (modelo == u"G") {
-        // The generic reader keeps the previous weight, as for any field it cannot take.
+        // The generic reader takes nothing and keeps the previous weight, as for any field it cannot take.
         TBalanca b = balancaGenerica();
         b.processarString(STX + "E005,000" + ETX);
         b.setCasasDecimaisPeso(qint16(decimais));
         b.processarString(mensagem);
-        QVERIFY(b.StringProcessada());
+        QVERIFY(!b.StringProcessada());
+        QVERIFY(!b.PesoEstavel());
         QCOMPARE(double(b.Peso()), 5.0);
         return;
     }
@@ -283,8 +319,8 @@ void TesteLeituraBalanca::sorteioSemFalhas()
         }
         const QString msg = ruido(g, 40);
         b.processarString(msg);
-        QVERIFY(b.StringProcessada());
         QVERIFY(std::isfinite(double(b.Peso())));
+        QVERIFY(b.StringProcessada() || !b.PesoEstavel());
 
         TParametroBalancaTerminal t = terminal(modelos[g.bounded(modelos.size())], g.bounded(0, 5), g.bounded(0, 5));
         t.PosicoesEstab = g.bounded(-3, 30);

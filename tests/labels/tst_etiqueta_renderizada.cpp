@@ -277,6 +277,7 @@ private slots:
         QCOMPARE(contar("SELECT id_layout_etq_entrada_desossa FROM zenta_pcp.linha_producao WHERE id_linha_producao = 1"), 2);
         TParametrosEtiquetaList p;
         p.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        p.Add("ID_PESAGEM_DESOSSA", 990001.0, db::ValueType::Float);
         const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(2, p, porta); }, "linha");
         QVERIFY2(zpl.contains("Peso l\xedquido 17,250 kg   Tara 1,500 kg^FS\r\n") && zpl.endsWith("^XZ\r\n"),
                  zpl.constData());

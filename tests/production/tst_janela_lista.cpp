@@ -193,35 +193,47 @@ private slots:
         QVERIFY(!filho<QToolButton>(janela, "btnIniciar")->isEnabled());
     }
 
-    // The date typed as a new user types it: the list is searched once when
-    // the date is committed, never while typing, and a future date is refused once.
+    // The date typed as a new user types it: from the day, with or without
+    // separators, the year in four digits or two. A date typed to the last
+    // digit of its year is searched then; one typed in part (the day alone, a
+    // two-digit year) when it is committed; once either way. A future date is
+    // refused once and the field goes back to the date the grid shows; a year
+    // the field cannot hold leaves the date as it was.
     void digitarData_data()
     {
-        QTest::addColumn<QDate>("antes");     // typed over the whole date and committed first, when valid
-        QTest::addColumn<QString>("digitos"); // then typed over the whole date, or over the day alone
+        QTest::addColumn<QDate>("antes");      // committed first, when valid
+        QTest::addColumn<QString>("digitado"); // then typed over the whole date, or over the day alone
         QTest::addColumn<bool>("soODia");
-        QTest::addColumn<int>("confirma");    // the key that commits
-        QTest::addColumn<QDate>("esperada");
+        QTest::addColumn<int>("confirma");     // the key after the typing
+        QTest::addColumn<QDate>("esperada");   // invalid: the date before the typing
+        QTest::addColumn<bool>("buscaAoDigitar");
         QTest::addColumn<bool>("recusada");
         const QDate hoje = QDate::currentDate();
         const QDate mesPassado = hoje.addMonths(-1);
+        const QDate dia2(mesPassado.year(), mesPassado.month(), 2);
         const QDate dia15(mesPassado.year(), mesPassado.month(), 15);
-        const QString f = QStringLiteral("ddMMyyyy");
-        QTest::newRow("tudo e Enter") << QDate() << dia15.toString(f) << false << int(Qt::Key_Return) << dia15 << false;
-        QTest::newRow("tudo e saindo") << QDate() << dia15.toString(f) << false << int(Qt::Key_Tab) << dia15 << false;
-        QTest::newRow("só o dia") << dia15 << QStringLiteral("20") << true << int(Qt::Key_Return) << dia15.addDays(5) << false;
-        QTest::newRow("futura e Enter") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Return)
-                                        << hoje.addDays(1) << true;
-        QTest::newRow("futura e saindo") << QDate() << hoje.addDays(1).toString(f) << false << int(Qt::Key_Tab)
-                                         << hoje.addDays(1) << true;
+        const int enter = Qt::Key_Return, tab = Qt::Key_Tab;
+        QTest::newRow("algarismos e Enter") << QDate() << dia15.toString("ddMMyyyy") << false << enter << dia15 << true << false;
+        QTest::newRow("algarismos e saindo") << QDate() << dia15.toString("ddMMyyyy") << false << tab << dia15 << true << false;
+        QTest::newRow("com barras") << QDate() << dia2.toString("dd/MM/yyyy") << false << enter << dia2 << true << false;
+        QTest::newRow("com pontos") << QDate() << dia2.toString("dd.MM.yyyy") << false << tab << dia2 << true << false;
+        QTest::newRow("sem zeros") << QDate() << dia2.toString("d/M/yyyy") << false << enter << dia2 << true << false;
+        QTest::newRow("ano em dois e Enter") << QDate() << dia2.toString("dd/MM/yy") << false << enter << dia2 << false << false;
+        QTest::newRow("ano em dois e saindo") << QDate() << dia2.toString("ddMMyy") << false << tab << dia2 << false << false;
+        QTest::newRow("só o dia e Enter") << dia15 << QStringLiteral("20") << true << enter << dia15.addDays(5) << false << false;
+        QTest::newRow("só o dia e saindo") << dia15 << QStringLiteral("20") << true << tab << dia15.addDays(5) << false << false;
+        QTest::newRow("futura") << QDate() << hoje.addDays(1).toString("ddMMyyyy") << false << enter << QDate() << true << true;
+        QTest::newRow("futura, ano em dois") << QDate() << hoje.addDays(1).toString("ddMMyy") << false << tab << QDate() << false << true;
+        QTest::newRow("ano impossível") << QDate() << dia2.toString("dd/MM/") + "0120" << false << tab << QDate() << false << false;
     }
     void digitarData()
     {
         QFETCH(QDate, antes);
-        QFETCH(QString, digitos);
+        QFETCH(QString, digitado);
         QFETCH(bool, soODia);
         QFETCH(int, confirma);
         QFETCH(QDate, esperada);
+        QFETCH(bool, buscaAoDigitar);
         QFETCH(bool, recusada);
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
@@ -231,27 +243,127 @@ private slots:
         ContaBuscas conta(janela);
         if (antes.isValid()) {
             digitarNaData(data, antes.toString("ddMMyyyy"), false);
-            QTest::keyClick(data, Qt::Key_Return);
             QCOMPARE(dataBuscada(), antes);
         }
         const int buscasAntes = conta.buscas;
         const QDate buscadaAntes = dataBuscada();
+        if (!esperada.isValid())
+            esperada = buscadaAntes;
+        const QString recusa = QStringLiteral("Data ordem não pode ser maior que a atual !");
 
-        digitarNaData(data, digitos, soODia);
-        QCOMPARE(conta.buscas, buscasAntes); // not while typing
+        digitarNaData(data, digitado, soODia);
+        if (buscaAoDigitar) { // searched (or refused) at the last digit, without a key more
+            QCOMPARE(conta.buscas, buscasAntes + (recusada ? 0 : 1));
+            QCOMPARE(interacao.textos(), recusada ? QStringList{recusa} : QStringList{});
+        } else {
+            QCOMPARE(conta.buscas, buscasAntes); // not while typing
+            QVERIFY(interacao.registros.isEmpty());
+        }
         QTest::keyClick(data, Qt::Key(confirma));
         QCOMPARE(data->date(), esperada);
-        QCOMPARE(data->hasFocus(), recusada); // moved on, or sent back to the date
-        if (recusada) {
-            QCOMPARE(interacao.textos(), QStringList{"Data ordem não pode ser maior que a atual !"});
+        QCOMPARE(dataBuscada(), esperada);
+        QCOMPARE(conta.buscas, buscasAntes + (esperada != buscadaAntes ? 1 : 0));
+        QCOMPARE(interacao.textos(), recusada ? QStringList{recusa} : QStringList{});
+        if (recusada)
             QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
-            QCOMPARE(conta.buscas, buscasAntes);
-            QCOMPARE(dataBuscada(), buscadaAntes);
+        QVERIFY(data->hasFocus() == (recusada && !buscaAoDigitar)); // moved on, or sent back to the date
+    }
+
+    // A date stepped with the arrows or the wheel is searched at once: the
+    // grid, and what "I&niciar" starts, follow the field. A step into
+    // tomorrow is refused once and the field goes back to today.
+    void dataAPassosBuscaJa_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<int>("dias");
+        QTest::newRow("seta para baixo") << "seta" << -1;
+        QTest::newRow("roda para trás") << "roda" << -1;
+        QTest::newRow("seta para cima") << "seta" << 1;
+        QTest::newRow("roda para a frente") << "roda" << 1;
+    }
+    void dataAPassosBuscaJa()
+    {
+        QFETCH(QString, como);
+        QFETCH(int, dias);
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        QVERIFY(mostrarAtiva(janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        auto* texto = data->findChild<QLineEdit*>();
+        QTest::mouseClick(texto, Qt::LeftButton, {}, pontoDoDia(texto));
+        const QDate hoje = data->date();
+        ContaBuscas conta(janela);
+        if (como == "seta") {
+            QTest::keyClick(data, dias < 0 ? Qt::Key_Down : Qt::Key_Up);
         } else {
-            QVERIFY(interacao.registros.isEmpty());
-            QCOMPARE(conta.buscas, buscasAntes + 1);
-            QCOMPARE(dataBuscada(), esperada);
+            const QPoint ponto = pontoDoDia(texto);
+            QWheelEvent roda(ponto, texto->mapToGlobal(ponto), QPoint(), QPoint(0, dias * 120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(data, &roda);
         }
+        const bool recusada = dias > 0;
+        const QDate esperada = recusada ? hoje : hoje.addDays(dias);
+        QCOMPARE(data->date(), esperada);
+        QCOMPARE(conta.buscas, recusada ? 0 : 1);
+        QCOMPARE(janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), esperada);
+        QCOMPARE(interacao.textos(), recusada ? QStringList{"Data ordem não pode ser maior que a atual !"} : QStringList{});
+        QVERIFY(data->hasFocus());
+
+        // the orders "I&niciar" may start are those of the date the field shows
+        auto& ordens = janela.lista().Q_PesagemDesossa;
+        QVERIFY(ordens.recordCount() > 0);
+        for (int i = 0; i < ordens.recordCount(); ++i) {
+            ordens.moveTo(i);
+            QCOMPARE(ordens.fieldByName("DATA").asDate(), esperada);
+        }
+    }
+
+    // A date typed and not committed yet is searched by the list's button
+    // clicked next, and that click does nothing more: nothing starts, closes,
+    // stops or prints from orders of a date the field no longer shows.
+    void botaoBuscaADataPendente_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("I&niciar") << "btnIniciar";
+        QTest::newRow("duplo clique") << "grade";
+        QTest::newRow("&Parar") << "btnParar";
+        QTest::newRow("Encerrar Ordem") << "B_Encerra";
+        QTest::newRow("Finalizar") << "B_EncerrarOP";
+        QTest::newRow("&Imprime") << "B_Imprime";
+    }
+    void botaoBuscaADataPendente()
+    {
+        QFETCH(QString, botao);
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        QVERIFY(mostrarAtiva(janela));
+        auto* data = filho<QDateEdit>(janela, "AdrockDateTimeEdit1");
+        const QDate mesPassado = QDate::currentDate().addMonths(-1);
+        const QDate dia15(mesPassado.year(), mesPassado.month(), 15);
+        digitarNaData(data, dia15.toString("ddMMyyyy"), false); // searched at its last digit
+        auto& lista = janela.lista();
+        QCOMPARE(lista.Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), dia15);
+        QVERIFY(lista.Q_PesagemDesossa.recordCount() > 0);
+        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa&) { return true; }) >= 0);
+        digitarNaData(data, "20", true); // the day alone: not searched yet
+        ContaBuscas conta(janela);
+
+        if (botao == "btnIniciar")
+            QTest::mouseClick(filho<QToolButton>(janela, "btnIniciar"), Qt::LeftButton);
+        else if (botao == "grade")
+            duploClique(janela.grade()->visao(), janela.grade()->modeloAgrupado()->indiceDaLinhaFonte(0));
+        else if (botao == "btnParar")
+            janela.btnPararClick();
+        else if (botao == "B_Encerra")
+            janela.B_EncerraClick();
+        else if (botao == "B_EncerrarOP")
+            janela.B_EncerrarOPClick();
+        else
+            janela.B_ImprimeClick();
+
+        QCOMPARE(conta.buscas, 1);
+        QCOMPARE(lista.Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), dia15.addDays(5));
+        QCOMPARE(interacao.textos(), QStringList{}); // no question, no window, no message
     }
 
     // A day picked in the calendar is searched once, when it is picked.
@@ -285,6 +397,7 @@ private slots:
         QCOMPARE(interacao.textos(), recusada ? QStringList{"Data ordem não pode ser maior que a atual !"} : QStringList{});
         QCOMPARE(conta.buscas, recusada ? 0 : 1);
         QCOMPARE(janela.lista().Q_PesagemDesossa.paramByName("DATA_DESOSSA").value().asDate(), recusada ? antes : escolhida);
+        QCOMPARE(data->date(), recusada ? antes : escolhida); // a refused day goes back to the grid's
     }
 
     void iniciarSoOrdemIniciada()
@@ -415,14 +528,20 @@ private slots:
         QCOMPARE(cor("A", "Iniciada"), QColor(Qt::gray));
     }
 
+    // A released closing shows the order closed at once: its row grey and
+    // still the current one, "&Imprime" at hand, without "&Localizar". So
+    // does an order another terminal closed meanwhile.
     void encerrarOrdemComLiberacao()
     {
         InteracaoTeste interacao;
         TF_PesagemDesossa janela;
         janela.show();
-        QVERIFY(irParaOrdem(janela, [](ListaPesagemDesossa& l) { return l.ordem("SITUACAO").asString() == "P"; }) >= 0);
+        auto& lista = janela.lista();
+        auto aberta = [](ListaPesagemDesossa& l) { return l.ordem("SITUACAO").asString() == "P"; };
+        QVERIFY(irParaOrdem(janela, aberta) >= 0);
         QVERIFY(!janela.B_Imprime->isEnabled()); // the report is for closed orders
-        const QString id = QString::number(janela.lista().ordem("ID_ORDEM_PRODUCAO").asFloat(), 'f', 0);
+        const double idOrdem = lista.ordem("ID_ORDEM_PRODUCAO").asFloat();
+        const QString id = QString::number(idOrdem, 'f', 0);
         const qint64 logs = contar("select count(*) from zenta_pec.pesagem_desossa_log");
 
         interacao.aoExibirModal = [](QDialog&) { return int(QDialog::Rejected); }; // login refused or cancelled
@@ -430,18 +549,36 @@ private slots:
         QCOMPARE(contar("select count(*) from zenta_pcp.ordem_producao where situacao = 'A' and id_ordem_producao = " + id), 0);
 
         interacao.aoExibirModal = [](QDialog& d) {
-            if (auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(&d))
+            if (auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(&d)) {
                 login->Conected = true;
+                login->Username = "SUPERVISOR";
+            }
             return int(QDialog::Accepted);
         };
         janela.B_EncerraClick();
         QCOMPARE(contar("select count(*) from zenta_pcp.ordem_producao where situacao = 'A' and id_ordem_producao = " + id), 1);
         QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logs + 1);
+        QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log where username = 'supervisor' and id_ordem_producao = " + id), 1);
         QCOMPARE(interacao.janelasModais(), (QStringList{"F_LoginLiberacaoPesagemDesossa", "F_LoginLiberacaoPesagemDesossa"}));
+        auto mostraFechada = [&](double ordem) {
+            const int linha = janela.grade()->linhaAtual();
+            QVERIFY(linha >= 0);
+            QCOMPARE(lista.ordem("ID_ORDEM_PRODUCAO").asFloat(), ordem);
+            QCOMPARE(lista.ordem("SITUACAO").asString(), QString("A"));
+            QCOMPARE(janela.corDaLinha(linha), QColor(Qt::gray));
+            QVERIFY(janela.B_Imprime->isEnabled());
+        };
+        mostraFechada(idOrdem);
 
-        janela.B_EncerraClick(); // the row still says 'P'; the order is closed
+        // another terminal closes the next open order while this list shows it open
+        QVERIFY(irParaOrdem(janela, aberta) >= 0);
+        const double outra = lista.ordem("ID_ORDEM_PRODUCAO").asFloat();
+        banco->admin("UPDATE zenta_pcp.ordem_producao SET situacao = 'A' WHERE id_ordem_producao = "
+                     + QString::number(outra, 'f', 0));
+        janela.B_EncerraClick();
         QCOMPARE(interacao.textos().last(), QString("Ordem Já Encerrada ou Finalizada Automaticamente!"));
         QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logs + 1);
+        mostraFechada(outra);
     }
 
     void finalizarConfereASituacao()

@@ -294,11 +294,11 @@ private slots:
         const qint64 logsAntes = contar("select count(*) from zenta_pec.pesagem_desossa_log");
 
         lista.Q_PesagemDesossa.moveTo(int(ids.indexOf(9005))); // already closed
-        QCOMPARE(lista.encerrarOrdem(), ListaPesagemDesossa::Encerramento::JaEncerrada);
+        QCOMPARE(lista.encerrarOrdem("supervisor"), ListaPesagemDesossa::Encerramento::JaEncerrada);
         QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logsAntes);
 
         lista.Q_PesagemDesossa.moveTo(int(ids.indexOf(9003)));
-        QCOMPARE(lista.encerrarOrdem(), ListaPesagemDesossa::Encerramento::Encerrada);
+        QCOMPARE(lista.encerrarOrdem("supervisor"), ListaPesagemDesossa::Encerramento::Encerrada);
         QCOMPARE(contar("select count(*) from zenta_pcp.ordem_producao where id_ordem_producao = 9003 and situacao = 'A'"), 1);
         db::Query log;
         log.setSql("select * from zenta_pec.pesagem_desossa_log where id_ordem_producao = 9003");
@@ -307,10 +307,10 @@ private slots:
         QCOMPARE(log.fieldByName("DESCRICAO").asString(), QString("ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P "));
         QCOMPARE(log.fieldByName("LIBERACAO").asInteger(), 0);
         QCOMPARE(log.fieldByName("ID_PESAGEM_DESOSSA").asInteger(), 0);
-        QCOMPARE(log.fieldByName("USERNAME").asString(), QString("operador"));
+        QCOMPARE(log.fieldByName("USERNAME").asString(), QString("supervisor")); // who released, not the session
 
         // the row still says 'P', but the order was closed meanwhile: nothing more is written
-        QCOMPARE(lista.encerrarOrdem(), ListaPesagemDesossa::Encerramento::JaEncerrada);
+        QCOMPARE(lista.encerrarOrdem("supervisor"), ListaPesagemDesossa::Encerramento::JaEncerrada);
         QCOMPARE(contar("select count(*) from zenta_pec.pesagem_desossa_log"), logsAntes + 1);
     }
 

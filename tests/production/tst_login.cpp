@@ -2,11 +2,15 @@
 // password, over TCP where the server really asks for the password.
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
+#include "common/ConfiguracaoModulo.h"
 #include "db/Query.h"
+#include "production/GradeOrdens.h"
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/TF_PesagemDesossa.h"
 #include "production/TF_VerificaSenha.h"
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,16 +68,24 @@ class TstLogin : public QObject {
     std::unique_ptr<BancoTeste> banco;
     std::unique_ptr<db::Database> principalTcp;
 
+    QTemporaryDir pasta;
+
     // The module's connection over TCP, as a plant's terminal has it.
-    void conectarPorTcp()
+    void conectarPorTcp(const QString& usuario = "operador")
     {
+        principalTcp.reset();
         principalTcp = std::make_unique<db::Database>("Data_Base");
-        principalTcp->open(banco->conninfoTcp("operador", senhaOperador));
+        principalTcp->open(banco->conninfoTcp(usuario, usuario == "operador" ? senhaOperador : senhaSupervisor));
         prepararSessaoHost(principalTcp->handle());
     }
 
 private slots:
-    void initTestCase() { banco = std::make_unique<BancoTeste>(); }
+    void initTestCase()
+    {
+        qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        qputenv("ClientName", "LOGIN01");
+        banco = std::make_unique<BancoTeste>();
+    }
     void cleanupTestCase()
     {
         principalTcp.reset();
@@ -191,6 +203,109 @@ private slots:
         QVERIFY(janela.Conectou);
         QVERIFY(!janela.isVisible());
         QCOMPARE(janela.result(), int(QDialog::Accepted));
+    }
+
+    // Only an account other than the session's, holding the release right
+    // (the role named by the setting liberacao/papel), releases. A refusal
+    // is said once and keeps no second connection.
+    void quemLibera_data()
+    {
+        QTest::addColumn<QString>("sessao");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("papel"); // empty: the setting is not set
+        QTest::addColumn<bool>("libera");
+        QTest::addColumn<QString>("mensagem");
+        const QString propria = "A liberação deve ser feita por outro usuário.";
+        QTest::newRow("o supervisor libera o operador") << "operador" << "supervisor" << "" << true << "";
+        QTest::newRow("a conta da sessão") << "operador" << "operador" << "" << false << propria;
+        QTest::newRow("a conta da sessão em maiúsculas") << "supervisor" << " SUPERVISOR" << "" << false << propria;
+        QTest::newRow("uma conta sem o direito") << "supervisor" << "operador" << "" << false
+                                                 << "O usuário operador não tem permissão de liberação.";
+        QTest::newRow("o direito que a planta nomeia") << "supervisor" << "operador" << "zenta_user" << true << "";
+        QTest::newRow("um direito que não existe") << "operador" << "supervisor" << "papel_que_nao_existe" << false
+                                                   << "O usuário supervisor não tem permissão de liberação.";
+    }
+    void quemLibera()
+    {
+        QFETCH(QString, sessao);
+        QFETCH(QString, usuario);
+        QFETCH(QString, papel);
+        QFETCH(bool, libera);
+        QFETCH(QString, mensagem);
+        conectarPorTcp(sessao);
+        QSettings(ConfiguracaoModulo::arquivo(), QSettings::IniFormat).remove("liberacao/papel");
+        if (!papel.isEmpty())
+            ConfiguracaoModulo::gravar("liberacao/papel", papel);
+        InteracaoTeste interacao;
+        TF_LoginLiberacaoPesagemDesossa login;
+        login.show();
+        login.Edit1->setText(usuario);
+        QTest::keyClicks(login.Edit2, usuario.trimmed().toLower() == "operador" ? senhaOperador : senhaSupervisor);
+        QTest::keyClick(login.Edit2, Qt::Key_Return);
+        QCOMPARE(login.Conected, libera);
+        QCOMPARE(login.Database_Login.connected(), libera);
+        QCOMPARE(interacao.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        if (!mensagem.isEmpty())
+            QCOMPARE(interacao.registros[0].icone, Interacao::Icone::Erro);
+        QVERIFY(!login.isVisible());
+        QSettings(ConfiguracaoModulo::arquivo(), QSettings::IniFormat).remove("liberacao/papel");
+    }
+
+    // "Encerrar Ordem" on the list, released through the real login: the
+    // operator's own password closes nothing; the supervisor's closes the
+    // order, and the log names the supervisor, not the terminal's operator.
+    void encerrarOrdemRegistraQuemLibera()
+    {
+        conectarPorTcp("operador");
+        InteracaoTeste interacao;
+        TF_PesagemDesossa janela;
+        janela.show();
+        auto& lista = janela.lista();
+        bool achou = false;
+        for (int i = 0; !achou && i < lista.Q_PesagemDesossa.recordCount(); ++i) {
+            lista.Q_PesagemDesossa.moveTo(i);
+            if (lista.ordem("SITUACAO").asString() == "P") {
+                janela.grade()->selecionarLinha(i);
+                achou = true;
+            }
+        }
+        QVERIFY(achou);
+        const QString id = QString::number(lista.ordem("ID_ORDEM_PRODUCAO").asFloat(), 'f', 0);
+        auto logs = [&] {
+            db::Query q;
+            q.setSql("select username from zenta_pec.pesagem_desossa_log where id_ordem_producao = " + id);
+            q.open();
+            QStringList u;
+            for (; !q.eof(); q.next())
+                u << q.field(0).asString();
+            return u;
+        };
+        auto fechada = [&] {
+            return contar("select count(*) from zenta_pcp.ordem_producao where situacao = 'A' and id_ordem_producao = " + id) == 1;
+        };
+        auto liberarCom = [&](const QString& usuario, const QString& senhaDigitada) {
+            interacao.aoExibirModal = [usuario, senhaDigitada](QDialog& d) {
+                auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(&d);
+                if (!login)
+                    return int(QDialog::Rejected);
+                login->show();
+                login->Edit1->setText(usuario);
+                QTest::keyClicks(login->Edit2, senhaDigitada);
+                QTest::keyClick(login->Edit2, Qt::Key_Return);
+                return login->result();
+            };
+            janela.B_EncerraClick();
+        };
+
+        liberarCom("operador", senhaOperador);
+        QVERIFY(!fechada());
+        QCOMPARE(logs(), QStringList());
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Dlg), QStringList{"A liberação deve ser feita por outro usuário."});
+
+        liberarCom("supervisor", senhaSupervisor);
+        QVERIFY(fechada());
+        QCOMPARE(logs(), QStringList{"supervisor"});
+        QCOMPARE(lista.ordem("SITUACAO").asString(), QString("A")); // the list shows it closed
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 class TstScreenshotsProducao : public QObject {
     Q_OBJECT
@@ -66,13 +67,21 @@ private slots:
         QVERIFY(a.irParaProduto("1001"));
         TF_PesagemDesossaDetalhe& tela = a.abrir();
         tela.setWindowState(Qt::WindowNoState);
-        tela.resize(1366, 768);
+        // The order's product typed, as the operator starts.
+        a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
+        tela.ordem.Edit3Exit();
         const char* fotos[] = {"TF_PesagemDesossaDetalhe_balanca", "TF_PesagemDesossaDetalhe_manual",
                                "TF_PesagemDesossaDetalhe_leitor", "TF_PesagemDesossaDetalhe_leitor_balanca"};
-        for (int modo : {feBalanca, feManual, feLeitor, feLeitorBalanca}) {
-            tela.cxRadioGroup1->button(modo)->click();
-            QCOMPARE(a.modo(), modo);
-            fotografa(tela, fotos[modo]);
+        // On a terminal's usual screens; the window keeps its size whatever the mode.
+        for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
+            const QString sufixo = tamanho.width() == 1366 ? QString() : QStringLiteral("_%1").arg(tamanho.width());
+            tela.resize(tamanho);
+            for (int modo : {feBalanca, feManual, feLeitor, feLeitorBalanca}) {
+                tela.cxRadioGroup1->button(modo)->click();
+                QCOMPARE(a.modo(), modo);
+                fotografa(tela, QLatin1String(fotos[modo]) + sufixo);
+                QCOMPARE(tela.size(), tamanho);
+            }
         }
         banco->admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2");
         QVERIFY(interacao.erros.isEmpty());

@@ -458,6 +458,29 @@ private slots:
         QVERIFY(interacao.erros.isEmpty());
     }
 
+    // The toolkit's own texts follow the host's language too: a question box
+    // as InteracaoJanelas builds it answers "Sim"/"Não" in Portuguese, not
+    // Qt's built-in English.
+    void perguntaNoIdioma_data() { idiomas(); }
+    void perguntaNoIdioma()
+    {
+        struct Caixas : InteracaoJanelas {
+            QStringList botoes;
+            int exibirModal(QDialog& janela) override
+            {
+                auto* caixa = qobject_cast<QMessageBox*>(&janela);
+                for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                    if (caixa && caixa->button(b))
+                        botoes << caixa->button(b)->text();
+                return QMessageBox::No;
+            }
+        } caixas;
+        caixas.mensagemDlg(QStringLiteral("?"), Interacao::Icone::Confirmacao,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QStringList esperados[] = {{}, {"&Sim", "&Não", "Cancelar"}, {"&Sí", "&No", "Cancelar"}, {"&Yes", "&No", "Cancel"}};
+        QCOMPARE(caixas.botoes, esperados[idiomaAtivo]);
+    }
+
     // lupdate over the sources, into a copy of the translation files, leaves
     // every entry translated; each translation keeps its source's %n
     // placeholders and has an accelerator exactly where its source has one.

@@ -7,6 +7,9 @@
 // (the renderer itself takes UTF-8 text, so ^CI27 becomes ^CI28 for it).
 "use strict";
 const fs = require("node:fs");
+// Node 18 (Debian 12's) keeps WebCrypto out of the global scope, where the
+// renderer looks for it.
+if (!globalThis.crypto) globalThis.crypto = require("node:crypto").webcrypto;
 
 async function main() {
   const [entrada, saida, largura = "100", altura = "80", dpmm = "8"] = process.argv.slice(2);

@@ -15,6 +15,7 @@
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasBalancas.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -324,6 +325,10 @@ void BalancasTela::chkBalancimClick()
 void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
 {
     EstadoPesagem& e = estado();
+    // A weight that arrives while a unit records offers nothing: the unit
+    // records the weight it started with.
+    if (UnidadePesagem::emCurso())
+        return;
     AjustarSeparadores();
     // In the single-message protocol the message that answers F5's read
     // request is the open weighing's reading: F5 closed the readings only
@@ -344,7 +349,11 @@ void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
         else
             LeituraFixa(mensagem);
     }
-    if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
+    // A message that held no weight answers nothing: the weighing waits for the next.
+    const bool semPeso = e.parametroPeriferico.TipoRotinaBalanca == u"G" && !objBalanca.StringProcessada();
+    if (semPeso && resposta)
+        leituraSolicitada_ = true;
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && !semPeso) {
         confirmandoMensagem_ = true;
         const auto fim = qScopeGuard([this] { confirmandoMensagem_ = false; });
         tela().confirmacao.B_ConfirmaClick(true);
@@ -354,6 +363,8 @@ void BalancasTela::ComDataPacketBalancaPacket(const QString& mensagem)
 void BalancasTela::ssClientBalancaRead()
 {
     const QString dados = QString::fromLatin1(ssClientBalanca.readAll());
+    if (UnidadePesagem::emCurso())
+        return;
     if (estado().parametroPeriferico.TipoRotinaBalanca == u"G")
         LeituraGenerica(dados);
     else
@@ -365,13 +376,6 @@ void BalancasTela::mostraPesos(double bruto, double liquido, const QColor& corLi
     ui().Label8->setText(peso(bruto));
     ui().Label22->setText(peso(liquido));
     aparencia::corTexto(ui().Label22, corLiquido);
-}
-
-double BalancasTela::taraMostrada() const
-{
-    bool numero = false;
-    const double tara = ui().Label19->text().toDouble(&numero);
-    return numero ? std::fabs(tara) : tela().taras.TaraTotal();
 }
 
 double BalancasTela::ultimoPesoGravado() const
@@ -398,6 +402,8 @@ void BalancasTela::LeituraGenerica(const QString& mensagem)
         if (e.parametroPeriferico.TempoEspera > 0)
             AguardarProcessandoEventos(e.parametroPeriferico.TempoEspera);
         objBalanca.processarString(mensagem);
+        if (!objBalanca.StringProcessada())
+            return; // no weight in the message: nothing read, nothing offered
         const double bruto = double(objBalanca.Peso());
         if (!e.Pesando) {
             // The container's tare is left out here.
@@ -407,8 +413,14 @@ void BalancasTela::LeituraGenerica(const QString& mensagem)
             return;
         }
         if (objBalanca.PesoEstavel()) {
-            const double liquido = bruto - taraMostrada();
+            const double liquido = bruto - tela().taras.TaraTotal();
             mostraPesos(bruto, liquido, liquido < 0 ? aparencia::Vermelho : aparencia::Verde);
+            // Nothing on the scale beyond its gear: whatever comes next is a
+            // new load, also after a label read (nothing to compare it with).
+            if (liquido <= 0) {
+                e.Nova_Pesagem = true;
+                e.v_validar_nova_pesagem = false;
+            }
             if (bruto <= 0)
                 return;
             e.Peso_Gravar = liquido;
@@ -468,7 +480,7 @@ void BalancasTela::LeituraFixa(const QString& mensagem)
     }
     if (estavel <= 0)
         return;
-    e.Peso_Gravar = estavel - taraMostrada();
+    e.Peso_Gravar = estavel - tela().taras.TaraTotal();
     if (++e.contador == 1) {
         e.nPeso1 = estavel;
     } else {

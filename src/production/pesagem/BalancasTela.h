@@ -104,8 +104,6 @@ private:
     // with "&Pesagem Automática", otherwise left for F5.
     void OferecePeso();
     void mostraPesos(double bruto, double liquido, const QColor& corLiquido);
-    // The number Label19 shows, without its sign (the total tare).
-    double taraMostrada() const;
     // The weight of the order's last recorded weighing (the weighings grid).
     double ultimoPesoGravado() const;
     // After a label read: is the stable net a load not yet recorded?

@@ -132,6 +132,10 @@ void CicloTela::FormShow()
     e.FpLayout = tela().impressora.LayoutDestinoDaOrdem();
     tela().impressora.PreparaListaGraficos();
     tela().taras.cbGancheiraClick();
+    // The later steps enable buttons of their own (F10, the return, the tares):
+    // a screen locked on a closed order stays locked.
+    if (e.bloqueadaOrdemEncerrada)
+        tela().modos.BloqueiaOrdemEncerrada();
 }
 
 void CicloTela::leConfiguracoes()

@@ -154,7 +154,7 @@ bool ConferenciaCaixa::recusaJaPesada()
     q.open();
     if (q.eof())
         return false;
-    tela().leitura.recusa(TextoPesagem::tr("Etiqueta já lida na Desossa!"), 24, Janela::Mensagem);
+    tela().leitura.recusaCaixaLida();
     return true;
 }
 

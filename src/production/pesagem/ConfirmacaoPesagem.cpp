@@ -10,11 +10,11 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -76,8 +76,11 @@ void ConfirmacaoPesagem::registraPesagem()
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
+    // The weight recorded is the one this confirmation started with: scale
+    // messages that arrive meanwhile change nothing of it.
+    const double pesoGravar = e.Peso_Gravar;
     const int n = NumeroPecas();
-    const double y = regras::PesoPeca(e.Peso_Gravar, n);
+    const double y = regras::PesoPeca(pesoGravar, n);
 
     if (lista().parametro_balanca && e.arquivo_balanca.isEmpty()) {
         e.nPeso1 = 0;
@@ -112,15 +115,13 @@ void ConfirmacaoPesagem::registraPesagem()
         return;
     }
 
-    std::optional<db::Transaction> transacao;
-    transacao_ = &transacao;
-    const auto semTransacao = qScopeGuard([this] { transacao_ = nullptr; });
+    std::optional<UnidadePesagem> unidade;
+    unidade_ = &unidade;
+    const auto semUnidade = qScopeGuard([this] { unidade_ = nullptr; });
     criouQuarteio_ = false;
     idLoteQuarteio_ = 0;
-    bool gravou = false;
     try {
-        if (!e.lendo_gancheira && !e.lendo_pallet && !db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
-            transacao.emplace();
+        unidade.emplace();
         e.Nova_Pesagem = false;
         u.B_Confirma->setEnabled(tela().modos.confirmacaoLiberada());
         QCoreApplication::processEvents();
@@ -128,7 +129,7 @@ void ConfirmacaoPesagem::registraPesagem()
         const quint64 destinoLido = tela().destino.aberturasVerificaDestino();
         bool recusada = false;
         for (int i = 1; i <= n && !recusada; ++i)
-            recusada = !gravaPeca(i, n, y, idPesagem, sequencial);
+            recusada = !gravaPeca(i, n, pesoGravar, idPesagem, sequencial);
         if (recusada) {
             limpeza();
             return;
@@ -136,13 +137,11 @@ void ConfirmacaoPesagem::registraPesagem()
         imprimeEtiquetas(destinoLido);
         // The weighing and its labels stand or fall together: only a
         // committed weighing is announced.
-        if (transacao) {
-            transacao->commit();
-            transacao.reset();
-        }
-        gravou = true;
+        anunciaGravacao(*unidade);
+        unidade->commit();
+        unidade.reset();
     } catch (const std::exception& erro) {
-        transacao.reset(); // rolls back
+        unidade.reset(); // rolls back (or dooms the rack's or pallet's unit)
         if (e.lendo_gancheira || e.lendo_pallet)
             qCWarning(lcProduction).noquote() << TextoExcecao(erro);
         // The rack's reading owns the unit: it rolls the whole rack back.
@@ -150,13 +149,18 @@ void ConfirmacaoPesagem::registraPesagem()
             e.erroEtqGancheira = true;
         mensagemErro(erro);
     }
-    if (gravou) {
-        tela().ciclo.MostraPesoConfirmado();
-        if (u.pnlMensagem->isVisible())
-            u.pnlMensagem->setVisible(false);
-    }
     limpeza();
     posPesagem();
+}
+
+void ConfirmacaoPesagem::anunciaGravacao(UnidadePesagem& unidade)
+{
+    unidade.aposGravar(QStringLiteral("pesoConfirmado"), [this] {
+        tela().ciclo.MostraPesoConfirmado();
+        if (ui().pnlMensagem->isVisible())
+            ui().pnlMensagem->setVisible(false);
+        tela().ciclo.TocarSom(0);
+    });
 }
 
 void ConfirmacaoPesagem::imprimeEtiquetas(quint64 destinoLido)

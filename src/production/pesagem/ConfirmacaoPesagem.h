@@ -1,9 +1,9 @@
 #pragma once
 // The confirmation of a weighing (F5, "F5 - &Confirma"): its checks in their
-// order, the split over pieces and the recording in one database unit with
-// the labels printed inside it, the clean-up that leaves the screen ready
-// for the next box, the consumption of a pallet-rail feed, and the log of a
-// questioned weighing.
+// order, the split over pieces and the recording in one weighing unit whose
+// labels go out just before its commit, the clean-up that leaves the screen
+// ready for the next box, the consumption of a pallet-rail feed, and the log
+// of a questioned weighing.
 #include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 #include "production/pesagem/RegrasConfirmacao.h"
@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-namespace db { class Transaction; }
+class UnidadePesagem;
 struct ParametrosGravacao;
 
 class ConfirmacaoPesagem : public ParteTela {
@@ -71,12 +71,23 @@ private:
 
     // The checks after the first two; false: stop.
     bool verificacoes();
+    // In "Manual": a typed weight of 0 is refused, one far above the
+    // product's gross weight asked about ("Confirma o peso ...?").
+    bool confirmaPesoDigitado();
     void registraPesagem();
-    // Piece steps of one piece; false: refused (v_erro set).
-    bool gravaPeca(int i, int n, double pesoPeca, double& idPesagem, double sequencialProduto);
-    // Step 10: labels after the last piece (inside the unit); destinoLido:
-    // the destination query's openings count before the pieces.
+    // Piece steps of one piece of the weight pesoTotal, computed once when
+    // the recording started; false: refused (v_erro set).
+    bool gravaPeca(int i, int n, double pesoTotal, double& idPesagem, double sequencialProduto);
+    // The box the piece consumes, still in stock, locked for the unit;
+    // refused as already read when another terminal consumed it.
+    bool travaCaixas(const ParametrosGravacao& p);
+    // The piece's number, drawn in the unit for the order it is recorded in.
+    void numeraPeca(ParametrosGravacao& p);
+    // Step 10: labels after the last piece, composed into the unit;
+    // destinoLido: the destination query's openings count before the pieces.
     void imprimeEtiquetas(quint64 destinoLido);
+    // "Peso Confirmado!" and the success sound, once the unit committed.
+    void anunciaGravacao(UnidadePesagem& unidade);
     // The weight check of a piece or share; refuses with the weighing prompt.
     bool confereLimites(double peso, double idPesagem);
     bool recusaTarasNegativas();
@@ -106,7 +117,7 @@ private:
     void lembraCodigo();
     void executaF1();
 
-    std::optional<db::Transaction>* transacao_ = nullptr;
+    std::optional<UnidadePesagem>* unidade_ = nullptr;
     bool criouQuarteio_ = false;
     double idLoteQuarteio_ = 0;
 };

@@ -96,6 +96,17 @@ QString pesagemDesossaLotes()
         " WHERE P.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA AND P.FORMA_ENTRADA = 'L'");
 }
 
+QString pesagensDaCaixa()
+{
+    return QStringLiteral(
+        "SELECT P.ID_PESAGEM_DESOSSA FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
+        " WHERE P.ID_PESAGEM_DESOSSA = :ID_PESAGEM_DESOSSA\n"
+        "    OR (P.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA AND :ID_LOTE_ENTRADA <> 0)\n"
+        " ORDER BY P.ID_PESAGEM_DESOSSA");
+}
+
+QString travaPesagensDaCaixa() { return pesagensDaCaixa() + QStringLiteral("\n   FOR UPDATE"); }
+
 QString filtroUmaPesagem() { return QStringLiteral("WHERE ID_PESAGEM_DESOSSA = :ID_PESAGEM_DESOSSA "); }
 
 QString filtroPesagens(const QString& ids) { return QStringLiteral("WHERE ID_PESAGEM_DESOSSA IN(%1) ").arg(ids); }
@@ -103,7 +114,8 @@ QString filtroPesagens(const QString& ids) { return QStringLiteral("WHERE ID_PES
 QString composicaoNaoCancelada()
 {
     return QStringLiteral(
-        "UPDATE ZENTA_PCP.LOTE_ENTRADA SET CANCELADO = 0 WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA_COMPOSICAO");
+        "UPDATE ZENTA_PCP.LOTE_ENTRADA SET CANCELADO = 0\n"
+        " WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA_COMPOSICAO AND COALESCE(CANCELADO, 0) = 1");
 }
 
 QString composicaoEntradaEstoque()

@@ -24,11 +24,18 @@ QString etiquetasGancheira();
 // Q_pesagemDesossaLotes: the reader weighings of a box, with their count (ID_LOTE_ENTRADA).
 QString pesagemDesossaLotes();
 
+// The weighing and the box's weighings the reversal deletes, their keys in
+// order (ID_PESAGEM_DESOSSA, ID_LOTE_ENTRADA, 0 for no box); the same rows
+// locked until the reversal's unit ends.
+QString pesagensDaCaixa();
+QString travaPesagensDaCaixa();
+
 // The reversal, statement by statement. The weighing filter is either the
 // one weighing (:ID_PESAGEM_DESOSSA) or the list of a box's weighings.
 QString filtroUmaPesagem();
 QString filtroPesagens(const QString& idsSeparadosPorVirgula);
-// The composed label back in stock: not cancelled, and its entry posted.
+// The composed label back in stock: not cancelled (when it still is), and
+// its entry posted (only then: once, however often it is reversed).
 QString composicaoNaoCancelada();
 QString composicaoEntradaEstoque();
 QString soltaContaCorrente(const QString& filtro);

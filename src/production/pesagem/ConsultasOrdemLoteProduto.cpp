@@ -166,13 +166,28 @@ QString formaEntradaOrdem()
         " ORDER BY O.ID_ORDEM_PRODUCAO");
 }
 
+namespace {
+// A lot number is a number: "05001" is lot 5001 and "5002.0" lot 5002. A
+// stored number that is no number matches nothing.
+const char* const numeroLoteIgual =
+    "   and case when trim(p.numero_lote) ~ '^[0-9]+([.][0-9]*)?$' then trim(p.numero_lote)::numeric end\n"
+    "       = :NUMERO_LOTE\n";
+} // namespace
+
+QString loteDaEmpresa()
+{
+    return QStringLiteral("select /*PRG #5107*/ p.id_parametro_lote, p.descricao\n"
+                          "  from zenta_pcp.parametro_lote p\n"
+                          " where p.codigo_empresa = :CODIGO_EMPRESA\n") +
+           QLatin1String(numeroLoteIgual) + QStringLiteral(" order by p.id_parametro_lote");
+}
+
 QString loteDaFamilia()
 {
     return QStringLiteral(
         "select /*PRG #5107*/ p.id_parametro_lote\n"
         "  from zenta_pcp.parametro_lote p\n"
-        " where p.codigo_empresa = :CODIGO_EMPRESA\n"
-        "   and p.numero_lote = :NUMERO_LOTE\n"
+        " where p.codigo_empresa = :CODIGO_EMPRESA\n") + QLatin1String(numeroLoteIgual) + QStringLiteral(
         "   and exists (select 1 from zenta_pcp.familia_lote fl\n"
         "                where fl.id_parametro_lote = p.id_parametro_lote and fl.id_familia = :ID_FAMILIA)\n"
         " order by p.id_parametro_lote");

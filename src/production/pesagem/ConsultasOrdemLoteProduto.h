@@ -47,8 +47,11 @@ QString descricaoProduto(const db::Value& idFamilia);
 // ID_TABELA_PCP, CODIGO_PRODUTO).
 QString formaEntradaOrdem();
 
+// The lot parameter of a company with a number, and its description, lots
+// compared as numbers (binds CODIGO_EMPRESA, NUMERO_LOTE as a number).
+QString loteDaEmpresa();
 // The lot parameter of a company with a number that is linked to a family
-// (binds CODIGO_EMPRESA, NUMERO_LOTE, ID_FAMILIA).
+// (binds CODIGO_EMPRESA, NUMERO_LOTE as a number, ID_FAMILIA).
 QString loteDaFamilia();
 // The lots the session user may choose, of a company, listing a species
 // and, when familia is not null, linked to that family.

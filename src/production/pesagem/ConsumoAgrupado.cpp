@@ -2,19 +2,20 @@
 // covers, in the feed's order, the last one split so that the box consumed
 // weighs what the scale weighed and the rest stays in stock as a new box;
 // pallets whose boxes are all consumed dismantled; the weighing recorded
-// against the box. One database unit for all of it.
+// against the box. One weighing unit for all of it.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Textos.h"
-#include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
+
+#include <QScopeGuard>
 
 namespace {
 QString chave(double valor) { return QString::number(valor, 'f', 0); }
@@ -28,7 +29,10 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
     auto& u = ui();
     PalletLoteAgrupado& agrupado = tela().pallets;
     const regras::ConsumoAgrupado plano = regras::PlanejaConsumoAgrupado(agrupado.cdsPalletAgrupadoPorLote, peso);
-    std::optional<db::Transaction> transacao;
+    std::optional<UnidadePesagem> unidade;
+    unidade_ = &unidade;
+    const auto semUnidade = qScopeGuard([this] { unidade_ = nullptr; });
+    criouQuarteio_ = false;
     if (plano.semPeso || plano.excede) {
         tela().ciclo.TocarSom(1);
         ExibeMensagemGrande(plano.semPeso ? TextoPesagem::tr("O Peso deve ser maior que zero!")
@@ -40,19 +44,28 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
         if (u.Edit3->isEnabled())
             u.Edit3->setFocus(Qt::OtherFocusReason);
     } else {
-        if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
-            transacao.emplace();
+        unidade.emplace();
         try {
             const QList<CaixaAgrupada>& feed = agrupado.cdsPalletAgrupadoPorLote;
             const bool recepcao = agrupado.vTipoEtqAgrupadaPorLote == u"RP";
-            if (plano.exata >= 0) {
+            // The boxes the weight consumes (or splits) are still in stock,
+            // and stay this unit's until it ends.
+            QList<int> consumidas = plano.caixas;
+            if (plano.exata >= 0)
+                consumidas = {plano.exata};
+            bool livres = true;
+            for (int i : consumidas)
+                livres = livres && unidade->travaCaixa(feed[i].ID_ETIQUETA);
+            if (!livres)
+                tela().leitura.recusaCaixaLida();
+            if (livres && plano.exata >= 0) {
                 const CaixaAgrupada& caixa = feed[plano.exata];
                 poeCaixaLida(caixa.CODBAR_ETIQUETA, caixa.ID_ETIQUETA);
             }
-            if (!recepcao)
+            if (!recepcao && livres)
                 for (double pallet : plano.palletsCompletos)
                     DesmontaPallet(pallet);
-            if (plano.exata < 0) {
+            if (plano.exata < 0 && livres) {
                 QStringList chaves;
                 for (int i : plano.caixas)
                     chaves << chave(feed[i].ID_ETIQUETA);
@@ -82,33 +95,31 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             }
             if (!e.v_erro && e.id_lote_entrada != 0) {
                 validarEtiqueta();
-                const double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+                const double idPesagem = unidade->novaPesagem();
                 if (!e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked()) &&
-                    gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro) {
-                    tela().ciclo.MostraPesoConfirmado();
-                    u.pnlMensagem->setVisible(false);
-                }
+                    gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro)
+                    anunciaGravacao(*unidade);
             }
         } catch (const std::exception& erro) {
-            transacao.reset();
+            unidade.reset();
             e.v_erro = true;
             mensagemErro(erro);
         }
     }
-    if (!e.v_erro && transacao) {
+    if (!e.v_erro && unidade) {
         try {
-            transacao->commit();
+            unidade->commit();
         } catch (const std::exception& erro) {
             e.v_erro = true;
             mensagemErro(erro);
         }
     }
     if (e.v_erro) {
-        transacao.reset();
+        unidade.reset();
         tela().taras.AtualizaGrids();
         tela().taras.LimpaDados();
     }
-    transacao.reset();
+    unidade.reset();
     e.vLendoPalletAgrupadoPorLote = false;
     agrupado.cdsPalletAgrupadoPorLote.clear();
     u.Edit6->clear();

@@ -3,9 +3,8 @@
 // steps with the single-message protocol's pause.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
-#include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -26,13 +25,14 @@ void ConfirmacaoPesagem::limpeza()
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
-    if (transacao_ && transacao_->has_value()) {
+    // The pieces recorded before a refused one stand (without their labels).
+    if (unidade_ && unidade_->has_value()) {
         try {
-            (*transacao_)->commit();
+            (*unidade_)->commit();
         } catch (const std::exception& erro) {
             mensagemErro(erro);
         }
-        transacao_->reset();
+        unidade_->reset();
     }
     limpaTela();
     if (e.parametroPeriferico.protocoloBalancaPrix == 1) {
@@ -63,7 +63,8 @@ void ConfirmacaoPesagem::posPesagem()
     EstadoPesagem& e = estado();
     auto& u = ui();
     const int m = modo();
-    tela().ciclo.TocarSom(0);
+    // The success sound is the unit's, after its commit: a weighing that
+    // recorded nothing announces nothing.
     e.Peso_Gravar = 0;
     if (m == feManual || m == feLeitor) {
         if (u.Edit2->isEnabled())

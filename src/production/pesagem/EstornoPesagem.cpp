@@ -5,12 +5,12 @@
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
-#include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasEstornoPesagem.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -114,6 +114,7 @@ void EstornoPesagem::SpeedButton11Click()
             e.CodigoBarras = rastreio;
             e.idQuarteio = c("ID_QUARTEIO").asFloat();
             e.idPesagemDesossa = c("ID_PESAGEM_DESOSSA").asFloat();
+            e.pesagensLidas = pesagensDaEtiqueta(e, false);
             e.ConfimadoEstorno = true;
             estornarEtiquetas(e);
         }
@@ -190,7 +191,21 @@ bool EstornoPesagem::localizaEtiqueta(const QString& tipo, const QString& codigo
     etiqueta.numeroLote = q.fieldByName(QStringLiteral("NUMERO_LOTE")).asString();
     etiqueta.idQuarteio = q.fieldByName(QStringLiteral("ID_QUARTEIO")).asFloat();
     etiqueta.idPesagemDesossa = q.fieldByName(QStringLiteral("ID_PESAGEM_DESOSSA")).asFloat();
+    etiqueta.pesagensLidas = pesagensDaEtiqueta(etiqueta, false);
     return true;
+}
+
+QList<double> EstornoPesagem::pesagensDaEtiqueta(const TEtiqueta& etiqueta, bool trava)
+{
+    db::Query q;
+    q.setSql(trava ? sql::travaPesagensDaCaixa() : sql::pesagensDaCaixa());
+    q.paramByName(QStringLiteral("ID_PESAGEM_DESOSSA")).setFloat(etiqueta.idPesagemDesossa);
+    q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(etiqueta.idLoteEntrada);
+    q.open();
+    QList<double> ids;
+    for (; !q.eof(); q.next())
+        ids << q.field(0).asFloat();
+    return ids;
 }
 
 bool EstornoPesagem::etiquetasDaGancheira(double idGancheira, QList<TEtiqueta>& etiquetas)
@@ -251,11 +266,30 @@ void EstornoPesagem::estornar(const QList<TEtiqueta>& etiquetas)
     QList<Preparado> preparados;
     for (const TEtiqueta& e : etiquetas)
         preparados << prepara(e);
+    bool mudou = false;
     {
-        db::Transaction transacao;
+        UnidadePesagem unidade;
+        // The rows to delete are locked first and must be those the label
+        // showed: another terminal may have reversed it, and weighed the box
+        // again, since it was read.
         for (const Preparado& p : preparados)
-            executa(p);
-        transacao.commit();
+            mudou = mudou || p.etiqueta.pesagensLidas.isEmpty() ||
+                    pesagensDaEtiqueta(p.etiqueta, true) != p.etiqueta.pesagensLidas;
+        if (!mudou) {
+            for (const Preparado& p : preparados)
+                executa(p);
+            unidade.commit();
+        }
+    }
+    if (mudou) {
+        qCInfo(lcProduction, "estorno recusado: a pesagem %lld mudou desde a leitura",
+               qint64(preparados.isEmpty() ? 0 : preparados.first().etiqueta.idPesagemDesossa));
+        tela().ciclo.TocarSom(1);
+        ExibeMensagemGrande(TextoPesagem::tr("Operação não permitida! Esta pesagem já foi estornada ou alterada em outro "
+                                             "terminal. Leia a etiqueta novamente!"),
+                            20);
+        tela().taras.AtualizaGrids();
+        return;
     }
     for (const Preparado& p : preparados)
         qCInfo(lcProduction, "pesagem %lld estornada (caixa %lld)", qint64(p.etiqueta.idPesagemDesossa),
@@ -290,12 +324,14 @@ void EstornoPesagem::executa(const Preparado& p)
         par("ID_REGISTRO_ABATE").setInteger(p.idRegistroAbate);
         par("BANDA").setInteger(p.banda);
         q.execSql();
+        return q.rowsAffected();
     };
 
-    // A composed label goes back into stock with an entry of its own.
+    // A composed label goes back into stock with an entry of its own, once:
+    // only a label its weighing took out of stock is put back.
     if (!e.CodigoBarras.trimmed().startsWith(u'R') && e.flagProdutoComposto == 1) {
-        roda(sql::composicaoNaoCancelada());
-        roda(sql::composicaoEntradaEstoque());
+        if (roda(sql::composicaoNaoCancelada()) == 1)
+            roda(sql::composicaoEntradaEstoque());
     }
 
     // The weighings whose stock movements go: the box's reader weighings

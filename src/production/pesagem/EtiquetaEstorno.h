@@ -3,6 +3,7 @@
 // the last weighing of the order (F10) or a label read in the reversal
 // dialog (Alt+F10). Nothing is reversed until ConfimadoEstorno is set.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 enum class TTipoEstorno { ETIQUETA, ULTIMA_PESAGEM };
@@ -33,6 +34,9 @@ struct TEtiqueta {
     double pesoBruto = 0;          // net plus total tare
     double taraTotal = 0;
     bool ConfimadoEstorno = false;
+    // The weighing rows the reversal deletes, as they were when the label was
+    // read (the weighing and the box's): the reversal refuses when they changed.
+    QList<double> pesagensLidas;
 };
 
 // Every text empty, every number 0, not confirmed.

@@ -5,13 +5,13 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
 #include "production/pesagem/ConsultasEtiquetasGancheira.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "production/pesagem/TipoCodigoLido.h"
 #include "shell/RotinasBanco.h"
 
@@ -424,13 +424,13 @@ bool EtiquetasGancheira::caixaPesada(qint64 idGancheira, const QString& caixa)
 void EtiquetasGancheira::leCaixasDaGancheira(qint64 idGancheira, const QStringList& caixas)
 {
     EstadoPesagem& e = estado();
-    std::optional<db::Transaction> transacao;
+    std::optional<UnidadePesagem> unidade;
     e.lendo_gancheira = true;
     e.erroEtqGancheira = false;
     const auto fim = qScopeGuard([&e] { e.lendo_gancheira = false; });
     // After a rollback the weighings shown and the numbering are the database's again.
     auto desfaz = [&] {
-        transacao.reset();
+        unidade.reset();
         e.lendo_gancheira = false;
         banco().reconnect();
         tela().taras.AtualizaGrids();
@@ -438,8 +438,7 @@ void EtiquetasGancheira::leCaixasDaGancheira(qint64 idGancheira, const QStringLi
         tela().taras.LimpaDados();
     };
     try {
-        if (!banco().inTransaction())
-            transacao.emplace();
+        unidade.emplace();
         for (const QString& caixa : caixas) {
             e.CodBarra = caixa;
             ui().Edit6->setText(caixa);
@@ -456,10 +455,10 @@ void EtiquetasGancheira::leCaixasDaGancheira(qint64 idGancheira, const QStringLi
             desfaz();
             return;
         }
-        if (transacao) {
-            transacao->commit();
-            transacao.reset();
-        }
+        // The boxes' labels go out now, all of them, and the rack is committed.
+        unidade->commit();
+        unidade.reset();
+        tela().taras.AtualizaGrids();
     } catch (const std::exception& erro) {
         try {
             desfaz();

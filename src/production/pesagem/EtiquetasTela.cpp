@@ -11,6 +11,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -23,10 +24,8 @@ db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(d
 
 } // namespace
 
-void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
-                          LayoutsCompostos* compostos)
+QStringList ComporLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, LayoutsCompostos* compostos)
 {
-    SaidaLinhas saida(porta);
     QStringList linhas;
     try {
         LayoutsCompostos soEsta;
@@ -38,7 +37,16 @@ void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parame
     // A label with nothing to print is not a printed label.
     if (linhas.join(QString()).trimmed().isEmpty())
         throw Erro(MensagensImpressora::etiquetaVazia());
-    for (const QString& linha : std::as_const(linhas))
+    return linhas;
+}
+
+void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
+                          LayoutsCompostos* compostos)
+{
+    // The port opens first: a printer that cannot be reached fails before the composition.
+    SaidaLinhas saida(porta);
+    const QStringList linhas = ComporLinhasLayout(idLayout, parametros, compostos);
+    for (const QString& linha : linhas)
         saida.EscreverLinha(linha);
     saida.Fechar();
 }
@@ -55,7 +63,11 @@ void EtiquetasTela::recusar(const QString& mensagem)
 
 void EtiquetasTela::imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros)
 {
-    ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
+    // Inside a weighing unit the label waits for the unit's commit, which sends it.
+    UnidadePesagem* unidade = UnidadePesagem::atual();
+    if (!unidade)
+        return ImprimirLinhasLayout(layout.asFloat(), parametros, tela().impressora.portaImpressora(), &compostos_);
+    unidade->guardaEtiqueta(tela().impressora.portaImpressora(), ComporLinhasLayout(layout.asFloat(), parametros, &compostos_));
 }
 
 void EtiquetasTela::ImprimirEtiquetaLinha()
@@ -69,6 +81,10 @@ void EtiquetasTela::ImprimirEtiquetaLinha()
                            .arg(l.linha(QStringLiteral("DESCRICAO_ETIQUETA")).asString()));
     TParametrosEtiquetaList parametros;
     parametros.Add(QStringLiteral("ID_ORDEM_PRODUCAO"), l.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
+    // The weighing the label is for, by its own key: the one the unit records (none outside a unit).
+    const UnidadePesagem* unidade = UnidadePesagem::atual();
+    parametros.Add(QStringLiteral("ID_PESAGEM_DESOSSA"), unidade && unidade->ultimaPesagem() != 0 ? db::Value(unidade->ultimaPesagem()) : db::Value(),
+                   db::ValueType::Float);
     imprimir(layout, parametros);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The weighing screen's two direct label prints, called by the weighing
 // confirmation: the production line's label and the slaughter destination's
-// label. Both compose a field layout in the short form and write its lines
-// straight to the port of the screen's printer-port chooser.
+// label. Both compose a field layout in the short form; its lines go to the
+// port of the screen's printer-port chooser when the weighing unit they
+// belong to commits (at once outside a unit).
 #include "db/Value.h"
 #include "labels/ComposicaoLayout.h"
 #include "production/pesagem/ParteTela.h"
@@ -30,7 +31,8 @@ public:
     using ParteTela::ParteTela;
 
     // The line's label: layout ID_LAYOUT_ETQ_ENTRADA_DESOSSA of the list's
-    // line record, parameter ID_ORDEM_PRODUCAO the current order.
+    // line record, parameters ID_ORDEM_PRODUCAO the current order and
+    // ID_PESAGEM_DESOSSA the weighing the unit records (null when none).
     void ImprimirEtiquetaLinha();
     // The destination's label: parameters LOTE, DIA, DATA_PRODUCAO, DATA_ABATE.
     void ImprimirEtiquetaDestino(const DestinoEtiqueta& destino);
@@ -53,3 +55,7 @@ private:
 // there while the layout stays as it was, or made and kept there.
 void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
                           LayoutsCompostos* compostos = nullptr);
+// The composition alone: the lines of the layout, not sent (a label with
+// nothing to print is refused here too).
+QStringList ComporLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros,
+                               LayoutsCompostos* compostos = nullptr);

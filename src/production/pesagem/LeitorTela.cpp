@@ -6,6 +6,7 @@
 #include "production/CaixaLetras.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -32,6 +33,11 @@ void LeitorTela::LeitorLimpaBuffer() { leitorSerial.limpaBuffer(); }
 
 void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
 {
+    // A code that arrives while a unit records is read once the unit is over.
+    if (tela().entradaRetida.adia([this, codigo] { DataPacketLeitorPacket(codigo); })) {
+        qCDebug(lcProduction).noquote() << QStringLiteral("Código lido durante a gravação, retido: %1").arg(codigo);
+        return;
+    }
     EstadoPesagem& e = estado();
     const int m = modo();
     const TarasTotais::AdiaGrids umaAtualizacao(tela().taras);
@@ -65,7 +71,8 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
         ui().CheckBox2->setChecked(false);
     if (m == feBalanca || m == feLeitorBalanca) {
         // A rack still missing labels is not weighed yet.
-        e.Pesando = !e.v_erro && !tela().gancheira.faltamEtiquetas();
+        // Only a weighing F1 shows open reads the scale.
+        e.Pesando = !e.v_erro && !tela().gancheira.faltamEtiquetas() && tela().modos.pesagemAberta();
         e.v_validar_nova_pesagem = true;
     }
 }
@@ -81,6 +88,10 @@ void LeitorTela::LerCodigoBarraAcumulado(const QString& codigo) { DataPacketLeit
 
 void LeitorTela::Edit6Exit()
 {
+    // While a unit records the field holds only what the unit put there (the
+    // keys typed meanwhile wait): leaving it reads nothing.
+    if (UnidadePesagem::emCurso())
+        return;
     EstadoPesagem& e = estado();
     const QString texto = ui().Edit6->text();
     ui().Edit6->setEnabled(texto.trimmed().isEmpty());

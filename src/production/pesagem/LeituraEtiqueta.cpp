@@ -137,6 +137,8 @@ void LeituraEtiqueta::recusa(const QString& texto, int fonte, Janela janela, boo
     }
 }
 
+void LeituraEtiqueta::recusaCaixaLida() { recusa(TextoPesagem::tr("Etiqueta já lida na Desossa!"), 24, Janela::Mensagem); }
+
 // ---------------------------------------------------------------- shared pieces
 
 void LeituraEtiqueta::defineCarcaca(double idRegistroAbate, double idCarcacaPesagem)

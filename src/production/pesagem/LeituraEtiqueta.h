@@ -49,6 +49,8 @@ public:
     // the manual field ready again, v_erro. With limpaDados the screen's
     // data are cleared too (and a read-only product).
     void recusa(const QString& texto, int fonte, Janela janela = Janela::Grande, bool limpaDados = false);
+    // The refusal of a box already consumed in deboning ("Etiqueta já lida na Desossa!").
+    void recusaCaixaLida();
 
     // The order's production schedule is started by production control
     // (checked at each code when the company uses production control).

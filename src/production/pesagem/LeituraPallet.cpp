@@ -4,10 +4,10 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasTexto.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -90,25 +90,22 @@ void LeituraPallet::LerPallet()
         return;
     }
 
-    std::optional<db::Transaction> transacao;
-    if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
-        transacao.emplace();
+    std::optional<UnidadePesagem> unidade(std::in_place);
     e.lendo_pallet = true;
     const auto fimLeitura = qScopeGuard([&e] { e.lendo_pallet = false; });
     try {
-        if (gravaCaixas()) {
-            if (transacao)
-                transacao->commit();
-            transacao.reset();
+        if (gravaCaixas(*unidade)) {
+            unidade->commit();
+            unidade.reset();
             tela().taras.AtualizaGrids();
             return;
         }
-        transacao.reset();
+        unidade.reset();
         e.v_erro = true;
         tela().taras.AtualizaGrids();
         tela().taras.LimpaDados();
     } catch (const std::exception& erro) {
-        transacao.reset();
+        unidade.reset();
         e.v_erro = true;
         e.lendo_pallet = false;
         escondeProgresso();
@@ -168,7 +165,7 @@ bool LeituraPallet::validaCaixas()
     return true;
 }
 
-bool LeituraPallet::gravaCaixas()
+bool LeituraPallet::gravaCaixas(UnidadePesagem& unidade)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
@@ -177,6 +174,12 @@ bool LeituraPallet::gravaCaixas()
     for (q.first(); !q.eof(); q.next()) {
         poeCaixa();
         e.v_erro = false;
+        // Every box the pallet's package records is still in stock, and this
+        // unit's until it ends: a box another terminal took refuses the pallet.
+        if (!unidade.travaCaixa(q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat())) {
+            tela().leitura.recusaCaixaLida();
+            return false;
+        }
         if (!tela().pallets.confereCaixaCarcaca(true) || e.v_erro)
             return false;
         tela().leitura.ProcessarEtiquetaCaixa();

@@ -91,7 +91,7 @@ void ModosEntrada::cxRadioGroup1Click()
             ui().Panel_Etiqueta->setVisible(true);
         }
         ui().B_Confirma->setEnabled(m == feManual || confirmacaoLiberada());
-        estado().Nova_Pesagem = true;
+        AguardaNovaCarga();
     }
     tela().taras.AtualizaPaineisTara();
     estado().indexFormaEntradaAntigo = m;
@@ -129,6 +129,8 @@ void ModosEntrada::aplicaComum(int m)
 void ModosEntrada::aplicaBalancaManualLeitorBalanca(int m)
 {
     ExibePainelEnderecamento();
+    // "Leitor" greys it; every other mode gives it back as a fresh screen has it.
+    ui().CheckBox1->setEnabled(true);
     if (m == feBalanca || m == feManual) {
         tela().leitor.LeitorDescartaNulos();
         tela().leitor.FecharLeitor();
@@ -211,10 +213,27 @@ void ModosEntrada::habilitaGancheira(bool habilita)
     ui().SpinGancheira->setEnabled(habilita && ui().cbGancheira->isChecked());
 }
 
+void ModosEntrada::BloqueiaOrdemEncerrada()
+{
+    estado().bloqueadaOrdemEncerrada = true;
+    estado().Pesando = false;
+    HabilitaControles(tela().corpo(), false);
+    // The return writes a box: of the tool bar's buttons it goes too.
+    ui().btnRetornarMateriaPrima->setEnabled(false);
+    tela().B_Sair->setEnabled(true);
+}
+
+bool ModosEntrada::pesagemAberta() const { return ui().SpeedButton10->text() == CaptionEncerrar; }
+
+void ModosEntrada::AguardaNovaCarga() { estado().Nova_Pesagem = !modoComBalanca(modo()); }
+
 void ModosEntrada::FechaPesagem()
 {
     tela().balancas.LigaBalanca(false);
     captionF1(CaptionAbrir);
+    // A weighing shown closed records nothing: the scale is no longer read
+    // for it, whatever lies on it.
+    estado().Pesando = false;
 }
 
 void ModosEntrada::SpeedButton10Click()
@@ -226,19 +245,17 @@ void ModosEntrada::SpeedButton10Click()
         && lista().ordem(QStringLiteral("SITUACAO")).asString() == u"A") {
         Interacao::atual().mensagemDlg(TextoPesagem::tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
-        HabilitaControles(tela().corpo(), false);
-        tela().B_Sair->setEnabled(true);
-        estado().bloqueadaOrdemEncerrada = true;
+        BloqueiaOrdemEncerrada();
         return;
     }
     if (ui().SpeedButton10->text() == CaptionAbrir && modoComBalanca(m)) {
         tela().balancas.LigaBalanca(true);
         captionF1(CaptionEncerrar);
         estado().Pesando = true;
+        AguardaNovaCarga();
         return;
     }
     FechaPesagem();
-    estado().Pesando = false;
     const bool gancheira = modoComBalanca(m) || (m == feManual && estado().funcionario.permiteManual());
     ui().cbGancheira->setEnabled(gancheira);
     ui().SpinGancheira->setEnabled(gancheira);

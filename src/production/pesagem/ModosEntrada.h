@@ -36,10 +36,20 @@ public:
 
     // F1: opens or closes the weighing.
     void SpeedButton10Click();
+    // The list's order is closed: every control but "&Sair" disabled, and
+    // nothing of the screen's that writes runs any more (keys, buttons, codes).
+    void BloqueiaOrdemEncerrada();
     // Closes the weighing: scale switch off, F1 back to "F1-&Abrir" in green.
     void FechaPesagem();
     // F1's caption, in green.
     void captionF1(const QString& caption);
+    // F1 shows "F1-E&ncerrar": the weighing is open.
+    bool pesagemAberta() const;
+    // The load on the scale was there before this change (a mode, a product,
+    // F1, the scale lent to the return): in the scale modes nothing is
+    // offered until the scale shows a new load (light, or unstable in the
+    // fixed layouts), which re-arms Nova_Pesagem.
+    void AguardaNovaCarga();
     void ChkPesagemManualClick();
     void Edit2Exit();
     void nEdtQtdManualExit();

@@ -10,7 +10,6 @@
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
-#include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -20,8 +19,6 @@
 #include <QStringList>
 #include <cmath>
 #include <optional>
-
-using consultas::ordem::literal;
 
 namespace {
 
@@ -92,7 +89,9 @@ void OrdemLoteProduto::AbrirOrdens()
         ui().cmbOrdemProducao->addItem(Q_OrdemProducao.fieldByName(QStringLiteral("DESCRICAO_OP")).asString(),
                                        Q_OrdemProducao.fieldByName(ID_ORDEM_PRODUCAO).asFloat());
     }
-    Q_OrdemProducao.first();
+    // Everything the screen does while it opens (the number, the mode's
+    // product, the totals) is for the order it was opened for.
+    PosicionaOrdemDaLista();
 }
 
 int OrdemLoteProduto::linhaDaOrdem(const QString& coluna, const db::Value& valor, const QString& coluna2,
@@ -210,7 +209,11 @@ void OrdemLoteProduto::cmbOrdemProducaoClick()
         estado().vFormaMovimentacao = forma;
 }
 
-void OrdemLoteProduto::Edit3Enter() { tela().balancas.LigaBalanca(false); }
+void OrdemLoteProduto::Edit3Enter()
+{
+    // The product is about to change: no weighing stays open for the one shown.
+    tela().modos.FechaPesagem();
+}
 
 void OrdemLoteProduto::recusaProduto()
 {
@@ -267,7 +270,7 @@ void OrdemLoteProduto::Edit3Exit()
                                 20);
             recusaProduto();
             e.ValidandoPallet = false;
-            e.Nova_Pesagem = true;
+            tela().modos.AguardaNovaCarga();
             return;
         }
         aceitaProduto(produtos);
@@ -357,15 +360,18 @@ void OrdemLoteProduto::Edit4Exit()
     if (lote.isEmpty() || e.versaoControleEstoque != 1)
         return;
     exigeNumero(lote);
-    const db::Value empresa{double(tela().ciclo.codigoEmpresa())};
-    const QString daEmpresa = QStringLiteral("codigo_empresa = ") + literal(empresa);
-    const QString PARAMETRO_LOTE = QStringLiteral("ZENTA_PCP.PARAMETRO_LOTE");
-    const QString NUMERO_LOTE = QStringLiteral("NUMERO_LOTE");
+    const double numero = lote.toDouble();
+    const double empresa = tela().ciclo.codigoEmpresa();
+    db::Query daEmpresa;
+    daEmpresa.setSql(consultas::ordem::loteDaEmpresa());
+    daEmpresa.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
+    daEmpresa.paramByName(QStringLiteral("NUMERO_LOTE")).setFloat(numero);
+    daEmpresa.open();
     if (e.utiliza_rendimento == 1) {
         db::Query q;
         q.setSql(consultas::ordem::loteDaFamilia());
-        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa, db::ValueType::Float);
-        q.paramByName(NUMERO_LOTE).setString(lote);
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
+        q.paramByName(QStringLiteral("NUMERO_LOTE")).setFloat(numero);
         q.paramByName(QStringLiteral("ID_FAMILIA")).setValue(lista().ordem(QStringLiteral("ID_FAMILIA")), db::ValueType::Float);
         q.open();
         if (!q.eof()) {
@@ -380,9 +386,9 @@ void OrdemLoteProduto::Edit4Exit()
         }
     } else {
         // A number that names no lot parameter leaves no lot in use.
-        e.id_parametro_lote = BuscaCampo(PARAMETRO_LOTE, QStringLiteral("ID_PARAMETRO_LOTE"), NUMERO_LOTE, lote, daEmpresa).asFloat();
+        e.id_parametro_lote = daEmpresa.eof() ? 0 : daEmpresa.fieldByName(QStringLiteral("ID_PARAMETRO_LOTE")).asFloat();
     }
-    ui().Label16->setText(BuscaCampo(PARAMETRO_LOTE, QStringLiteral("DESCRICAO"), NUMERO_LOTE, lote, daEmpresa).asString());
+    ui().Label16->setText(daEmpresa.eof() ? QString() : daEmpresa.fieldByName(QStringLiteral("DESCRICAO")).asString());
 }
 
 void OrdemLoteProduto::SpeedButton1Click()

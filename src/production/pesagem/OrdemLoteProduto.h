@@ -31,7 +31,7 @@ public:
     void MostraBotaoPallet(bool mostra);
 
     void cmbOrdemProducaoClick();
-    // Entering the product turns the scale switch off; leaving it runs the product check.
+    // Entering the product closes the weighing; leaving it runs the product check.
     void Edit3Enter();
     void Edit3Exit();
     // The lot check (stock-control version 1).

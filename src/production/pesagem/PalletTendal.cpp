@@ -1,26 +1,27 @@
 // The consumption of a pallet-rail feed: the weight on the scale shared over
 // the pallet's boxes by their own weights, every box recorded or none, in
-// one database unit for the whole pallet.
+// one weighing unit for the whole pallet.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
 #include "common/Erro.h"
-#include "db/Database.h"
-#include "db/Transaction.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
-    std::optional<db::Transaction> transacao;
-    if (!db::Database::byName(QStringLiteral("Data_Base")).inTransaction())
-        transacao.emplace();
+    std::optional<UnidadePesagem> unidade(std::in_place);
+    unidade_ = &unidade;
+    const auto semUnidade = qScopeGuard([this] { unidade_ = nullptr; });
+    criouQuarteio_ = false;
     e.Pesando = false;
     try {
         if (!e.v_erro) {
@@ -37,7 +38,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
                 validarEtiqueta();
                 if (e.v_erro)
                     break;
-                const double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+                const double idPesagem = unidade->novaPesagem();
                 const bool semLimites = modo() == feManual || modo() == feLeitor ||
                                         (u.cbGancheira->isChecked() && NumeroPecas() != 1);
                 e.PermiteGravar = semLimites || confereLimites(parte, idPesagem);
@@ -49,32 +50,30 @@ void ConfirmacaoPesagem::ConfirmarPesagemPalletTendal(double peso)
                 QCoreApplication::processEvents();
                 if (!gravaCaixaDaAlimentacao(idPesagem, parte))
                     break;
-                tela().ciclo.MostraPesoConfirmado();
-                if (u.pnlMensagem->isVisible())
-                    u.pnlMensagem->setVisible(false);
+                anunciaGravacao(*unidade);
                 LiberaMemoria();
             }
             if (!e.v_erro && !caixas.isEmpty())
                 DesmontaPallet(caixas.first().ID_PALLET);
         }
     } catch (const std::exception& erro) {
-        transacao.reset();
+        unidade.reset();
         e.vLendoPalletTendal = false;
         mensagemErro(erro);
     }
     e.Nova_Pesagem = false;
     if (e.v_erro) {
-        transacao.reset();
+        unidade.reset();
         tela().taras.AtualizaGrids();
         tela().taras.LimpaDados();
-    } else if (transacao) {
+    } else if (unidade) {
         try {
-            transacao->commit();
+            unidade->commit();
         } catch (const std::exception& erro) {
             mensagemErro(erro);
         }
     }
-    transacao.reset();
+    unidade.reset();
     e.vLendoPalletTendal = false;
     e.cdsPalletTendal.clear();
     limpaTela();
@@ -88,7 +87,6 @@ bool ConfirmacaoPesagem::gravaCaixaDaAlimentacao(double idPesagem, double peso)
     const double sequencial = sequencialDoProduto();
     if (recusaTarasNegativas())
         return false;
-    tela().taras.AtualizaNumeroCarcaca();
     ParametrosGravacao p;
     bindComum(p, sequencial, idPesagem);
     p.TARA_CARRETILHA = u.NumEdit1->Value();
@@ -98,8 +96,9 @@ bool ConfirmacaoPesagem::gravaCaixaDaAlimentacao(double idPesagem, double peso)
     bindEspecieEEtiqueta(p);
     bindEndereco(p);
     p.ID_LOTE_ENTRADA = e.id_lote_entrada;
-    if (!aplicaRendimento(p, idPesagem, peso))
+    if (!aplicaRendimento(p, idPesagem, peso) || !travaCaixas(p))
         return false;
+    numeraPeca(p);
     tela().destino.GravarComExigenciasDestino(p);
     tela().taras.AtualizaNumeroCarcaca();
     return true;

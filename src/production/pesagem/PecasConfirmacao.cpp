@@ -10,6 +10,7 @@
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -177,11 +178,36 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
     return true;
 }
 
-bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesagem, double sequencialProduto)
+bool ConfirmacaoPesagem::travaCaixas(const ParametrosGravacao& p)
+{
+    UnidadePesagem& unidade = **unidade_;
+    const bool livre = (p.PRODUTO_COMPOSTO != 1 || !p.ID_LOTE_ENTRADA_COMPOSTO || unidade.travaCaixa(*p.ID_LOTE_ENTRADA_COMPOSTO)) &&
+                       (criouQuarteio_ || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
+    if (!livre)
+        tela().leitura.recusaCaixaLida();
+    return livre;
+}
+
+void ConfirmacaoPesagem::numeraPeca(ParametrosGravacao& p)
+{
+    // Drawn for the order the row goes to (a rack's label may name another
+    // order of the table), after the boxes are locked: a terminal waits on
+    // a box before it holds an order.
+    estado().numero_carcaca = (*unidade_)->proximoNumero(*p.ID_ORDEM_PRODUCAO);
+    p.NUMERO = estado().numero_carcaca;
+}
+
+bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPesagem, double sequencialProduto)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
     ParametrosGravacao p;
+    // Each piece's key is drawn as the piece starts (the first one's before
+    // the weight check, whose log names it).
+    if (i > 1)
+        idPesagem = (*unidade_)->novaPesagem();
+    else
+        (*unidade_)->adotaPesagem(idPesagem);
 
     // 1-3: an existing quartering of the carcass side and the box in use
     // (of the piece's own label when a rack's labels were read).
@@ -254,8 +280,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
         p.codigo_sif = tela().ciclo.Q_ParametrosEtiqueta.fieldByName(QStringLiteral("SIF")).asString();
     }
 
-    // 5-9.
-    tela().taras.AtualizaNumeroCarcaca();
+    // 5-9 (the number is drawn with the boxes locked, below).
     if (recusaTarasNegativas())
         return false;
     bindComum(p, sequencialProduto, idPesagem);
@@ -263,8 +288,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     p.TARA_BALANCIM = u.edtTaraBalancim->Value();
     if (n <= 1)
         p.TARA_GANCHEIRA = u.edtTaraGancheira->Value();
-    p.PESO = regras::PesoDaPeca(e.Peso_Gravar, n, i);
-    Q_UNUSED(pesoPeca);
+    p.PESO = regras::PesoDaPeca(pesoTotal, n, i);
 
     // 10: the species and the label, the piece's own on a rack of labels.
     if (etiqueta)
@@ -320,10 +344,11 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoPeca, double& idPesa
     // 18-22.
     if (automatico == 1)
         p.ID_ENDERECO_ALMOXARIFADO = lista().linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat();
+    if (!travaCaixas(p))
+        return false;
+    numeraPeca(p);
     tela().destino.GravarComExigenciasDestino(p);
     gravacao::PesagemCapote(idPesagem);
     tela().taras.AtualizaNumeroCarcaca();
-    if (i < n)
-        idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
     return true;
 }

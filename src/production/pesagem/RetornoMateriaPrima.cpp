@@ -19,6 +19,8 @@ void RetornoMateriaPrima::btnRetornarMateriaPrimaClick()
     const auto retoma = qScopeGuard([this] {
         executarGuardado([this] { tela().leitor.AbrirLeitor(); });
         executarGuardado([this] { tela().balancas.RetomaBalanca(); });
+        // What went back lies on the scale now: it is no box of this screen.
+        tela().modos.AguardaNovaCarga();
     });
     TF_PesagemDesossaRetorno janela(tela());
     Interacao::atual().exibirModal(janela);

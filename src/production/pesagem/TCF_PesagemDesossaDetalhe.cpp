@@ -63,5 +63,9 @@ void TCF_PesagemDesossaDetalhe::montarAparencia()
     ui_->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui_->SpeedButton12->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui_->DBGrid1->verticalHeader()->setVisible(false);
+    // Each column as wide as what the rows in sight hold (the product's whole
+    // description), the label column taking the rest.
+    ui_->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui_->DBGrid1->horizontalHeader()->setResizeContentsPrecision(0);
     ui_->DBGrid1->horizontalHeader()->setStretchLastSection(true);
 }

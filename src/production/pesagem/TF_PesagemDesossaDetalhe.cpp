@@ -1,8 +1,10 @@
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "common/GuardaEventos.h"
+#include "common/Interacao.h"
 #include "common/TNumEdit.h"
 #include "production/TF_PesagemDesossa.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -17,7 +19,14 @@ QPointer<TF_PesagemDesossaDetalhe> F_PesagemDesossaDetalhe;
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaLista)
     : TCF_PesagemDesossaDetalhe(janelaLista), ciclo(*this), modos(*this), teclas(*this), balancas(*this),
       leitor(*this), taras(*this), ordem(*this), impressora(*this), leitura(*this), destino(*this), etiquetas(*this), confirmacao(*this), estorno(*this),
-      retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this), janelaLista_(janelaLista)
+      retorno(*this), gancheira(*this), pallets(*this), leituraPallet(*this),
+      entradaRetida(
+          [](const QEvent& evento) {
+              const auto& tecla = static_cast<const QKeyEvent&>(evento);
+              return AcaoDaTecla(tecla.key(), tecla.modifiers()) != AcaoTecla::Nenhuma;
+          },
+          this),
+      janelaLista_(janelaLista)
 {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     setWindowTitle(tr("Detalhes Entrada Produção"));
@@ -41,8 +50,12 @@ ListaPesagemDesossa& TF_PesagemDesossaDetalhe::lista() const { return janelaList
 void TF_PesagemDesossaDetalhe::ligarBotoes()
 {
     auto& u = ui();
+    // A screen locked on a closed order runs none of them.
     auto ao = [this](QAbstractButton* botao, auto acao) {
-        connect(botao, &QAbstractButton::clicked, this, guardado(acao));
+        connect(botao, &QAbstractButton::clicked, this, guardado([this, acao] {
+                    if (!estado.bloqueadaOrdemEncerrada)
+                        acao();
+                }));
     };
     ao(u.B_Confirma, [this] { confirmacao.B_ConfirmaClick(); });
     ao(u.SpeedButton10, [this] { modos.SpeedButton10Click(); });
@@ -107,7 +120,10 @@ void TF_PesagemDesossaDetalhe::ligarDispositivos()
             guardado([this](const QString& mensagem) { balancas.ComDataPacketBalancaPacket(mensagem); }));
     connect(&balancas.ssClientBalanca, &QTcpSocket::readyRead, this, guardado([this] { balancas.ssClientBalancaRead(); }));
     connect(&leitor.leitorSerial, &LeitorSerial::codigo, this,
-            guardado([this](const QString& codigo) { leitor.DataPacketLeitorPacket(codigo); }));
+            guardado([this](const QString& codigo) {
+                if (!estado.bloqueadaOrdemEncerrada)
+                    leitor.DataPacketLeitorPacket(codigo);
+            }));
 }
 
 void TF_PesagemDesossaDetalhe::ouvirTeclas()
@@ -119,12 +135,18 @@ void TF_PesagemDesossaDetalhe::ouvirTeclas()
 
 bool TF_PesagemDesossaDetalhe::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (entradaRetida.filtra(objeto, evento))
+        return true;
     switch (evento->type()) {
     case QEvent::KeyPress: {
+        // A window of the screen's own (the printer chooser, a search) keeps its keys.
+        auto* controle = qobject_cast<QWidget*>(objeto);
+        if (!controle || controle->window() != this)
+            break;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         bool tratada = false;
         executarGuardado([&] {
-            tratada = teclas.FormKeyDown(qobject_cast<QWidget*>(objeto), tecla->key(), tecla->modifiers());
+            tratada = teclas.FormKeyDown(controle, tecla->key(), tecla->modifiers());
         });
         if (tratada) {
             tecla->accept();
@@ -160,6 +182,12 @@ void TF_PesagemDesossaDetalhe::showEvent(QShowEvent* evento)
 
 void TF_PesagemDesossaDetalhe::closeEvent(QCloseEvent* evento)
 {
+    // The screen stays while it records.
+    if (UnidadePesagem::emCurso()) {
+        Interacao::atual().bipe();
+        evento->ignore();
+        return;
+    }
     executarGuardado([this] { ciclo.FormClose(); });
     TCF_PesagemDesossaDetalhe::closeEvent(evento);
 }

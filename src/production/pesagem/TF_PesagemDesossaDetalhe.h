@@ -59,9 +59,15 @@
 //                        loaders and the grouped feed (ConsultasPalletLoteAgrupado;
 //                        ConsumoAgrupado the grouped consumption at confirmation)
 //   LeituraPallet        a whole pallet read in "Leitor", all its boxes or none
+//   UnidadePesagem       the one unit every workflow records in: its transaction,
+//                        the order's numbers and the boxes locked, the labels sent
+//                        at its commit, the success announced after it
+//                        (ConsultasUnidadePesagem); EntradaRetida the input held
+//                        while it lives
 #include "production/pesagem/BalancasTela.h"
 #include "production/pesagem/CicloTela.h"
 #include "production/pesagem/ConfirmacaoPesagem.h"
+#include "production/pesagem/EntradaRetida.h"
 #include "production/pesagem/EstadoPesagem.h"
 #include "production/pesagem/EstornoPesagem.h"
 #include "production/pesagem/EtiquetasGancheira.h"
@@ -115,6 +121,8 @@ public:
     EtiquetasGancheira gancheira;
     PalletLoteAgrupado pallets;
     LeituraPallet leituraPallet;
+    // Keys, clicks and reader codes while a weighing unit lives.
+    EntradaRetida entradaRetida;
 
     // What the weighing prompt reaches.
     void DefinirCancelou(bool cancelou) override { estado.Cancelou = cancelou; }

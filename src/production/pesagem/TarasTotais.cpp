@@ -209,8 +209,7 @@ void TarasTotais::cbGancheiraClick()
     gancheiraAplicada_ = marcada;
 
     e.alterandoGancheira = true;
-    if (LeituraEtiquetasAberta && LeituraEtiquetasAberta()) {
-        ExibeMensagemGrande(MsgGancheiraEmLeitura(), 25);
+    if (recusaGancheiraEmLeitura()) {
         ui().cbGancheira->setChecked(!marcada);
         mostraTaraGancheira(!marcada);
         gancheiraAplicada_ = !marcada;
@@ -225,9 +224,20 @@ void TarasTotais::cbGancheiraClick()
     ui().Label22->setText(ui().Label19->text());
 }
 
+bool TarasTotais::recusaGancheiraEmLeitura()
+{
+    if (!LeituraEtiquetasAberta || !LeituraEtiquetasAberta())
+        return false;
+    ExibeMensagemGrande(MsgGancheiraEmLeitura(), 25);
+    return true;
+}
+
 void TarasTotais::SpeedButton4Click(bool porTecla)
 {
     tela().modos.FechaPesagem();
+    // The rack's labels are being read: the rack stays as it is, refused once.
+    if (recusaGancheiraEmLeitura())
+        return;
     if (ui().cbGancheira->isChecked()) {
         ui().cbGancheira->setChecked(false);
     } else {
@@ -346,7 +356,8 @@ void TarasTotais::setTaraRecipiente()
     ui().lblTaraCarrinho->setText(tresCasas(pesoRecipiente));
     ui().lblTaraVara->setText(tresCasas(e.vTaraTotalVara));
     ui().lblTaraTotalRecipiente->setText(tresCasas(e.vTaraTotalRecipiente));
-    ui().Label19->setText(comSinalMenos(e.vTaraTotalRecipiente));
+    // "Tara" is always the whole tare the reading subtracts, never the container's part alone.
+    MostraTaraTotal();
 }
 
 void TarasTotais::SugereRecipiente()

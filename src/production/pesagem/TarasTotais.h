@@ -111,6 +111,8 @@ public:
 private:
     int adiamentos_ = 0;
     bool gridsPendentes_ = false;
+    // The label reading summary is open: the hook rack may not change (said here).
+    bool recusaGancheiraEmLeitura();
     // A negative tare typed into the field is refused with its message.
     bool recusaTaraNegativa(TNumEdit* campo, const QString& mensagem);
     // The hook-rack tare label and field follow the check box.

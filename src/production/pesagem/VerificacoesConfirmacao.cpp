@@ -4,7 +4,9 @@
 // three checks only the confirmation uses.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
+#include "common/FormatoNumerico.h"
 #include "common/Interacao.h"
+#include "common/TNumEdit.h"
 #include "common/Textos.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
@@ -90,6 +92,8 @@ bool ConfirmacaoPesagem::verificacoes()
     e.Mensagem.clear();
     if (m == feManual || m == feLeitor || u.ChkPesagemManual->isChecked())
         e.Peso_Gravar = u.Edit2->Value();
+    if (m == feManual && !confirmaPesoDigitado())
+        return false;
 
     const int n = NumeroPecas();
     const bool industria = ordem("ORIGEM").asString() == u"I";
@@ -121,6 +125,34 @@ bool ConfirmacaoPesagem::verificacoes()
         return false;
     }
     return true;
+}
+
+bool ConfirmacaoPesagem::confirmaPesoDigitado()
+{
+    EstadoPesagem& e = estado();
+    auto& u = ui();
+    const auto voltaAoPeso = [&] {
+        e.v_erro = true;
+        u.Edit2->setFocus(Qt::OtherFocusReason);
+        u.Edit2->selectAll();
+    };
+    if (e.Peso_Gravar <= 0) {
+        recusaGrande(TextoPesagem::tr("Informe o peso da caixa!"), 27, false);
+        voltaAoPeso();
+        return false;
+    }
+    // A slip of the keyboard (a digit too many, a lost decimal point) is
+    // asked about before it becomes a box: a piece above ten times the
+    // product's gross weight.
+    const double peca = regras::PesoPeca(e.Peso_Gravar, NumeroPecas());
+    if (e.PesoMedioProduto <= 0 || peca <= 10 * e.PesoMedioProduto)
+        return true;
+    const QString pergunta = TextoPesagem::tr("Confirma o peso %1 kg?").arg(formatoNumerico::formatar(e.Peso_Gravar, 3, true));
+    if (Interacao::atual().mensagemDlg(pergunta, Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
+        return true;
+    voltaAoPeso();
+    return false;
 }
 
 int ConfirmacaoPesagem::NumeroPecas() const

@@ -162,6 +162,13 @@ QString caixaDoRetorno()
                           "   FOR UPDATE");
 }
 
+QString travaCaixaLida()
+{
+    return QStringLiteral("SELECT LE.ID_LOTE_ENTRADA FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
+                          " WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
+                          "   FOR UPDATE");
+}
+
 QString defineEmpresa() { return QStringLiteral("CALL zenta.pkg_zenta__set_empresa(:codigo_empresa)"); }
 
 QString excluiRetorno()

@@ -32,6 +32,8 @@ QString permissaoSegundaVia();
 
 // The reversal: the returns of an order (:ID_ORDEM_PRODUCAO) with their boxes, newest first.
 QString retornosEstorno();
+// The box of the label read, locked until the return's unit ends (ID_LOTE_ENTRADA).
+QString travaCaixaLida();
 // The return's box, locked while it is reversed (:ID_LOTE_ENTRADA).
 QString caixaDoRetorno();
 // The session's company (:codigo_empresa), set before the reversal's deletes.

@@ -91,6 +91,8 @@ void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)
             AguardarProcessandoEventos(parametroPeriferico.TempoEspera);
         formatoNumerico::definirSeparadores(u'.', u',');
         objBalanca.processarString(mensagemBalanca);
+        if (!objBalanca.StringProcessada())
+            return; // no weight in the message: nothing read, nothing offered
         const double bruto = double(objBalanca.Peso());
         pesoLiquido = bruto - ui->edtTara->Value();
         ui->txtPesoBruto->setText(peso(bruto));

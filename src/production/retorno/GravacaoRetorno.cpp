@@ -10,12 +10,12 @@
 #include "common/Registro.h"
 #include "common/Sons.h"
 #include "common/Textos.h"
-#include "db/Transaction.h"
 #include "labels/GeraEtiquetaTesteira.h"
 #include "labels/NumeroCaixa.h"
 #include "labels/TF_Impressao2Via.h"
 #include "production/TF_VerificaSenha.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/RegrasRetorno.h"
 #include "shell/RotinasBanco.h"
@@ -75,18 +75,24 @@ bool TF_PesagemDesossaRetorno::validaConfirmacao()
         return falha(TextoRetorno::tr("Peso Zerado(0)!\rPeso Inválido!!"), false);
     if (!Q_DadosEtiqueta.active() || Q_DadosEtiqueta.eof())
         return falha(TextoRetorno::tr("É necessário informar o Código de Barras!"), true);
+    const QString excesso = excessoDoRetorno();
+    if (!excesso.isEmpty())
+        return falha(excesso, true);
+    return true;
+}
+
+QString TF_PesagemDesossaRetorno::excessoDoRetorno()
+{
     db::Query q;
     q.setSql(consultas::retorno::pesoRetornado());
     q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
     q.open();
     const double retornado = q.field(0).asFloat();
     const double pesoEtiqueta = Q_DadosEtiqueta.fieldByName(QStringLiteral("PESO_DESOSSA")).asFloat();
-    if (retorno::excedePesoEtiqueta(retornado, pesoLiquido, pesoEtiqueta))
-        return falha(TextoRetorno::tr("Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! ")
-                         .arg(FormatFloat(QStringLiteral("#0.000"), pesoEtiqueta),
-                              FormatFloat(QStringLiteral("#0.000"), retornado + pesoLiquido)),
-                     true);
-    return true;
+    if (!retorno::excedePesoEtiqueta(retornado, pesoLiquido, pesoEtiqueta))
+        return {};
+    return TextoRetorno::tr("Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! ")
+        .arg(FormatFloat(QStringLiteral("#0.000"), pesoEtiqueta), FormatFloat(QStringLiteral("#0.000"), retornado + pesoLiquido));
 }
 
 void TF_PesagemDesossaRetorno::preencheEtiquetaCaixa(const db::Query& linhaCaixa, double idLoteEntrada,
@@ -123,7 +129,21 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
     double idNovo = 0;
     QString numeroCaixa;
     {
-        db::Transaction transacao;
+        UnidadePesagem unidade;
+        // The label read is held until the return is committed, and what
+        // went back from it is read again under that lock: two terminals
+        // never return together more than the label weighed.
+        db::Query trava;
+        trava.setSql(consultas::retorno::travaCaixaLida());
+        trava.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(idLido);
+        trava.open();
+        const QString excesso = excessoDoRetorno();
+        if (!excesso.isEmpty()) {
+            mensagem(excesso, 24);
+            erro = true;
+            erro_codigo_barras = true;
+            return {};
+        }
         idNovo = ProximoValorSequencia(QStringLiteral("ZENTA_PCP.SQ_LOTE_ENTRADA"));
         TEtiquetaCaixa regra;
         regra.idLinhaProducao = linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
@@ -164,7 +184,7 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
         r("ID_LOTE_ENTRADA_RETORNO").setFloat(idNovo);
         r("ID_ITEM_RECEPCAO_PRODUTO").setValue(campo("ID_ITEM_RECEPCAO_PRODUTO"), db::ValueType::Float);
         registro.execSql();
-        transacao.commit();
+        unidade.commit();
     }
     qCInfo(lcProduction) << "return of label" << CodBarra << "recorded as box" << numeroCaixa;
 

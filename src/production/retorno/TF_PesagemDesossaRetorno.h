@@ -117,6 +117,9 @@ private:
     bool validaConfirmacao();
     // The return and its box in one transaction, then the label; the message of a saved return.
     QString gravaRetorno();
+    // The refusal of a return that would take more from the label read than
+    // it weighed (empty when it fits); what was returned is read afresh.
+    QString excessoDoRetorno();
     void confirma();
     // The box's label; its product, dates, layout and language come from the
     // row (a label read or a return listed), whose columns are named alike.

@@ -6,7 +6,7 @@
 #include "common/MascaraNumero.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
-#include "db/Transaction.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "devices/RotinasPortas.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
@@ -302,7 +302,7 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
     const double idRetorno = Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).asFloat();
     const double idCaixa = Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).asFloat();
     {
-        db::Transaction unidade;
+        UnidadePesagem unidade;
         // The box as it is now, held until the unit ends: what the list showed may have changed.
         db::Query caixa;
         caixa.setSql(consultas::retorno::caixaDoRetorno());

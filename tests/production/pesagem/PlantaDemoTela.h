@@ -2,6 +2,7 @@
 // The demo plant as the screen tests expect it, shared by the test programs
 // of the screen: the plant reset before each test, the database copy and
 // the module settings of the program, and the messages shown.
+#include "Auditoria.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "TelaPesagemTeste.h"
@@ -84,6 +85,8 @@ protected:
     std::unique_ptr<BancoTeste> banco;
 
     void admin(const QString& sql) { banco->admin(sql); }
+    // A file in the program's folder for the screen's printer port: the labels' bytes land there.
+    QString portaArquivo() const { return configuracao->pasta.filePath(QStringLiteral("impressora")); }
     // The screen of the beef line's order of that product, as the list shows it now.
     void abrirProduto(AberturaTela& a, const QString& produto)
     {
@@ -97,8 +100,11 @@ protected:
         banco = std::make_unique<BancoTeste>();
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5(); // made by the module when it loads
     }
+    // The program ends with the plant whole: the audit finds no breach.
     void encerrarPrograma()
     {
+        if (banco)
+            auditoria::verificar(*banco);
         delete F_PesquisaGlobal5;
         F_PesquisaGlobal5 = nullptr;
         banco.reset();

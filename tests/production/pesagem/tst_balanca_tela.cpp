@@ -4,6 +4,7 @@
 // layouts), the check against the last recorded weight after a label read,
 // a scale that goes away and comes back, and codes reaching the label reading
 // from the serial reader, the keyboard reader and Ctrl+Shift+E.
+#include "Auditoria.h"
 #include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
@@ -120,7 +121,11 @@ private slots:
         ambiente = std::make_unique<AmbienteDispositivos>();
         banco = std::make_unique<BancoTeste>();
     }
-    void cleanupTestCase() { banco.reset(); }
+    void cleanupTestCase()
+    {
+        auditoria::verificar(*banco);
+        banco.reset();
+    }
     void init() { banco->admin(terminalDemo); }
 
     // Two serial and two network scales: every scale's INDICE leads to a
@@ -180,6 +185,10 @@ private slots:
             QCOMPARE(t.bruto(), QString::asprintf("%.3f", kg));
         };
 
+        // What lay on the scale when the weighing opened is no new load.
+        ler(12.345, true);
+        QCOMPARE(t.confirmacoes, 0);
+        ler(0.0, true); // the scale empty: the next load is new
         ler(12.345, true);
         QCOMPARE(t.confirmacoes, 1);
         QCOMPARE(peso->Value(), 9.045); // less the trolley's 3.3
@@ -220,6 +229,7 @@ private slots:
         QCOMPARE(t.tela->estado.parametroPeriferico.TipoRotinaBalanca, QString("F"));
         t.contarConfirmacoes();
         t.abrirPesagem();
+        t.ler(*com1, Quadro(quadroBalanca::Layout::Lider, {0.5, false})); // a load goes on
         int oferta = 0;
         for (int i = 0; i < pesos.size(); ++i) {
             t.ler(*com1, Quadro(quadroBalanca::Layout::Lider, {pesos[i]}));
@@ -236,14 +246,18 @@ private slots:
     void aposLeituraComparaUltimoPeso_data()
     {
         QTest::addColumn<double>("bruto");
+        QTest::addColumn<bool>("esvaziada");
         QTest::addColumn<bool>("oferecido");
-        QTest::newRow("igual ao gravado") << 12.340 << false;
-        QTest::newRow("igual até 0,01") << 12.343 << false;
-        QTest::newRow("outro peso") << 12.360 << true;
+        QTest::newRow("igual ao gravado") << 12.340 << false << false;
+        QTest::newRow("igual até 0,01") << 12.343 << false << false;
+        QTest::newRow("outro peso") << 12.360 << false << true;
+        // The scale emptied after the read: the box put on next is a new load.
+        QTest::newRow("igual, com a balança vazia antes") << 12.340 << true << true;
     }
     void aposLeituraComparaUltimoPeso()
     {
         QFETCH(double, bruto);
+        QFETCH(bool, esvaziada);
         QFETCH(bool, oferecido);
         InteracaoTeste interacao;
         auto com1 = ambiente->dispositivo("COM1");
@@ -260,6 +274,8 @@ private slots:
         t.tela->leitor.LerCodigoBarraAcumulado("   ");
         QVERIFY(t.tela->estado.v_validar_nova_pesagem);
         QVERIFY(t.tela->estado.Pesando);
+        if (esvaziada)
+            t.ler(*com1, QuadroGenerico(0.0));
         t.ler(*com1, QuadroGenerico(bruto));
         QCOMPARE(t.bruto(), QString::asprintf("%.3f", bruto));
         QCOMPARE(t.confirmacoes, oferecido ? 1 : 0);
@@ -275,6 +291,7 @@ private slots:
         Tela t(Tela::picanha);
         t.w<QCheckBox>("CheckBox1")->setChecked(false); // offered weights wait for F5
         t.abrirPesagem();
+        t.ler(*com1, QuadroGenerico(0.0));
         com1->escrever(QuadroGenerico(12.345));
         QTRY_COMPARE(t.bruto(), QString("12.345"));
         QVERIFY(t.w("B_Confirma")->isEnabled());

@@ -546,7 +546,10 @@ private slots:
         QVERIFY(a.tela->estado.Pesando);
         const QString registradoAntes = a.w<QLabel>("lblQtdeRegistradaOP")->text();
         interacao.registros.clear();
-        // The scale repeats its stable message, as a scale does.
+        // The scale empty when the weighing opens, then a box put on it that
+        // repeats its stable message, as a scale does.
+        balanca.escrever(QuadroGenerico(0.0));
+        QTRY_COMPARE(a.w<QLabel>("Label8")->text(), QStringLiteral("0.000"));
         for (int i = 0; i < 50 && pesagens() == 0; ++i) {
             balanca.escrever(QuadroGenerico(12.345));
             QTest::qWait(100);
@@ -562,10 +565,11 @@ private slots:
         QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Dlg).isEmpty(), qPrintable(interacao.textos(InteracaoTeste::Tipo::Dlg).join('|')));
     }
 
-    // Two terminals on one order: the number is the order's highest + 1 read
-    // inside each unit, with no lock, so two units that read it before either
-    // commits record the same NUMERO. Measured, not mended: the count of
-    // repeats over interleaved pairs is printed.
+    // Two terminals on one order: another terminal reads the order's next
+    // number and is about to write it while this screen confirms in full.
+    // A number is never given twice: this screen records every weighing, and
+    // the other one either records a number of its own or is refused by the
+    // database, never left with a repeat.
     void doisTerminaisMesmaOrdem()
     {
         InteracaoTeste interacao;
@@ -580,7 +584,6 @@ private slots:
             return v;
         };
         const int pares = 20;
-        int repetidos = 0;
         for (int i = 0; i < pares; ++i) {
             // The other terminal reads its number and is about to write it...
             exec("BEGIN");
@@ -589,19 +592,20 @@ private slots:
                                                     .arg(qint64(ordem)));
             // ...while this one confirms in full...
             confirmar(a, 12);
-            // ...and the other one then commits its own.
+            // ...and the other one then tries to commit its own.
             exec(QStringLiteral("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso,"
                                 " id_ordem_producao, sequencial_produto, data_movimento)"
                                 " SELECT nextval('zenta_pec.sq_pesagem_desossa'), %1, 12, %2, 1, localtimestamp(0)")
                      .arg(QString::fromLatin1(numeroOutro)).arg(qint64(ordem)));
             exec("COMMIT");
         }
-        repetidos = int(contar(QStringLiteral("SELECT count(*) FROM (SELECT numero FROM zenta_pec.pesagem_desossa"
-                                              " WHERE id_ordem_producao = %1 GROUP BY numero HAVING count(*) > 1) d")
-                                   .arg(qint64(ordem))));
-        qInfo("NUMERO repetido em %d de %d pares intercalados", repetidos, pares);
-        QCOMPARE(pesagens(), qint64(2 * pares));
-        QCOMPARE(repetidos, pares);
+        const qint64 repetidos = contar(QStringLiteral("SELECT count(*) FROM (SELECT numero FROM zenta_pec.pesagem_desossa"
+                                                       " WHERE id_ordem_producao = %1 GROUP BY numero HAVING count(*) > 1) d")
+                                            .arg(qint64(ordem)));
+        QCOMPARE(repetidos, qint64(0));
+        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1"
+                                       " AND nome_terminal = 'DESOSSA01'").arg(qint64(ordem))),
+                 qint64(pares));
     }
 
     // The backend terminated from another session before each statement of

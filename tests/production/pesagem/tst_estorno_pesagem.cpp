@@ -74,8 +74,12 @@ private slots:
         QTest::addColumn<QString>("texto");
         const QString nao = QStringLiteral("Etiqueta não Encontrada !");
         QTest::newRow("de outra ordem")
-            << "UPDATE zenta_pec.pesagem_desossa w SET id_ordem_producao = (SELECT min(o.id_ordem_producao)"
-               " FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao <> w.id_ordem_producao)"
+            << "UPDATE zenta_pec.pesagem_desossa w SET id_ordem_producao = d.id_ordem_producao,"
+               "       numero = (SELECT coalesce(max(n.numero), 0) + 1 FROM zenta_pec.pesagem_desossa n"
+               "                  WHERE n.id_ordem_producao = d.id_ordem_producao)"
+               "  FROM (SELECT min(o.id_ordem_producao) AS id_ordem_producao FROM zenta_pcp.ordem_producao o"
+               "         WHERE o.id_ordem_producao <> (SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa"
+               "                                        ORDER BY id_pesagem_desossa DESC LIMIT 1)) d"
                " WHERE w.id_pesagem_desossa = (SELECT max(id_pesagem_desossa) FROM zenta_pec.pesagem_desossa)"
             << "00000002001" << nao;
         QTest::newRow("expedida") << "UPDATE zenta_pcp.lote_entrada SET expedido = 1 WHERE numero_caixa = '00000002001'"
@@ -282,6 +286,44 @@ private slots:
                             .arg(qint64(propria))),
                  0);
         QCOMPARE(pesagensNovas(), 0);
+    }
+
+    // The label read in the dialog is reversed on another terminal and its
+    // box weighed again there before this one confirms: this reversal
+    // refuses and leaves the newer weighing with its box consumed; read
+    // again, the label reverses the newer weighing, once.
+    void etiquetaAlteradaDesdeALeitura()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        const double antiga = gravaCaixa(ordem(a), numeroCaixa(3));
+        TEtiqueta& e = a.tela->estorno.Etiqueta;
+        QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), numeroCaixa(3), e));
+        admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = %1").arg(qint64(antiga)));
+        const double nova = gravaCaixa(ordem(a), numeroCaixa(3));
+        auto existe = [&](double id) {
+            return contar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = %1").arg(qint64(id)));
+        };
+        const QString cancelada = QStringLiteral("SELECT cancelado::bigint FROM zenta_pcp.lote_entrada WHERE numero_caixa = '%1'")
+                                      .arg(numeroCaixa(3));
+        e.ConfimadoEstorno = true;
+        interacao.registros.clear();
+        a.tela->estorno.estornarEtiquetas(e);
+        QCOMPARE(existe(nova), 1);
+        QCOMPARE(contar(cancelada), 1);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande),
+                 QStringList{"Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a "
+                             "etiqueta novamente!"});
+        QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), numeroCaixa(3), e));
+        e.ConfimadoEstorno = true;
+        TEtiqueta outraVez = e;
+        a.tela->estorno.estornarEtiquetas(e);
+        QCOMPARE(existe(nova), 0);
+        QCOMPARE(contar(cancelada), 0);
+        // The same reading confirmed again finds its rows gone: nothing more is undone.
+        a.tela->estorno.estornarEtiquetas(outraVez);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande).size(), 2);
     }
 
     // Nothing happens to a label that is not confirmed, and the screen's

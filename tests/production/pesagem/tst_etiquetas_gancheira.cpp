@@ -122,7 +122,8 @@ private slots:
                   "DELETE FROM zenta_pcp.lote_entrada_conta_corrente;"
                   "UPDATE zenta_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL, usuario_cancelamento = NULL,"
                   "       tara_total = CASE WHEN numero_caixa LIKE 'R%' THEN 0 ELSE tara_total END"
-                  " WHERE numero_caixa <> '00000007001';"
+                  " WHERE numero_caixa <> '00000007001' AND NOT EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa d"
+                  "       WHERE d.id_lote_entrada = lote_entrada.id_lote_entrada);"
                   "UPDATE zenta_pec.registro_abate SET a1 = 0, b1 = 0, a3 = CASE id_registro_abate WHEN 100000000002 THEN 1 ELSE 0 END,"
                   "       id_carcaca_pesagem = 5000 + (id_registro_abate - 100000000000), data_abate = current_date - 1;"
                   "UPDATE zenta.config_zenta SET imprimir_etq_quarteio = 1;")
@@ -160,8 +161,8 @@ private slots:
         QTest::newRow("desmontada") << "G502"
                                     << "Etiqueta da Gancheira já foi desmontada em " + ontem() + " pelo usuário supervisor! "
                                     << 18;
-        // Its third box was weighed this morning: the first two go back with it.
-        QTest::newRow("terceira caixa já pesada") << "G000000000000503" << "Etiqueta já lida na Desossa!" << 24;
+        // Its third box was weighed, and so consumed, this morning: the first two go back with it.
+        QTest::newRow("terceira caixa já pesada") << "G000000000000503" << "Etiqueta Inexistente!" << 24;
     }
     void gancheiraRecusada()
     {
@@ -172,6 +173,8 @@ private slots:
         AberturaTela a;
         abrir(a, "1008");
         const int linhas = a.tela->taras.Q_Principal.recordCount();
+        const QString consumidas = "SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_gancheira IS NOT NULL AND cancelado = 1";
+        const qint64 consumidasAntes = contar(consumidas);
         interacao.registros.clear();
         ler(a, codigo);
         const auto* r = ultimo(interacao);
@@ -181,7 +184,7 @@ private slots:
         QVERIFY(a.tela->estado.v_erro);
         QVERIFY(interacao.sons.contains(Interacao::Som::Erro));
         QCOMPARE(pesagensNovas(), QStringList());
-        QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_gancheira IS NOT NULL AND cancelado = 1"), 0);
+        QCOMPARE(contar(consumidas), consumidasAntes);
         // The screen shows the database's weighings again.
         QCOMPARE(a.tela->taras.Q_Principal.recordCount(), linhas);
         QVERIFY(!a.tela->estado.lendo_gancheira);
@@ -434,6 +437,13 @@ private slots:
         QCOMPARE(interacao.registros.size(), 1);
         QCOMPARE(interacao.registros[0].texto, QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\r"
                                                               "Termine esse processo para poder alterar a gancheira!"));
+        // Nor with F8: refused once, the rack and its pieces as they were.
+        interacao.registros.clear();
+        QTest::keyClick(a.w("Edit6"), Qt::Key_F8);
+        QVERIFY(a.w<QCheckBox>("cbGancheira")->isChecked());
+        QCOMPARE(a.w<QSpinBox>("SpinGancheira")->value(), 2);
+        QCOMPARE(interacao.textos(), QStringList{TarasTotais::MsgGancheiraEmLeitura()});
+        QCOMPARE(a.tela->gancheira.resumo()->qEtq.size(), 2);
     }
 
     // ------------------------------------------------------------ the summary window

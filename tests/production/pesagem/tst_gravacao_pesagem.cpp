@@ -5,6 +5,7 @@
 // it, or the loss of the connection in the middle of it, leaves nothing.
 // The pieces are recorded for today's picanha order of the beef line; each
 // case makes the boxes it needs.
+#include "Auditoria.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "db/DbError.h"
@@ -209,7 +210,11 @@ private slots:
         QVERIFY(ordem > 0 && ordemVazia > 0);
         QCOMPARE(contaAdmin(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1").arg(n(ordemVazia))), 0);
     }
-    void cleanupTestCase() { banco.reset(); }
+    void cleanupTestCase()
+    {
+        auditoria::verificar(*banco);
+        banco.reset();
+    }
 
     void init()
     {
@@ -463,7 +468,11 @@ private slots:
     {
         QFETCH(QList<int>, numeros);
         QFETCH(double, proximo);
-        banco->admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1").arg(n(ordemVazia)));
+        // The order starts empty again, and the boxes its weighings consumed are back in stock.
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 0 WHERE id_lote_entrada IN"
+                                    " (SELECT id_lote_entrada FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1);"
+                                    "DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                         .arg(n(ordemVazia)));
         for (int numero : numeros) {
             ParametrosGravacao p = peca();
             p.ID_ORDEM_PRODUCAO = ordemVazia;

@@ -81,7 +81,13 @@ private slots:
               " WHERE t.id_linha_producao = 1 AND t.data_programacao = current_date ON CONFLICT DO NOTHING;"
               "DELETE FROM zenta_pec.pesagem_desossa WHERE usuario = 'operador' AND nome_terminal = 'DESOSSA01'"
               "   AND id_lote_entrada <> (SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE numero_caixa = '00000013001');"
-              "UPDATE zenta_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL WHERE numero_caixa <> '00000007001';");
+              // A box a weighing consumed stays consumed; every other one is back in stock.
+              "UPDATE zenta_pcp.lote_entrada l SET cancelado = c.pesada, data_cancelamento = CASE c.pesada WHEN 1 THEN"
+              "       coalesce(l.data_cancelamento, zenta.sysdate()) END"
+              "  FROM (SELECT x.id_lote_entrada, CASE WHEN EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa d"
+              "               WHERE d.id_lote_entrada = x.id_lote_entrada) THEN 1 ELSE 0 END AS pesada"
+              "          FROM zenta_pcp.lote_entrada x) c"
+              " WHERE c.id_lote_entrada = l.id_lote_entrada AND l.numero_caixa <> '00000007001';");
     }
 
     // ------------------------------------------------------------ what a code is
@@ -183,7 +189,8 @@ private slots:
         QTest::newRow("expedida") << true << "" << "" << "00000012001" << naoLocalizada << G << 27;
         QTest::newRow("vencida ontem") << true << "" << "" << "00000010001"
             << "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ")! Verifique!" << G << 20;
-        QTest::newRow("já desossada, ainda em estoque") << true << "" << "" << "00000013001"
+        QTest::newRow("já desossada, ainda em estoque")
+            << true << "UPDATE zenta_pcp.lote_entrada SET cancelado = 0 WHERE numero_caixa = '00000013001'" << "" << "00000013001"
             << "Etiqueta já lida na Desossa!" << M << 24;
         QTest::newRow("bloqueada pela qualidade") << true << "" << "" << "00000014001"
             << "Operação não permitida! Esse produto foi bloqueado pelo Setor: 4-QUALIDADE! Pelo motivo: "

@@ -94,14 +94,21 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
 
         // After a recorded weighing no code is remembered: the next box read
-        // may take the stable weight lying on the scale (with the weight
-        // panel out of sight, a code read allows a new weighing).
+        // opens the weighing again. The load still lying on the scale is the
+        // box just recorded, no new load: its stable weight, the weight just
+        // recorded, is not recorded again for box 4.
         QVERIFY(a.tela->estado.vUltimoCodigoBarraConfirmado.isEmpty());
-        QVERIFY(a.tela->balancas.objBalanca.PesoEstavel());
-        a.w<QWidget>("Panel9")->setVisible(false);
-        a.tela->leitor.LerCodigoBarraAcumulado(QStringLiteral("00000004001"));
+        const qint64 caixa4 = idCaixa(QStringLiteral("00000004001"));
+        leitor.digitar("00000004001");
+        QTRY_COMPARE_WITH_TIMEOUT(qint64(a.tela->estado.id_lote_entrada), caixa4, 10000);
         QVERIFY2(!a.tela->estado.v_erro, tudo(interacao));
-        QVERIFY(a.tela->estado.Nova_Pesagem);
+        QCOMPARE(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar);
+        for (int i = 0; i < 5; ++i) {
+            balanca.escrever(QuadroGenerico(31.25));
+            QTest::qWait(100);
+        }
+        QCOMPARE(pesagensDaCaixa(caixa4), qint64(0));
+        QVERIFY(!a.tela->estado.Nova_Pesagem);
         // A confirmation of box 4 that recorded nothing remembered its code:
         // reading it again on the same stable weight does not offer it again.
         a.tela->estado.vUltimoCodigoBarraConfirmado = QStringLiteral("00000004001");

@@ -1,6 +1,7 @@
 // The order, lot and product fields of the weighing screen on the demo
 // plant: the screen's order list, the product check with its refusals, the
 // order switched by the product, the lot check and the raw-material lookup.
+#include "Auditoria.h"
 #include "Filho.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
@@ -134,6 +135,7 @@ private slots:
     void init() { configurar(2, 1, 0, 0); }
     void cleanupTestCase()
     {
+        auditoria::verificar(*banco);
         delete F_PesquisaGlobal5;
         F_PesquisaGlobal5 = nullptr;
         banco.reset();

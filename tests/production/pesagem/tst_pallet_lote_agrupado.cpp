@@ -6,6 +6,8 @@
 // random feeds and weighings, and the pallet recorded all or nothing when a
 // stored step fails or the server drops the session mid-pallet.
 #include "Fotografia.h"
+#include "EventoNaUnidade.h"
+#include "OutroTerminal.h"
 #include "PlantaDemoTela.h"
 #include "db/Database.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QThread>
@@ -525,6 +528,49 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // Read in the middle of a pallet, a code waits: the pallet is recorded
+    // whole and the code is read after it (an unknown rack, refused). A box
+    // another terminal consumes while the pallet is recorded refuses the
+    // pallet: nothing of it is written and it stays assembled.
+    void palletEOutraEntrada_data()
+    {
+        QTest::addColumn<bool>("outroTerminal");
+        QTest::newRow("código lido no meio") << false;
+        QTest::newRow("caixa consumida por outro terminal") << true;
+    }
+    void palletEOutraEntrada()
+    {
+        QFETCH(bool, outroTerminal);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        const QString rack = QStringLiteral("G000000000000999");
+        const QString numeros = numerosDoPallet(100001);
+        const qint64 terceira = contar(QStringLiteral("SELECT id_lote_entrada::bigint FROM zenta_pcp.lote_entrada"
+                                                      " WHERE id_pallet = 100001 ORDER BY id_lote_entrada OFFSET 2 LIMIT 1"));
+        const auto desliga = qScopeGuard([] { db::Database::byName("Data_Base").beforeStatement = nullptr; });
+        OutroTerminal outro(*banco);
+        if (outroTerminal)
+            outro.alteraAteOModuloEsperar(
+                {QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = %1").arg(terceira)});
+        else
+            noMeioDaUnidade([&] { a.tela->leitor.DataPacketLeitorPacket(rack); });
+        ler(a, "P100001");
+        if (outroTerminal) {
+            QVERIFY(outro.terminar());
+            QVERIFY2(interacao.textos().contains("Etiqueta já lida na Desossa!"), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
+        } else {
+            QCOMPARE(pesagensDoPallet(numeros), 4);
+            QTRY_VERIFY(a.tela->leitor.codigosEncaminhados.contains(rack));
+            QCOMPARE(a.tela->leitor.codigosEncaminhados.last(), rack);
+            QTRY_VERIFY2(interacao.textos().contains("A Etiqueta de Gancheira não Encontrada no Sistema! "), tudo(interacao));
+        }
+        QVERIFY(!a.tela->estado.lendo_pallet);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
     // Refusals of a pallet: nothing of it is written and it stays assembled.
     void palletRecusado_data()
     {
@@ -533,7 +579,9 @@ private slots:
         QTest::addColumn<int>("fonte");
         QTest::newRow("todas as caixas já pesadas")
             << "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, data_movimento,"
-               " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, peso, 3017, current_date, id_lote_entrada"
+               " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'),"
+               " (SELECT coalesce(max(numero), 0) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = 3017)"
+               " + row_number() OVER (ORDER BY id_lote_entrada), peso, 3017, current_date, id_lote_entrada"
                " FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
             << "Não foi encontrado o Pallet 100001, verifique se o mesmo foi desmontado!" << 16;
         // A fifth box, expired, refused by the box processing after four passed.

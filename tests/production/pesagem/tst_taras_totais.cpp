@@ -1,6 +1,7 @@
 // The weighing screen's tares and running totals on the demo plant: the
 // screen is opened once on the list's first order of today (beef line,
 // picanha 1001, scale mode); each case arranges the rows it needs.
+#include "Auditoria.h"
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "common/TNumEdit.h"
@@ -56,7 +57,12 @@ class TstTarasTotais : public QObject {
     void limpaPesagens(const QString& ordens)
     {
         banco->admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa_log WHERE id_ordem_producao IN (%1)").arg(ordens));
-        banco->admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao IN (%1)").arg(ordens));
+        // The boxes those weighings consumed go back to stock with them.
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL,"
+                                    " usuario_cancelamento = NULL WHERE id_lote_entrada IN (SELECT id_lote_entrada"
+                                    " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao IN (%1));"
+                                    "DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao IN (%1)")
+                         .arg(ordens));
     }
     QString ordemDaTabela() const { return QStringLiteral("%1").arg(ordem, 0, 'f', 0); }
     QString ordensDaTabela() const
@@ -97,6 +103,7 @@ private slots:
         tela.reset();
         lista.reset();
         interacao.reset();
+        auditoria::verificar(*banco);
         banco.reset();
     }
     void init()

@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(a.w("cmbBalanca")->isVisibleTo(&t), modo == feBalanca || modo == feLeitorBalanca);
         QCOMPARE(t.estado.verifica_forma_entrada, modo != feManual);
         QCOMPARE(t.estado.indexFormaEntradaAntigo, modo);
-        QVERIFY(t.estado.Nova_Pesagem);
+        // In the scale modes what lies on the scale when the screen opens is no new load.
+        QCOMPARE(t.estado.Nova_Pesagem, modo != feBalanca && modo != feLeitorBalanca);
         QVERIFY(!t.estado.Pesando);
         QCOMPARE(mensagens(interacao), QStringList());
 

@@ -3,10 +3,12 @@
 #include "PlantaDemoTela.h"
 #include "common/TNumEdit.h"
 #include "production/TF_ControleParadaProducao.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/AparenciaPesagem.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,10 +92,17 @@ private slots:
     void ordemEncerradaNaoAbre()
     {
         QFETCH(int, controleProducao);
+        // The order already has a weighing (F10 could reverse it) and the line returns raw material.
         admin(QString("UPDATE zenta_pcp.parametros SET utiliza_controle_producao = %1 WHERE codigo_empresa = 1;"
                       "UPDATE zenta_pcp.ordem_producao o SET situacao = 'A' FROM zenta_pcp.tabela_pcp t"
                       " WHERE t.id_tabela_pcp = o.id_tabela_pcp AND t.id_linha_producao = 1"
-                      "   AND o.sequencial_produto = 1 AND o.data >= current_date;")
+                      "   AND o.sequencial_produto = 1 AND o.data >= current_date;"
+                      "UPDATE zenta_pcp.linha_producao SET utiliza_retorno_materia_prima = 1 WHERE id_linha_producao = 1;"
+                      "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+                      " sequencial_produto, data_movimento)"
+                      " SELECT nextval('zenta_pec.sq_pesagem_desossa'), 1, 12, o.id_ordem_producao, 1, localtimestamp(0)"
+                      "   FROM zenta_pcp.ordem_producao o JOIN zenta_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"
+                      "  WHERE t.id_linha_producao = 1 AND o.sequencial_produto = 1 AND o.data >= current_date;")
                   .arg(controleProducao));
         InteracaoTeste interacao;
         AberturaTela a;
@@ -106,15 +115,61 @@ private slots:
             QVERIFY(t.estado.Pesando);
             return;
         }
-        // The mode applied on show ran F1: the screen is locked but may be closed.
+        // The mode applied on show ran F1: the screen is locked but may be
+        // closed, and the steps of the show that came after it enabled
+        // nothing that writes: not the reversal, the return, the tares.
         QCOMPARE(mensagens(interacao), QStringList{aviso});
         QCOMPARE(interacao.registros.last().icone, Interacao::Icone::Aviso);
-        QVERIFY(!a.w("B_Confirma")->isEnabled());
-        QVERIFY(!a.w("SpeedButton10")->isEnabled());
-        QVERIFY(!a.w("DBLookupComboBox1")->isEnabled());
+        for (const char* nome : {"B_Confirma", "SpeedButton10", "SpeedButton11", "btnEstornarEtiquetas",
+                                 "btnRetornarMateriaPrima", "NumEdit1", "edtTaraGancheira", "cbGancheira",
+                                 "DBLookupComboBox1", "cmbOrdemProducao"})
+            QVERIFY2(!a.w(nome)->isEnabled(), nome);
+        QVERIFY(a.w("btnRetornarMateriaPrima")->isVisible());
         QVERIFY(a.w<QLineEdit>("Edit3")->isReadOnly());
         QVERIFY(a.w("B_Sair")->isEnabled());
         QVERIFY(!t.estado.Pesando);
+        // A button's action and a reader's code do nothing either.
+        const QString daOrdem = QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                                    .arg(qint64(t.ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat()));
+        const qint64 gravadas = contar(daOrdem);
+        QVERIFY(gravadas > 0);
+        interacao.registros.clear();
+        for (const char* nome : {"SpeedButton11", "btnRetornarMateriaPrima", "B_Confirma", "SpeedButton10"})
+            emit a.w<QAbstractButton>(nome)->clicked();
+        emit t.leitor.leitorSerial.codigo(QStringLiteral("00000001001"));
+        QCOMPARE(interacao.registros.size(), 0);
+        QVERIFY(t.leitor.codigosEncaminhados.isEmpty());
+        QCOMPARE(contar(daOrdem), gravadas);
+    }
+
+    // The screen's keys belong to the screen: in a window of its own (the
+    // printer-port chooser) F1, F5 and F10 are that window's keys.
+    void teclasNaoAgemNasJanelasDaTela()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrirProduto(a, "1001");
+        TF_PesagemDesossaDetalhe& t = *a.tela;
+        auto* f1 = a.w<QToolButton>("SpeedButton10");
+        const QString antes = f1->text();
+        QWidget& escolha = *t.impressora.F_PesagemQuarteioImpressora;
+        escolha.show();
+        escolha.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&escolha));
+        QWidget* controle = escolha.focusWidget() ? escolha.focusWidget() : &escolha;
+        QVERIFY(controle->window() == &escolha);
+        interacao.registros.clear();
+        for (int tecla : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F10, Qt::Key_F2})
+            QTest::keyClick(controle, Qt::Key(tecla));
+        QCOMPARE(f1->text(), antes);
+        QVERIFY(!t.estado.Pesando);
+        QCOMPARE(mensagens(interacao), QStringList());
+        escolha.hide();
+        // On the screen itself F1 still opens the weighing.
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QTest::keyClick(a.w("Edit3"), Qt::Key_F1);
+        QVERIFY(t.estado.Pesando);
     }
 
     void teclasNadaFazemComOrdemEncerrada()

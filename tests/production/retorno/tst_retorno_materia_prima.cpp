@@ -16,6 +16,8 @@
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/TF_VerificaSenha.h"
 #include "production/retorno/RegrasRetorno.h"
+
+#include <QScopeGuard>
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 #include "tools/comum/PtySimulado.h"
 
@@ -192,6 +194,45 @@ private slots:
         });
         QCOMPARE(interacao.textos(Tipo::Padrao),
                  QStringList{"Atenção! O Peso da Etiqueta Lida: 95.400 é Menor que o Peso de Retorno: 95.401 !"});
+    }
+
+    // Another terminal returns 50 kg of the same label after this one checked
+    // its 50 kg and before it records them: what went back is read again
+    // under the label's lock, and this return is refused: the label's 95.400
+    // kg are never exceeded.
+    void pesoDaEtiquetaEntreTerminais()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        const qint64 ordem = qint64(a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+        db::Database& banco = db::Database::byName("Data_Base");
+        const auto desliga = qScopeGuard([&] { banco.beforeStatement = nullptr; });
+        bool feito = false;
+        banco.beforeStatement = [&](db::Database& d) {
+            if (feito || !naUnidade(d))
+                return;
+            feito = true;
+            admin(QStringLiteral(
+                      "INSERT INTO zenta_pcp.lote_entrada SELECT (jsonb_populate_record(NULL::zenta_pcp.lote_entrada, to_jsonb(c)"
+                      " || jsonb_build_object('id_lote_entrada', 889001, 'numero_caixa', '00889001001'))).*"
+                      " FROM (SELECT * FROM zenta_pcp.lote_entrada WHERE numero_caixa = '00000901001') c;"
+                      "INSERT INTO zenta_pec.entrada_desossa_retorno (id_entrada_desossa_retorno, id_ordem_producao,"
+                      " id_lote_entrada_lido, peso_retorno, qtde_pecas_retorno, id_lote_entrada_retorno)"
+                      " SELECT nextval('zenta_pec.sq_entrada_desossa_retorno'), %1, id_lote_entrada, 50, 1, 889001"
+                      " FROM zenta_pcp.lote_entrada WHERE numero_caixa = '00000901001'")
+                      .arg(ordem));
+        };
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            interacao.registros.clear();
+            pesaEConfirma(j, "00000901001", 50.0);
+        });
+        QVERIFY(feito);
+        QCOMPARE(retornos(), 1);
+        QCOMPARE(numero("SELECT sum(peso_retorno) FROM zenta_pec.entrada_desossa_retorno"), 50.0);
+        QCOMPARE(interacao.textos(Tipo::Padrao),
+                 QStringList{"Atenção! O Peso da Etiqueta Lida: 95.400 é Menor que o Peso de Retorno: 100.000 !"});
     }
 
     // A product weighed under another order of the same table moves the
@@ -481,8 +522,24 @@ private slots:
             pesaEConfirma(j, "00000902001", 8.25);
             j.ComDataPacketLeitorPacket("00000901001");
             j.LeituraGenerica(QuadroGenerico(4.75, false));
+            // The label field holds a whole 22-character box label, the
+            // product's description its whole text, at every size.
+            auto* etiqueta = j.findChild<QLineEdit*>(QStringLiteral("edtManualID"));
+            auto* descricao = j.findChild<QLabel*>(QStringLiteral("lblDescricaoProduto"));
+            const auto cabe = [&] {
+                const int largura = etiqueta->fontMetrics().horizontalAdvance(QString(22, u'0'));
+                QVERIFY2(etiqueta->contentsRect().width() >= largura, qPrintable(QString::number(etiqueta->contentsRect().width())));
+                QVERIFY(descricao->heightForWidth(descricao->width()) <= descricao->height());
+            };
             j.resize(1000, 680);
             fotografa(j, QStringLiteral("TF_PesagemDesossaRetorno"));
+            cabe();
+            // Maximised on a terminal's usual screens.
+            for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
+                j.resize(tamanho);
+                fotografa(j, QStringLiteral("TF_PesagemDesossaRetorno_%1").arg(tamanho.width()));
+                cabe();
+            }
         });
     }
 };

@@ -1,0 +1,161 @@
+// One weighing terminal in a process of its own, for the tests of several
+// terminals on one plant: the module's one connection on the database
+// given, the weighing list and the real weighing screen, driven one step at
+// a time by lines on stdin:
+//   abrir <product> <mode>   the screen of today's order of that product, in that entry mode
+//   ler <code>               the reader's code, as the reader hands it to the screen
+//   confirmar <kg>           that weight on the scale, then F5
+//   estornar                 F10, the reversal of the order's last weighing, answered "Sim"
+//   sair
+// Each step answers one line on stdout when the screen is done with it:
+//   ok|falha <tab> v_erro <tab> box in use <tab> what the screen showed
+//   sonda_terminal_pesagem <conninfo>
+#include "BancoTeste.h"
+#include "InteracaoTeste.h"
+#include "common/GuardaEventos.h"
+#include "common/TF_PesquisaGlobal5.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
+#include "production/pesagem/TeclasFuncao.h"
+#include "tests/production/pesagem/TelaPesagemTeste.h"
+#include "tools/comum/QuadroBalanca.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class Terminal {
+public:
+    explicit Terminal(const QString& conninfo) : base_(QStringLiteral("Data_Base"))
+    {
+        base_.open(conninfo);
+        prepararSessaoHost(base_.handle());
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    }
+    ~Terminal()
+    {
+        abertura_.reset();
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    }
+
+    // One command line; false when the terminal is to end.
+    bool executar(const QString& linha)
+    {
+        const QString comando = linha.section(' ', 0, 0);
+        const QString argumento = linha.section(' ', 1);
+        interacao_.registros.clear();
+        interacao_.erros.clear();
+        bool feito = true;
+        if (comando == u"sair")
+            return false;
+        if (comando == u"abrir")
+            feito = abrir(argumento.section(' ', 0, 0), argumento.section(' ', 1, 1).toInt());
+        else if (!abertura_)
+            feito = false;
+        else if (comando == u"ler")
+            feito = executarGuardado([&] { abertura_->tela->leitor.LerCodigoBarraAcumulado(argumento); });
+        else if (comando == u"confirmar")
+            feito = executarGuardado([&] { confirmar(argumento.toDouble()); });
+        else if (comando == u"estornar")
+            feito = executarGuardado([&] { abertura_->tela->teclas.executar(AcaoTecla::EstornaUltima); });
+        else
+            feito = false;
+        responder(feito);
+        return true;
+    }
+
+private:
+    bool abrir(const QString& produto, int modo)
+    {
+        abertura_.reset();
+        abertura_ = std::make_unique<AberturaTela>();
+        if (!abertura_->irParaProduto(produto))
+            return false;
+        TF_PesagemDesossaDetalhe& t = abertura_->abrir();
+        t.impressora.F_PesagemQuarteioImpressora->definirPorta(configuracao_.pasta.filePath(QStringLiteral("impressora")));
+        t.cxRadioGroup1->button(feLeitor)->click();
+        t.cxRadioGroup1->button(modo)->click();
+        // The weight comes from the steps, never by itself.
+        if (auto* automatica = abertura_->w<QCheckBox>("CheckBox1"); automatica->isChecked())
+            automatica->setChecked(false);
+        return abertura_->modo() == modo;
+    }
+    // The scale empty, then the load's stable weight, as the scale's port
+    // hands its messages to the screen; then F5, which acts only where the
+    // screen lets it.
+    void confirmar(double peso)
+    {
+        TF_PesagemDesossaDetalhe& t = *abertura_->tela;
+        t.balancas.ComDataPacketBalancaPacket(QString::fromLatin1(quadroBalanca::QuadroGenerico(0)));
+        t.balancas.ComDataPacketBalancaPacket(QString::fromLatin1(quadroBalanca::QuadroGenerico(peso)));
+        t.teclas.executar(AcaoTecla::Confirma);
+    }
+    void responder(bool feito)
+    {
+        const EstadoPesagem* e = abertura_ && abertura_->tela ? &abertura_->tela->estado : nullptr;
+        QString mostrado = (interacao_.textos() + interacao_.erros).join(QStringLiteral(" | "));
+        mostrado.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const QString linha = QStringLiteral("%1\t%2\t%3\t%4\n")
+                                  .arg(feito ? QStringLiteral("ok") : QStringLiteral("falha"))
+                                  .arg(e && e->v_erro ? 1 : 0)
+                                  .arg(e ? qint64(e->id_lote_entrada) : 0)
+                                  .arg(mostrado);
+        std::fputs(linha.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    }
+
+    ConfiguracaoTeste configuracao_;
+    db::Database base_;
+    InteracaoTeste interacao_;
+    std::unique_ptr<AberturaTela> abertura_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ClientName"))
+        qputenv("ClientName", "DESOSSA01");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("uso: sonda_terminal_pesagem <conninfo>\n", stderr);
+        return 2;
+    }
+    int codigo = 0;
+    try {
+        Terminal terminal(QString::fromLocal8Bit(argv[1]));
+        QByteArray pendente;
+        QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&entrada, &QSocketNotifier::activated, [&] {
+            char bloco[4096];
+            const ssize_t n = ::read(STDIN_FILENO, bloco, sizeof bloco);
+            if (n <= 0) {
+                app.quit();
+                return;
+            }
+            pendente.append(bloco, n);
+            for (qsizetype fim = pendente.indexOf('\n'); fim >= 0; fim = pendente.indexOf('\n')) {
+                const QString linha = QString::fromUtf8(pendente.left(fim)).trimmed();
+                pendente.remove(0, fim + 1);
+                if (!linha.isEmpty() && !terminal.executar(linha)) {
+                    app.quit();
+                    return;
+                }
+            }
+        });
+        std::fputs("pronto\n", stdout);
+        std::fflush(stdout);
+        app.exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        codigo = 1;
+    }
+    return codigo;
+}
