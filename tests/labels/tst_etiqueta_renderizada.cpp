@@ -230,6 +230,7 @@ private slots:
                      " (314, 311, 2, 'V', 'CAIXA'), (315, 311, 3, 'C', '^FS'), (316, 312, 1, 'C', '^XZ')");
         TParametrosEtiquetaList p;
         p.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        p.Add("ID_PESAGEM_DESOSSA", 990001.0, db::ValueType::Float);
         const QString nome = QStringLiteral("tela-%1").arg(layout);
         const QByteArray tela = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(layout, p, porta); }, nome);
         QByteArray semFimDeLinha = tela;
@@ -262,6 +263,7 @@ private slots:
                          .arg(LiteralSql(descricao)));
         TParametrosEtiquetaList l;
         l.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        l.Add("ID_PESAGEM_DESOSSA", 990001.0, db::ValueType::Float);
         const QByteArray linha = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(2, l, porta); }, "linha-comandos");
         QVERIFY2(!linha.contains("~JR") && !linha.contains("^JUF") && !linha.contains("^GB800"), linha.constData());
         conferir(linha, "linha-comandos", 100, 50, 8, caixaDaLinha(ordem));
