@@ -72,6 +72,7 @@ int MedirEnvioEtiqueta(int amostras)
 
     const QString arquivo = pasta.filePath(QStringLiteral("lpt1.prn"));
     ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), arquivo);
+    QFile(arquivo).open(QIODevice::WriteOnly); // the printer behind LPT1: there before the module writes
     qint64 enviados = 0;
     const Resultado porta = medir(
         amostras, [&] { SaidaImpressora::EnviarTextoPorta(texto, QStringLiteral("LPT1")); ++enviados; },

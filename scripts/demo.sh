@@ -8,10 +8,12 @@
 # demo runs, weights and codes can be typed into them:
 #   echo "15.2 E" > <demo folder>/balanca      echo "7891234567895" > <demo folder>/leitor
 # Labels go to the private CUPS of scripts/cups.sh (queues Zebra_ZT230, the
-# default, and Generic_Text_Only, whose printers capture what they receive
-# under var/cups/captura/) or, for the port "LPT1", to var/cups/captura/LPT1.prn;
-# the port "LPT2" is a network ZPL printer (simulador-impressora, also on the
-# serial "COM3") whose state can be typed:  echo sem-papel > <demo folder>/impressora
+# default, for TSPRN, and Generic_Text_Only for GENERIC, whose printers
+# capture what they receive under var/cups/captura/) or, for the device names
+# "LPT1" and "PRN", to the printers the port map gives them, files beside the
+# captures there (var/cups/captura/LPT1.prn, PRN.prn); the port "LPT2" is a
+# network ZPL printer (simulador-impressora, also on the serial "COM3") whose
+# state can be typed:  echo sem-papel > <demo folder>/impressora
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -40,16 +42,22 @@ if "$repo/scripts/cups.sh" start; then
   eval "$("$repo/scripts/cups.sh" env)"
   cups_iniciado=1
 else
-  echo "The private CUPS did not start: the spooler ports (GENERIC, TSPRN, PRN) print nowhere."
+  echo "The private CUPS did not start: the spooler ports (GENERIC, TSPRN) print nowhere."
 fi
 
 # The module's settings for the demo: the user's own (when set) plus the port map.
 config="$demo/desossa.ini"
 if [[ -n "${DESOSSA_CONFIG:-}" && -f "$DESOSSA_CONFIG" ]]; then cp "$DESOSSA_CONFIG" "$config"; fi
 printf '\n[Portas]\nCOM1=%s\nCOM2=%s\n' "$demo/com1" "$demo/com2" >> "$config"
-mkdir -p "$repo/var/cups/captura"
-printf 'LPT1=%s\n' "$repo/var/cups/captura/LPT1.prn" >> "$config"
-echo "Printed labels land in $repo/var/cups/captura/: <queue>.bin for the ports GENERIC, TSPRN and PRN, LPT1.prn for LPT1."
+# The devices behind LPT1 and PRN: files that are there before the module
+# writes to them (it never makes a file of a device name).
+captura="$repo/var/cups/captura"
+mkdir -p "$captura"
+: >> "$captura/LPT1.prn"
+: >> "$captura/PRN.prn"
+printf 'LPT1=%s\nPRN=%s\n' "$captura/LPT1.prn" "$captura/PRN.prn" >> "$config"
+echo "Printed labels land in $captura/: Zebra_ZT230.bin for TSPRN (the default printer),"
+echo "  Generic_Text_Only.bin for GENERIC, PRN.prn for PRN (the screen's first port), LPT1.prn for LPT1."
 # Reports go to the capturing text queue, not to the label printer that is the default.
 if [[ -n "${cups_iniciado:-}" ]]; then printf '\n[impressao]\nimpressoraRelatorio=Generic_Text_Only\n' >> "$config"; fi
 export DESOSSA_CONFIG="$config"
@@ -84,7 +92,7 @@ if [[ -x "$tools/simulador-impressora" ]]; then
   for _ in $(seq 50); do grep -q 'TCP 127.0.0.1:' "$demo/impressora.log" 2>/dev/null && [[ -e "$demo/com3" ]] && break; sleep 0.1; done
   porta=$(grep -o 'TCP 127.0.0.1:[0-9]*' "$demo/impressora.log" | head -n1 | cut -d: -f2)
   if [[ -n "$porta" ]]; then
-    printf 'LPT2=tcp://127.0.0.1:%s\nCOM3=%s\n' "$porta" "$demo/com3" >> "$config"
+    printf '\n[Portas]\nLPT2=tcp://127.0.0.1:%s\nCOM3=%s\n' "$porta" "$demo/com3" >> "$config"
     echo "Network label printer on LPT2 (tcp://127.0.0.1:$porta), the same printer on the serial COM3:"
     echo "  labels in $etiquetas/, its state with: echo sem-papel > $demo/impressora  (ok, sem-ribbon, cabeca-aberta, pausada, buffer-cheio, mudo)"
   fi

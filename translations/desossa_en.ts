@@ -679,7 +679,7 @@
     <name>TF_Impressao2Via</name>
     <message>
         <location filename="../src/labels/TF_Impressao2Via.ui" line="6"/>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="45"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="48"/>
         <source>Impressão Segunda Via </source>
         <translation>Second Copy Printing </translation>
     </message>
@@ -749,17 +749,17 @@
         <translation>Serial Number</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="90"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="93"/>
         <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
         <translation>Label number does not exist or has already been shipped!<byte value="xd"/>If the label was shipped, use the reprint.</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="143"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="146"/>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
         <translation>Second Copy Printing Reason Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="186"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="189"/>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>The reason for the label&apos;s second copy is required!</translation>
     </message>
@@ -2013,7 +2013,7 @@
         <translation>Parameter &quot;%1&quot; has no value</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="206"/>
+        <location filename="../src/db/Query.cpp" line="213"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Field &quot;%1&quot; not found</translation>
     </message>
@@ -2124,23 +2124,23 @@
 <context>
     <name>TextoDispositivos</name>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="49"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="57"/>
         <source>Porta serial não informada.</source>
         <translation>Serial port not given.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="71"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>Could not open port %1 (%2): %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="117"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="125"/>
         <source>A porta %1 (%2) falhou: %3</source>
         <translation>Port %1 (%2) failed: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="166"/>
         <source>A porta %1 não está aberta.</source>
         <translation>Port %1 is not open.</translation>
     </message>
@@ -2185,7 +2185,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="247"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
         <source>Operação abortada</source>
         <translation>Operation aborted</translation>
     </message>
@@ -2195,47 +2195,57 @@
         <translation>GRF file (%1) not found</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="47"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="48"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="51"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="52"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>The given Layout(%1) is inactive! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="233"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
+        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
+        <translation>The box number could not be obtained: the label was not printed. Check the company&apos;s label number parameters and the line&apos;s factory code!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
         <source>Total parametros: </source>
         <translation>Total parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="270"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing the Label. Check the Print Layout !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="36"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="39"/>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>The ZPL Code field %1 of Label Layout (%2) is empty. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="47"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="43"/>
+        <source>A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout Etiqueta (%2) não foi impresso. Por favor verifique.</source>
+        <translation>The terminal&apos;s printer resolution (%1) is not 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi): Label Layout (%2) was not printed. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/LayoutZPL.cpp" line="52"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not known to the Printing Routine</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="94"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="138"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="96"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="140"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
     </message>
@@ -2315,17 +2325,22 @@
         <translation>Problems closing the connection to the printer !</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="19"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="18"/>
+        <source>Etiqueta vazia: nada foi enviado para a impressora !</source>
+        <translation>Empty label: nothing was sent to the printer!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/MensagensImpressora.h" line="21"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="23"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="25"/>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems reading the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="27"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="29"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
@@ -2349,19 +2364,16 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no gambrel tare registered!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -2454,7 +2466,6 @@
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
@@ -2481,43 +2492,37 @@
         <translation>Slaughter Date read(%1) differs from the Raw Material given in the PO!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="49"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>The weighing cannot be confirmed! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="53"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="60"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="91"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="101"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>The Lot must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="98"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="219"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="207"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="218"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="221"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="209"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="220"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="226"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="237"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
@@ -2533,7 +2538,6 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>Failed to create the new weighing!</translation>
     </message>
@@ -2643,30 +2647,28 @@
         <translation>The Hook Rack label was already dismantled on %1 by user %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="91"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="84"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>The Label Layout must be set in the Production Line register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="93"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="109"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="86"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="102"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>Layout (%1) is inactive! Please check! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="107"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="100"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>The Label Layout must be set in the Slaughter Destination register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
@@ -2729,13 +2731,11 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>Ignore Weighing must be set on the P.O.&apos;s Raw Material to read a Pallet! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>Product(s) %1 do not belong to Family %2</translation>
     </message>
@@ -2766,43 +2766,36 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>This Product does not belong to Family %1 or is not the product chosen in the Production Order!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <source>Aguardando Pesagem</source>
         <translation>Waiting for Weighing</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>Operation Not Allowed! There is more than one active PO for Raw Material %1</translation>
     </message>
@@ -2812,49 +2805,43 @@
         <translation>Warning! The product must be given. </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="234"/>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="260"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="235"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="261"/>
         <source>Pallet não Encontrado!</source>
         <translation>Pallet Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="238"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="239"/>
         <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
         <translation>There are no more labels to be read in this P.O. Please check!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the PA family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>
@@ -2980,49 +2967,41 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -3068,37 +3047,31 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>Operation Not Allowed! Production Order already finished! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>Operation Not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>The Reader/Scale entry mode must be chosen to read a third party&apos;s label with a composite product!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>Operation Not Allowed! No pieces left! </translation>
     </message>
@@ -3114,13 +3087,11 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
@@ -3307,7 +3278,6 @@
     <name>TextoRetorno</name>
     <message>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -3359,19 +3329,16 @@
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>

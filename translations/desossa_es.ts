@@ -679,7 +679,7 @@
     <name>TF_Impressao2Via</name>
     <message>
         <location filename="../src/labels/TF_Impressao2Via.ui" line="6"/>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="45"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="48"/>
         <source>Impressão Segunda Via </source>
         <translation>Impresión Segunda Vía </translation>
     </message>
@@ -749,17 +749,17 @@
         <translation>Número de Serie</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="90"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="93"/>
         <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
         <translation>¡Número de Etiqueta inexistente o ya expedida!<byte value="xd"/>Si la etiqueta fue expedida, utilice la reimpresión.</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="143"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="146"/>
         <source>Motivo Impressão 2ª Via não Localizado!</source>
         <translation>¡Motivo de Impresión de 2ª Copia no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/labels/TF_Impressao2Via.cpp" line="186"/>
+        <location filename="../src/labels/TF_Impressao2Via.cpp" line="189"/>
         <source>É obrigatório informar o motivo da 2ª Via da Etiqueta!</source>
         <translation>¡Es obligatorio informar el motivo de la 2ª Copia de la Etiqueta!</translation>
     </message>
@@ -2013,7 +2013,7 @@
         <translation>Parámetro &quot;%1&quot; sin valor</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="206"/>
+        <location filename="../src/db/Query.cpp" line="213"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Campo &quot;%1&quot; no encontrado</translation>
     </message>
@@ -2124,23 +2124,23 @@
 <context>
     <name>TextoDispositivos</name>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="49"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="57"/>
         <source>Porta serial não informada.</source>
         <translation>Puerto serie no informado.</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="63"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="71"/>
         <source>Não foi possível abrir a porta %1 (%2): %3</source>
         <translation>No fue posible abrir el puerto %1 (%2): %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="117"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="125"/>
         <source>A porta %1 (%2) falhou: %3</source>
         <translation>El puerto %1 (%2) falló: %3</translation>
     </message>
     <message>
-        <location filename="../src/devices/PortaSerial.cpp" line="149"/>
-        <location filename="../src/devices/PortaSerial.cpp" line="158"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="157"/>
+        <location filename="../src/devices/PortaSerial.cpp" line="166"/>
         <source>A porta %1 não está aberta.</source>
         <translation>El puerto %1 no está abierto.</translation>
     </message>
@@ -2185,7 +2185,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="247"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
         <source>Operação abortada</source>
         <translation>Operación abortada</translation>
     </message>
@@ -2195,47 +2195,57 @@
         <translation>Archivo GRF (%1) no encontrado</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="47"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="48"/>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Diseño Informado(%1)!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="51"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="52"/>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
         <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="233"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
+        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
+        <translation>No fue posible obtener el número de la caja: la etiqueta no se imprimió. ¡Verifique los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea!</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
         <source>Total parametros: </source>
         <translation>Total parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="270"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir la Etiqueta. ¡Verifique el Diseño de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="36"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="39"/>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
         <translation>El campo Código ZPL %1 del Diseño de Etiqueta (%2) está vacío. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="47"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="43"/>
+        <source>A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout Etiqueta (%2) não foi impresso. Por favor verifique.</source>
+        <translation>La resolución de la impresora del terminal (%1) no es 1 (203 dpi), 2 (300 dpi) ni 3 (600 dpi): el Layout de Etiqueta (%2) no se imprimió. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/LayoutZPL.cpp" line="52"/>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parámetro (%1) informado en el SQL del Diseño de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="94"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="138"/>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Diseño de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/labels/LayoutZPL.cpp" line="96"/>
+        <location filename="../src/labels/LayoutZPL.cpp" line="140"/>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
         <translation>El campo Comando SQL del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
     </message>
@@ -2315,17 +2325,22 @@
         <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="19"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="18"/>
+        <source>Etiqueta vazia: nada foi enviado para a impressora !</source>
+        <translation>Etiqueta vacía: no se envió nada a la impresora !</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/MensagensImpressora.h" line="21"/>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="23"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="25"/>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/MensagensImpressora.h" line="27"/>
+        <location filename="../src/labels/MensagensImpressora.h" line="29"/>
         <source>Problemas ao gravar o arquivo de impressão &quot;%1&quot;!</source>
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
@@ -2349,19 +2364,16 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="306"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="310"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="429"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -2454,7 +2466,6 @@
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="66"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
@@ -2481,43 +2492,37 @@
         <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima Informada en la OP!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="49"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>¡No es posible confirmar el pesaje! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="53"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="60"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="91"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="101"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="98"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="219"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="207"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="218"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="221"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="209"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="220"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="226"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="237"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2533,7 +2538,6 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="74"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
@@ -2643,30 +2647,28 @@
         <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="91"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="84"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el Registro de Línea de Producción!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="93"/>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="109"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="86"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="102"/>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
         <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="107"/>
+        <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="100"/>
         <source>É necessário configurar o Layout de Etiqueta no cadastro Destino do Abate!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="140"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="130"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="131"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
@@ -2729,13 +2731,11 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="142"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="162"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2766,43 +2766,36 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="41"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="266"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="278"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="284"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="377"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="459"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="517"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
@@ -2812,49 +2805,43 @@
         <translation>¡Atención! Es necesario informar el producto. </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="234"/>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="260"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="235"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="261"/>
         <source>Pallet não Encontrado!</source>
         <translation>¡Pallet no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="238"/>
+        <location filename="../src/production/pesagem/PalletLoteAgrupado.cpp" line="239"/>
         <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
         <translation>No Existe(n) más Etiqueta(s) para ser leída(s) en esta O.P. ¡Por favor verifique!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="135"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="167"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="247"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="305"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
@@ -2980,49 +2967,41 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="388"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="389"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="390"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="391"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="392"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="393"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="394"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="395"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -3068,37 +3047,31 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="41"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="46"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="56"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="61"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="75"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="99"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
@@ -3114,13 +3087,11 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="195"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="222"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
@@ -3307,7 +3278,6 @@
     <name>TextoRetorno</name>
     <message>
         <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="113"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -3359,19 +3329,16 @@
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="85"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="177"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
         <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="236"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>

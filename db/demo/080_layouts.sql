@@ -83,7 +83,7 @@ SELECT p.codigo_produto AS "CODIGO_PRODUTO",
          + coalesce(pd.peso_recipiente, 0) AS "TARA",
        o.data AS "DATA_PRODUCAO",
        (o.data + interval '90 days')::timestamp(0) AS "DATA_VALIDADE",
-       (to_char(o.id_ordem_producao, 'FM000000') || to_char(pd.numero, 'FM000000'))::varchar AS "NUMERO_CAIXA"
+       to_char(o.id_ordem_producao, 'FM000000') || to_char(pd.numero, 'FM000000') AS "NUMERO_CAIXA"
   FROM zenta_pcp.ordem_producao o
   JOIN zenta_pec.pesagem_desossa pd ON pd.id_ordem_producao = o.id_ordem_producao
   JOIN zenta_ven.produto p ON p.sequencial_produto = coalesce(pd.sequencial_produto, o.sequencial_produto)

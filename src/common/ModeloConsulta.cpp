@@ -1,5 +1,6 @@
 #include "common/ModeloConsulta.h"
 
+#include "common/FormatoData.h"
 #include "common/FormatoNumerico.h"
 
 #include <QAbstractItemView>
@@ -117,8 +118,7 @@ QString ModeloConsulta::formatar(const db::Value& valor, const ColunaConsulta& c
         const QDateTime dh = valor.asDateTime();
         if (!coluna.formatoData.isEmpty())
             return dh.toString(coluna.formatoData);
-        return dh.time() == QTime(0, 0) ? dh.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dh.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return TextoDataModulo(dh);
     }
     default: return valor.asString();
     }

@@ -172,11 +172,13 @@ void Query::run(bool keepResult)
     result_ = r;
     const int cols = PQnfields(r);
     columnTypes_.resize(cols);
+    columnTables_.resize(cols);
     for (int c = 0; c < cols; ++c) {
         const QString name = QString::fromUtf8(PQfname(r, c)).toLower();
         if (!columns_.contains(name))
             columns_.insert(name, c);
         columnTypes_[c] = PQftype(r, c);
+        columnTables_[c] = PQftable(r, c);
     }
 }
 
@@ -187,6 +189,11 @@ int Query::fieldCount() const { return result_ ? PQnfields(result_) : 0; }
 unsigned Query::fieldTypeOid(int column) const
 {
     return column >= 0 && column < int(columnTypes_.size()) ? columnTypes_[column] : 0;
+}
+
+unsigned Query::fieldTableOid(int column) const
+{
+    return column >= 0 && column < int(columnTables_.size()) ? columnTables_[column] : 0;
 }
 
 bool Query::hasField(const QString& name) const { return columns_.contains(name.toLower()); }

@@ -85,6 +85,9 @@ public:
     int fieldCount() const;
     // The PostgreSQL type oid of a result column (0 without a result).
     unsigned fieldTypeOid(int column) const;
+    // The oid of the table a result column is read from as it is stored; 0
+    // for a computed column (an expression, a literal, a cast).
+    unsigned fieldTableOid(int column) const;
     Value fieldByName(const QString& name) const;
     Value field(int column) const;
     Value valueAt(int row, int column) const;
@@ -98,6 +101,7 @@ private:
     PGresult* result_ = nullptr;
     QHash<QString, int> columns_;
     std::vector<unsigned> columnTypes_;
+    std::vector<unsigned> columnTables_;
     SessionDates sessionDates_;
     int row_ = 0;
     int rowsAffected_ = 0;

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <termios.h>
 
-QString CaminhoDispositivoSerial(const QString& nomePorta)
+std::optional<QString> DispositivoMapaPortas(const QString& nomePorta)
 {
     const QString nome = nomePorta.trimmed();
-    if (nome.isEmpty() || nome.startsWith(u'/'))
-        return nome;
+    if (nome.isEmpty())
+        return std::nullopt;
     QSettings mapa(ConfiguracaoModulo::arquivo(), QSettings::IniFormat);
     mapa.beginGroup(QStringLiteral("Portas"));
     for (const QString& chave : mapa.childKeys())
@@ -27,7 +27,15 @@ QString CaminhoDispositivoSerial(const QString& nomePorta)
         return QStringLiteral("/dev/%1%2")
             .arg(m.captured(1).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("ttyS") : QStringLiteral("lp"))
             .arg(m.captured(2).toInt() - 1);
-    return nome;
+    return std::nullopt;
+}
+
+QString CaminhoDispositivoSerial(const QString& nomePorta)
+{
+    const QString nome = nomePorta.trimmed();
+    if (nome.isEmpty() || nome.startsWith(u'/'))
+        return nome;
+    return DispositivoMapaPortas(nome).value_or(nome);
 }
 
 PortaSerial::PortaSerial(QObject* parent) : QObject(parent)

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <optional>
 
 // Raised when a port cannot be opened or set up.
 class ErroPortaSerial : public Erro {
@@ -21,6 +22,9 @@ public:
 // alike: the module setting "Portas/<NOME>" when there is one; "COMn" is
 // /dev/ttyS<n-1> and "LPTn" /dev/lp<n-1>; anything else is used as it is.
 QString CaminhoDispositivoSerial(const QString& nomePorta);
+// The port map alone: the setting "Portas/<NOME>" (ignoring case), or the
+// default of a "COMn" or "LPTn"; nothing for any other name.
+std::optional<QString> DispositivoMapaPortas(const QString& nomePorta);
 
 class PortaSerial : public QObject {
     Q_OBJECT

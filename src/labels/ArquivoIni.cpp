@@ -1,11 +1,13 @@
 #include "labels/ArquivoIni.h"
 
 #include "common/Registro.h"
+#include "labels/CodigoAnsi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -34,32 +36,55 @@ ArquivoIni::ArquivoIni(const QString& caminho) : caminho_(caminho) {}
 
 bool ArquivoIni::existe() const { return QFileInfo(caminho_).isFile(); }
 
-QStringList ArquivoIni::linhas(bool* terminaComFimDeLinha) const
+ArquivoIni::Conteudo ArquivoIni::ler() const
 {
+    Conteudo c;
     QFile f(caminho_);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString texto = QString::fromUtf8(f.readAll());
-    if (terminaComFimDeLinha)
-        *terminaComFimDeLinha = texto.endsWith(u'\n');
-    if (texto.isEmpty())
-        return {};
-    QStringList l = texto.split(u'\n');
-    if (texto.endsWith(u'\n'))
-        l.removeLast();
-    for (QString& linha : l)
-        if (linha.endsWith(u'\r'))
-            linha.chop(1);
+        return c;
+    const QByteArray dados = f.readAll();
+    if (dados.isEmpty())
+        return c;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(dados);
+    c.utf8 = !utf8.hasError();
+    c.fimDeLinha = dados.endsWith('\n');
+    c.linhas = dados.split('\n');
+    if (c.fimDeLinha)
+        c.linhas.removeLast();
+    c.quebra = c.linhas.first().endsWith('\r') || c.linhas.size() == 1 ? QByteArray("\r\n") : QByteArray("\n");
+    return c;
+}
+
+QString ArquivoIni::Conteudo::texto(qsizetype i) const
+{
+    QByteArray linha = linhas.at(i);
+    if (linha.endsWith('\r'))
+        linha.chop(1);
+    return utf8 ? QString::fromUtf8(linha) : CodigoAnsi::decodificar(linha);
+}
+
+QByteArray ArquivoIni::Conteudo::codificar(const QString& linha) const
+{
+    return utf8 ? linha.toUtf8() : CodigoAnsi::codificar(linha);
+}
+
+QStringList ArquivoIni::linhas() const
+{
+    const Conteudo c = ler();
+    QStringList l;
+    for (qsizetype i = 0; i < c.linhas.size(); ++i)
+        l << c.texto(i);
     return l;
 }
 
-bool ArquivoIni::salvar(const QStringList& l, bool fimDeLinha) const
+bool ArquivoIni::salvar(const Conteudo& c) const
 {
     QDir().mkpath(QFileInfo(caminho_).absolutePath());
     QSaveFile f(caminho_);
-    QByteArray dados = l.join(QStringLiteral("\r\n")).toUtf8();
-    if (fimDeLinha)
-        dados += "\r\n";
+    QByteArray dados = c.linhas.join('\n');
+    if (c.fimDeLinha)
+        dados += '\n';
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && f.commit();
     if (!ok)
         qCWarning(lcLabels).noquote() << "could not write" << caminho_ << f.errorString();
@@ -74,12 +99,16 @@ QString ArquivoIni::primeiraLinha() const
 
 bool ArquivoIni::gravarPrimeiraLinha(const QString& linha) const
 {
-    bool fimDeLinha = false;
-    QStringList l = linhas(&fimDeLinha);
-    if (l.isEmpty())
-        return salvar({linha}, false);
-    l[0] = linha;
-    return salvar(l, fimDeLinha || l.size() > 1);
+    Conteudo c = ler();
+    if (c.linhas.isEmpty()) {
+        c.linhas = {c.codificar(linha)};
+        c.fimDeLinha = false;
+        return salvar(c);
+    }
+    // The line keeps its own line end; the rest is not touched.
+    c.linhas[0] = c.codificar(linha) + (c.linhas[0].endsWith('\r') ? "\r" : "");
+    c.fimDeLinha = c.fimDeLinha || c.linhas.size() > 1;
+    return salvar(c);
 }
 
 QString ArquivoIni::valor(const QString& secao, const QString& chave, const QString& padrao) const
@@ -100,12 +129,14 @@ QString ArquivoIni::valor(const QString& secao, const QString& chave, const QStr
 
 bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QString& valor) const
 {
-    QStringList l = linhas();
+    Conteudo c = ler();
     const QString nova = chave + u'=' + valor;
+    const QByteArray cr = c.quebra == "\r\n" ? QByteArray("\r") : QByteArray();
     qsizetype fimDaSecao = -1; // where a missing key of the section goes
     bool naSecao = false;
-    for (qsizetype i = 0; i < l.size(); ++i) {
-        const QString s = secaoDaLinha(l[i]);
+    for (qsizetype i = 0; i < c.linhas.size(); ++i) {
+        const QString linha = c.texto(i);
+        const QString s = secaoDaLinha(linha);
         if (!s.isEmpty()) {
             naSecao = s.compare(secao, Qt::CaseInsensitive) == 0;
             if (naSecao)
@@ -114,16 +145,21 @@ bool ArquivoIni::gravar(const QString& secao, const QString& chave, const QStrin
         }
         if (!naSecao)
             continue;
-        if (mesmaChave(l[i], chave)) {
-            l[i] = nova;
-            return salvar(l, true);
+        if (mesmaChave(linha, chave)) {
+            c.linhas[i] = c.codificar(nova) + (c.linhas[i].endsWith('\r') ? "\r" : "");
+            c.fimDeLinha = c.fimDeLinha || i + 1 < c.linhas.size();
+            return salvar(c);
         }
-        if (!l[i].trimmed().isEmpty())
+        if (!linha.trimmed().isEmpty())
             fimDaSecao = i + 1;
     }
+    // A line added after the file's last one: that line gets its line end.
+    if (!c.linhas.isEmpty() && !c.fimDeLinha && (fimDaSecao < 0 || fimDaSecao == c.linhas.size()))
+        c.linhas.last() += c.linhas.last().endsWith('\r') || cr.isEmpty() ? QByteArray() : cr;
     if (fimDaSecao >= 0)
-        l.insert(fimDaSecao, nova);
+        c.linhas.insert(fimDaSecao, c.codificar(nova) + cr);
     else
-        l << u'[' + secao + u']' << nova;
-    return salvar(l, true);
+        c.linhas << c.codificar(u'[' + secao + u']') + cr << c.codificar(nova) + cr;
+    c.fimDeLinha = true;
+    return salvar(c);
 }

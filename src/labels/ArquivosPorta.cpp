@@ -17,7 +17,8 @@ std::optional<QString> portaGraficos()
     const ArquivoIni ini = portas();
     if (!ini.existe())
         return std::nullopt;
-    return ini.primeiraLinha().mid(prefixoPorta.size()).trimmed();
+    // From its 8th character: the prefix "[PORTA]" with or without its space.
+    return ini.primeiraLinha().mid(prefixoPorta.size() - 1).trimmed();
 }
 
 bool gravarPortaGraficos(const QString& porta) { return portas().gravarPrimeiraLinha(prefixoPorta + porta); }

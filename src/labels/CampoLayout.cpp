@@ -6,17 +6,19 @@
 namespace {
 
 // What a column of the data query is, as the builder tells its types apart.
-// PostgreSQL's text is Oracle's CLOB (a memo); varchar is VARCHAR2.
+// A stored column of type text is Oracle's CLOB (a memo); varchar is
+// VARCHAR2, and so is every computed text (a concatenation, to_char, lpad,
+// a literal), which PostgreSQL types text too.
 enum class TipoColuna { Inteiro, Decimal, DataHora, Texto, Memo, Outro };
 
-TipoColuna tipoColuna(unsigned oid)
+TipoColuna tipoColuna(unsigned oid, bool armazenada)
 {
     switch (oid) {
     case 20: case 21: case 23: case 26: return TipoColuna::Inteiro;
     case 700: case 701: case 1700: return TipoColuna::Decimal;
     case 1082: case 1114: case 1184: return TipoColuna::DataHora;
     case 18: case 19: case 705: case 1042: case 1043: return TipoColuna::Texto;
-    case 25: return TipoColuna::Memo;
+    case 25: return armazenada ? TipoColuna::Memo : TipoColuna::Texto;
     default: return TipoColuna::Outro;
     }
 }
@@ -59,7 +61,7 @@ void MontarCampoLayout(const db::Query& campo, const db::Query& dados, FormaCamp
     } else {
         const int c = colunaDados(dados, conteudo);
         const QString nome = IdentificadorSql(dados.fieldNames().at(c));
-        switch (tipoColuna(dados.fieldTypeOid(c))) {
+        switch (tipoColuna(dados.fieldTypeOid(c), dados.fieldTableOid(c) != 0)) {
         case TipoColuna::Inteiro:
         case TipoColuna::Decimal:
             valor = QStringLiteral("zenta.to_char(%1::numeric, %2, %3)").arg(nome, LiteralSql(formato), kNlsNumerico);
@@ -92,6 +94,7 @@ void MontarCampoLayout(const db::Query& campo, const db::Query& dados, FormaCamp
     expressao += QStringLiteral(" AS ") + IdentificadorSql(nomeColuna);
 
     lista.unicode = lista.unicode || unicode;
+    lista.dados << coluna;
     lista.select += lista.select.isEmpty() ? QStringLiteral("SELECT ") : QStringLiteral(", \r");
     lista.select += expressao;
 }

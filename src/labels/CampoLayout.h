@@ -2,6 +2,7 @@
 // The select expressions of a field layout: every field of the layout becomes
 // one expression over the layout's data query, named X<record order>, so the
 // fields of one record share one column name and the record is one line.
+#include <QList>
 #include <QString>
 
 namespace db { class Query; }
@@ -15,6 +16,7 @@ enum class FormaCampo { Completa, Curta };
 struct ListaCamposLayout {
     QString select;        // "SELECT e1, <CR>e2..." or empty when no field gave an expression
     bool unicode = false;  // a field of TIPO 'U' was seen (full form)
+    QList<bool> dados;     // per expression: a column of the data query (true) or a constant
 };
 
 // Appends the expression of the field in the current row of campo (the

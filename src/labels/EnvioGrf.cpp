@@ -29,7 +29,7 @@ QByteArray conteudo(double idArquivo)
 
 Resultado enviar(double idArquivo, const QString& porta)
 {
-    const auto saida = SaidaPorta::daPorta(porta, true);
+    const auto saida = SaidaPorta::daPorta(porta, PortaImpressora::Uso::Arquivo);
     QString motivo;
     if (!saida->abrir(&motivo)) {
         qCWarning(lcLabels).noquote() << "graphics port" << porta << "not opened:" << motivo;

@@ -8,6 +8,7 @@
 #include "labels/ArquivoEtiqueta.h"
 #include "labels/ComposicaoLayout.h"
 #include "labels/LayoutZPL.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/NumeroCaixa.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/ParametrosGeradorEtiqueta.h"
@@ -50,9 +51,22 @@ QString mensagemLayoutInativo(double chave)
 {
     return TextoEtiquetas::tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(textoChave(chave));
 }
+QString mensagemSemNumeroCaixa()
+{
+    return TextoEtiquetas::tr("Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os "
+                              "parâmetros de número de etiqueta da empresa e o código de fábrica da linha!");
+}
 bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 
+void dormir(int milissegundos) { std::this_thread::sleep_for(std::chrono::milliseconds(milissegundos)); }
+
 } // namespace
+
+std::function<void(int)>& TGeraEtiquetaTesteira::pausaEntreEtiquetas()
+{
+    static std::function<void(int)> pausa = dormir;
+    return pausa;
+}
 
 void TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etiqueta, bool etiquetaInterna)
 {
@@ -160,24 +174,35 @@ void TGeraEtiquetaTesteira::imprimirEtiquetas()
     while (etiqueta.iteracaoEtiquetas < etiqueta.qtdEtiquetas && !isInterruptionRequested()) {
         ++etiqueta.iteracaoEtiquetas;
         if (!etiqueta.semNumeroCaixa() && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-            etiqueta.numeroCaixa = GerarNumeroCaixa(etiqueta, dataBaseNameThread);
+            etiqueta.numeroCaixa = etiqueta.seta2ViaImpressa && etiqueta.iteracaoEtiquetas == 1
+                                       ? QString() // a copy keeps its box's number; it has none
+                                       : GerarNumeroCaixa(etiqueta, dataBaseNameThread);
 
         bool seguir = true;
         if (etiqueta.imprimeTesteira) {
-            if (etiqueta.seta2ViaImpressa)
-                RegistrarSegundaVia(etiqueta.numeroCaixa, etiqueta.idLoteEntrada, etiqueta.idMotivoSegundaVia,
-                                    etiqueta.nomeTerminal, dataBaseNameThread);
+            // A box label carries its box's number: without one there is no label.
+            if (etiqueta.numeroCaixa.trimmed().isEmpty()) {
+                mostrar(mensagemSemNumeroCaixa(), 20, true);
+                return;
+            }
+            const bool jaCopiada = etiqueta.seta2ViaImpressa
+                                   && RegistrarSegundaVia(etiqueta.numeroCaixa, etiqueta.idLoteEntrada,
+                                                          etiqueta.idMotivoSegundaVia, etiqueta.nomeTerminal,
+                                                          dataBaseNameThread);
             const bool impressa = ImprimirEtiquetaCaixa(false) && ImprimirEtiquetaCaixa(true);
             // A box marked as copied whose copy never reached the printer
-            // would say otherwise: the mark goes back whatever the failure.
-            if (!impressa && etiqueta.seta2ViaImpressa)
+            // would say otherwise: the mark goes back whatever the failure,
+            // unless an earlier copy of the box did print.
+            if (!impressa && etiqueta.seta2ViaImpressa && !jaCopiada)
                 DesmarcarSegundaVia(etiqueta.numeroCaixa, dataBaseNameThread);
             if (layoutAusente_)
                 return;
             seguir = impressa;
         }
-        if (seguir && etiqueta.iteracaoEtiquetas < etiqueta.qtdEtiquetas)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kPausaEntreEtiquetas));
+        // The printer gets its time after every label, the last one too:
+        // the next request waits for it under the print lock.
+        if (seguir)
+            pausaEntreEtiquetas()(kPausaEntreEtiquetas);
     }
 }
 
@@ -258,6 +283,8 @@ bool TGeraEtiquetaTesteira::imprimirCampos(const db::Query& layout, double chave
             arquivo->Gravar(texto.linhas);
             impressa = SaidaImpressora::EnviarArquivoPorta(arquivo->caminho(), etiqueta.portaImpressora,
                                                            [this](const QString& m) { mostrar(m, 20, true); });
+        } else if (texto.texto.trimmed().isEmpty()) {
+            mostrar(MensagensImpressora::etiquetaVazia(), 20, true);
         } else {
             try {
                 SaidaImpressora::EnviarTextoPorta(texto.texto, etiqueta.portaImpressora);

@@ -17,6 +17,7 @@
 #include "labels/EtiquetaProducao.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 class TParametrosEtiquetaList;
@@ -42,6 +43,11 @@ public:
     // Asks every generator to stop after its current label and waits for
     // them (the module is being unloaded).
     static void EncerrarTodos();
+
+    // The pause after each label that was printed (or had nothing to print),
+    // 800 ms, the printer's time before the next one; a test may watch it.
+    // Set only while no generator runs.
+    static std::function<void(int milissegundos)>& pausaEntreEtiquetas();
 
     // Joins the worker; run by the user-interface thread once the run is over.
     ~TGeraEtiquetaTesteira();

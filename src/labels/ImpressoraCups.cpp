@@ -2,6 +2,7 @@
 
 #include "common/ConfiguracaoModulo.h"
 #include "common/Registro.h"
+#include "labels/EsperaEtiqueta.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -25,9 +26,20 @@ struct FechaHttp {
 };
 using Conexao = std::unique_ptr<http_t, FechaHttp>;
 
-Conexao conectar()
+// A print server that does not answer holds nobody longer than a job may wait.
+Conexao conectar(int espera = EsperaEtiqueta())
 {
-    return Conexao(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+    return Conexao(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, espera, nullptr));
+}
+
+// How long a job may take to reach its printer: a label the label's wait, a
+// report (a PDF the queue's filters turn into the printer's language)
+// "impressao/esperaSpooler" ms, 10 s by default.
+int esperaDoTrabalho(Formato formato)
+{
+    if (formato != Formato::Pdf)
+        return EsperaEtiqueta();
+    return ConfiguracaoModulo::valor(QStringLiteral("impressao/esperaSpooler"), 10000).toInt();
 }
 
 QString ultimoErro() { return QString::fromUtf8(cupsLastErrorString()); }
@@ -107,9 +119,8 @@ EstadoTrabalho lerEstado(http_t* http, int trabalho)
 }
 
 // Waits for the job to be done; false with the reason otherwise.
-bool aguardarTrabalho(http_t* http, int trabalho, QString* motivo)
+bool aguardarTrabalho(http_t* http, int trabalho, int espera, QString* motivo)
 {
-    const int espera = ConfiguracaoModulo::valor(QStringLiteral("impressao/esperaSpooler"), 10000).toInt();
     QDeadlineTimer prazo(espera);
     int passo = 5;
     for (;;) {
@@ -180,7 +191,8 @@ bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QSt
     };
     if (fila.isEmpty())
         return falha(QStringLiteral("no printer installed"));
-    const Conexao http = conectar();
+    const int espera = esperaDoTrabalho(formato);
+    const Conexao http = conectar(espera);
     if (!http)
         return falha(QStringLiteral("no connection to the print server ") + QString::fromUtf8(cupsServer()));
     const QString recusa = recusaDaFila(Destinos(http.get()).procurar(fila));
@@ -208,7 +220,7 @@ bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QSt
         return falha(porque);
     }
     QString porque;
-    if (!aguardarTrabalho(http.get(), trabalho, &porque)) {
+    if (!aguardarTrabalho(http.get(), trabalho, espera, &porque)) {
         cupsCancelJob2(http.get(), nome.constData(), trabalho, 0);
         return falha(porque);
     }

@@ -27,9 +27,9 @@ void esquecerAtual();
 // document (which the queue's filters turn into the printer's language).
 enum class Formato { Raw, Texto, Pdf };
 
-// Sends one job to the queue and waits until the printer has taken it (at
-// most "impressao/esperaSpooler" ms of the module's settings, 10 s by
-// default). False, with CUPS's reason, when the queue refused the job, is
+// Sends one job to the queue and waits until the printer has taken it: a
+// label (RAW or text) at most the label's wait (EsperaEtiqueta, 2 s by
+// default), a PDF report "impressao/esperaSpooler" ms (10 s by default). False, with CUPS's reason, when the queue refused the job, is
 // stopped, or the job did not reach the printer in time (it is then
 // cancelled, so that a label counted as not printed never comes out later).
 bool imprimir(const QString& fila, const QByteArray& dados, Formato formato, QString* motivo, int copias = 1);

@@ -1,9 +1,11 @@
 #include "labels/LayoutZPL.h"
 
 #include "common/Erro.h"
+#include "common/FormatoData.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "db/Query.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/SaidaImpressora.h"
 #include "shell/RotinasBanco.h"
@@ -25,7 +27,8 @@ constexpr ModeloResolucao kModelos[] = {
     {"3", "LAYOUT_ETIQUETA_600DPI", "600 dpi"},
 };
 
-// The template of the resolution; empty for a resolution that has none.
+// The template of the resolution. A resolution that is none of the three
+// has no template: it would print nothing, so it is refused.
 QString modeloDaResolucao(const db::Query& layout, const QString& resolucao, double idLayout)
 {
     for (const ModeloResolucao& m : kModelos) {
@@ -37,7 +40,9 @@ QString modeloDaResolucao(const db::Query& layout, const QString& resolucao, dou
                            .arg(QLatin1String(m.nome), textoId(idLayout)));
         return modelo;
     }
-    return {};
+    throw Erro(TextoEtiquetas::tr("A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): "
+                                  "o Layout Etiqueta (%2) não foi impresso. Por favor verifique.")
+                   .arg(resolucao, textoId(idLayout)));
 }
 
 void verificarParametros(const QString& sql, const TParametrosEtiquetaList& parametros, double idLayout)
@@ -62,18 +67,57 @@ QString ResolucaoImpressoraTerminal()
     return q.eof() ? QStringLiteral("1") : q.field(0).asString();
 }
 
-QString PreencherTemplate(const QString& modelo, const db::Query& dados)
+QString TextoCampoEtiqueta(const db::Value& valor)
 {
-    QString texto = modelo;
-    const QStringList nomes = dados.fieldNames();
-    for (int c = 0; c < nomes.size(); ++c) {
-        const QString marca = QStringLiteral("<<") + nomes[c] + QStringLiteral(">>");
-        if (texto.contains(marca))
-            texto.replace(marca, dados.field(c).asString(), Qt::CaseInsensitive);
-        const QString marcaUnicode = QStringLiteral("<<UNICODE ") + nomes[c] + QStringLiteral(">>");
-        if (texto.contains(marcaUnicode))
-            texto.replace(marcaUnicode, HexParaTexto(dados.field(c).asString()), Qt::CaseInsensitive);
+    switch (valor.type()) {
+    case db::ValueType::DateTime:
+    case db::ValueType::Date: return TextoDataModulo(valor.asDateTime());
+    default: return valor.asString();
     }
+}
+
+namespace {
+
+// The column a placeholder names, ignoring case; -1 when there is none.
+int colunaDoMarcador(const QStringList& nomes, const QString& nome)
+{
+    for (int c = 0; c < nomes.size(); ++c)
+        if (nomes[c].compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+TextoEtiqueta PreencherTemplate(const QString& modelo, const db::Query& dados)
+{
+    // One pass over the template: a value is put in as it is, never read
+    // again for placeholders of its own.
+    static const QString abre = QStringLiteral("<<"), fecha = QStringLiteral(">>"), unicode = QStringLiteral("UNICODE ");
+    const QStringList nomes = dados.fieldNames();
+    TextoEtiqueta texto;
+    qsizetype feito = 0;
+    for (qsizetype i = modelo.indexOf(abre); i >= 0; i = modelo.indexOf(abre, i)) {
+        const qsizetype fim = modelo.indexOf(fecha, i + abre.size());
+        if (fim < 0)
+            break;
+        const QString nome = modelo.mid(i + abre.size(), fim - i - abre.size());
+        int coluna = colunaDoMarcador(nomes, nome);
+        bool hexa = false;
+        if (coluna < 0 && nome.startsWith(unicode, Qt::CaseInsensitive)) {
+            coluna = colunaDoMarcador(nomes, nome.mid(unicode.size()));
+            hexa = coluna >= 0;
+        }
+        if (coluna < 0) {
+            ++i;
+            continue;
+        }
+        texto.layout(modelo.mid(feito, i - feito));
+        const QString valor = TextoCampoEtiqueta(dados.field(coluna));
+        texto.dado(hexa ? HexParaTexto(valor) : valor);
+        i = feito = fim + fecha.size();
+    }
+    texto.layout(modelo.mid(feito));
     return texto;
 }
 
@@ -103,7 +147,10 @@ void imprimir(const TParametrosEtiquetaList& parametros, const QString& porta, c
     VincularParametros(dados, parametros);
     dados.open();
     for (; !dados.eof(); dados.next()) {
-        SaidaImpressora::EnviarTextoPorta(PreencherTemplate(modelo, dados), porta);
+        const TextoEtiqueta etiqueta = PreencherTemplate(modelo, dados);
+        if (etiqueta.vazio())
+            throw Erro(MensagensImpressora::etiquetaVazia());
+        SaidaImpressora::EnviarTextoPorta(etiqueta.texto(), porta);
         RegistraUtilizacaoLayout(dados.databaseName(), idLayout);
     }
 }

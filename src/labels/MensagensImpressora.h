@@ -14,6 +14,8 @@ inline QString abrirPorta(const QString& porta)
 }
 inline QString enviarDados() { return TextoEtiquetas::tr("Problemas ao enviar dados para a impressora !"); }
 inline QString fecharConexao() { return TextoEtiquetas::tr("Problemas ao fechar a conexão com a impressora !"); }
+// A label with nothing to print is not a printed label.
+inline QString etiquetaVazia() { return TextoEtiquetas::tr("Etiqueta vazia: nada foi enviado para a impressora !"); }
 inline QString acessarArquivo(const QString& arquivo)
 {
     return TextoEtiquetas::tr("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo);

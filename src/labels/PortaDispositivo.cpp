@@ -1,6 +1,6 @@
 #include "labels/PortaDispositivo.h"
 
-#include "common/ConfiguracaoModulo.h"
+#include "labels/EsperaEtiqueta.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -37,12 +37,13 @@ PortaDispositivo::~PortaDispositivo()
         ::close(fd_);
 }
 
-bool PortaDispositivo::abrir(const QString& caminho, QString* motivo)
+bool PortaDispositivo::abrir(const QString& caminho, bool criar, QString* motivo)
 {
     caminho_ = caminho;
     const QByteArray nome = QFile::encodeName(caminho);
+    const int modo = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (criar ? O_CREAT : 0);
     do
-        fd_ = ::open(nome.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+        fd_ = ::open(nome.constData(), modo, 0666);
     while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) {
         *motivo = razaoSistema(caminho);
@@ -54,13 +55,16 @@ bool PortaDispositivo::abrir(const QString& caminho, QString* motivo)
 
 bool PortaDispositivo::escrever(const QByteArray& dados, QString* motivo)
 {
-    const int espera = ConfiguracaoModulo::valor(QStringLiteral("impressao/esperaPorta"), 5000).toInt();
+    // A device that takes bytes goes on being written to; one that takes
+    // none for the label's wait has failed.
+    const int espera = EsperaEtiqueta();
     QDeadlineTimer prazo(espera);
     qsizetype feito = 0;
     while (feito < dados.size()) {
         const ssize_t n = ::write(fd_, dados.constData() + feito, size_t(dados.size() - feito));
         if (n > 0) {
             feito += n;
+            prazo.setRemainingTime(espera);
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -73,7 +77,7 @@ bool PortaDispositivo::escrever(const QByteArray& dados, QString* motivo)
         pollfd p {fd_, POLLOUT, 0};
         const int r = ::poll(&p, 1, int(prazo.remainingTime()));
         if (r == 0 || prazo.hasExpired()) {
-            *motivo = QStringLiteral("%1: the device took %2 of %3 bytes in %4 ms")
+            *motivo = QStringLiteral("%1: the device took %2 of %3 bytes and then none for %4 ms")
                           .arg(caminho_).arg(feito).arg(dados.size()).arg(espera);
             return false;
         }

@@ -3,7 +3,6 @@
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
-#include "devices/PortaSerial.h"
 #include "labels/CodigoAnsi.h"
 #include "labels/ImpressoraCups.h"
 #include "labels/MensagensImpressora.h"
@@ -18,14 +17,12 @@ namespace {
 
 const QByteArray fimLinha = QByteArrayLiteral("\r\n");
 
-bool portaSpooler(const QString& porta) { return porta.compare(QLatin1String("GENERIC"), Qt::CaseInsensitive) == 0; }
+bool portaSpooler(const QString& porta)
+{
+    return PortaImpressora::resolver(porta, PortaImpressora::Uso::Texto).via == PortaImpressora::Via::Spooler;
+}
 
 } // namespace
-
-QString caminhoDispositivo(const QString& porta)
-{
-    return CaminhoDispositivoSerial(porta);
-}
 
 bool EnviarSpoolRaw(const QString& filtro, const QString& texto)
 {
@@ -47,7 +44,7 @@ void EnviarTextoPorta(const QString& texto, const QString& porta)
             throw falha(QStringLiteral("the spooler did not print the label"));
         return;
     }
-    const auto saida = SaidaPorta::daPorta(porta);
+    const auto saida = SaidaPorta::daPorta(porta, PortaImpressora::Uso::Texto);
     QString motivo;
     if (!saida->abrir(&motivo) || !saida->escrever(texto.toUtf8() + fimLinha, &motivo) || !saida->concluir(&motivo)
         || !saida->fechar(&motivo))
@@ -84,8 +81,12 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mens
     entrada.close();
     QString texto = CodigoAnsi::decodificar(lido);
     texto.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    if (texto.isEmpty())
-        return !erro;
+    if (texto.trimmed().isEmpty()) {
+        // Nothing reached the printer: not a printed label.
+        if (!erro)
+            mostrar(MensagensImpressora::etiquetaVazia());
+        return false;
+    }
 
     if (porta.isEmpty()) {
         mostrar(MensagensImpressora::abrirConexao(porta));
@@ -96,7 +97,7 @@ bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mens
             mostrar(MensagensImpressora::enviarDados());
         return !erro;
     }
-    const auto saida = SaidaPorta::daPorta(porta, true);
+    const auto saida = SaidaPorta::daPorta(porta, PortaImpressora::Uso::Arquivo);
     QString motivo;
     if (!saida->abrir(&motivo)) {
         mostrar(MensagensImpressora::abrirPorta(porta), motivo);

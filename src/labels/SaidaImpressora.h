@@ -6,8 +6,9 @@
 //   "TSPRN"               the current printer, as text;
 //   "PRN"                 the current printer for print files, a device name
 //                         for plain texts;
-//   anything else         a device or file opened for writing; "LPT1", "COM3",
-//                         ... are first looked up in the module's port map.
+//   anything else         a path, or a device name ("LPT1", "COM3", "PRN")
+//                         that the module's port map resolves; a device name
+//                         is never made into a file (PortaImpressora).
 // Texts go out in UTF-8; print files in the ANSI code page (Windows-1252).
 // The spooler is CUPS (ImpressoraCups); the current printer starts as its
 // default destination.
@@ -38,9 +39,5 @@ using Mensageiro = std::function<void(const QString& texto)>;
 // the messenger (by default the standard message window, font size 20, with
 // the error sound). A missing file is false without a message.
 bool EnviarArquivoPorta(const QString& arquivo, const QString& porta, const Mensageiro& mensagem = {});
-
-// The device path a port name opens: the port map's entry for it
-// (the module's port map, as for the scales and readers) or the name itself.
-QString caminhoDispositivo(const QString& porta);
 
 } // namespace SaidaImpressora

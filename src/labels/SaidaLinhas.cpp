@@ -23,7 +23,7 @@ Erro falha(const QString& texto, const QString& motivo)
 
 SaidaLinhas::SaidaLinhas(const QString& porta) : porta_(porta), destino_(std::make_unique<Destino>())
 {
-    destino_->saida = SaidaPorta::daPorta(porta);
+    destino_->saida = SaidaPorta::daPorta(porta, PortaImpressora::Uso::Linhas);
     QString motivo;
     if (!destino_->saida->abrir(&motivo))
         throw falha(MensagensImpressora::abrirConexao(porta), motivo);

@@ -2,9 +2,10 @@
 // Direct line writing, for the weighing screen's two label prints: the port
 // is opened once, each line is written as it is produced, followed by CR LF,
 // and the port is closed. "TSPRN" (exact) is the current printer, as text;
-// any other name, "GENERIC" included, is a device or file opened through the
-// port map (SaidaImpressora::caminhoDispositivo). Lines go out in the ANSI
-// code page (Windows-1252), as the module's print files do.
+// "GENERIC" (any case) a RAW job to the spooler, as in the other senders (a
+// file named GENERIC would be a label that reaches no printer); any other
+// name a device or file (PortaImpressora). Lines go out in the ANSI code page
+// (Windows-1252), as the module's print files do.
 //
 // Every failure raises Erro: opening "Problemas ao abrir conexão com a porta
 // <port> da impressora !", writing "Problemas ao enviar dados para a

@@ -1,7 +1,10 @@
 #pragma once
-// Where a sender's bytes go once its port name has chosen the way: the
-// module's current printer, as text (one print job, sent when the output is
-// done), or a device or file. Each step returns false with the reason.
+// Where a sender's bytes go once its port name has chosen the way
+// (PortaImpressora): the spooler (one RAW job), the module's current printer
+// as text (one print job), each sent when the output is done, or a device or
+// file. Each step returns false with the reason.
+#include "labels/PortaImpressora.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -11,13 +14,13 @@ public:
     virtual ~SaidaPorta() = default;
     virtual bool abrir(QString* motivo) = 0;
     virtual bool escrever(const QByteArray& dados, QString* motivo) = 0;
-    // Everything written has gone out (the current printer has its job).
+    // Everything written has gone out (the printer has its job).
     virtual bool concluir(QString* motivo) = 0;
     virtual bool fechar(QString* motivo) = 0;
 
-    // The output of a port name: "TSPRN" (exact; "PRN" too when prnImpressora)
-    // is the current printer, a network printer's address ("tcp://...", as
-    // the name or its port-map entry) a connection to it, any other name the
-    // device or file the module's port map gives for it.
-    static std::unique_ptr<SaidaPorta> daPorta(const QString& porta, bool prnImpressora = false);
+    static std::unique_ptr<SaidaPorta> daDestino(const PortaImpressora::Destino& destino);
+    // The output of a port name for that sender: a network printer's address
+    // ("tcp://...", as the name or its port-map entry) is a connection to it,
+    // any other name leads where PortaImpressora::resolver says.
+    static std::unique_ptr<SaidaPorta> daPorta(const QString& porta, PortaImpressora::Uso uso);
 };

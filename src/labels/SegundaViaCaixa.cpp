@@ -19,10 +19,16 @@ void marcar(const QString& numeroCaixa, int segundaVia, const QString& databaseN
 
 } // namespace
 
-void RegistrarSegundaVia(const QString& numeroCaixa, const db::Value& idLoteEntrada, const db::Value& idMotivo,
+bool RegistrarSegundaVia(const QString& numeroCaixa, const db::Value& idLoteEntrada, const db::Value& idMotivo,
                          const QString& nomeTerminal, const QString& databaseName)
 {
     db::Transaction unidade(databaseName);
+    db::Query antes(databaseName);
+    antes.setSql(QStringLiteral("select coalesce(max(coalesce(segunda_via, 0)), 0) from zenta_pcp.lote_entrada"
+                                " where numero_caixa = :numero_caixa"));
+    antes.paramByName(QStringLiteral("numero_caixa")).setString(numeroCaixa);
+    antes.open();
+    const bool jaCopiada = antes.field(0).asInteger() == 1;
     marcar(numeroCaixa, 1, databaseName);
     db::Query q(databaseName);
     q.setSql(QStringLiteral("insert into ZENTA_PCP.SEGUNDA_VIA (ID_LOTE_ENTRADA, ID_MOTIVO_SEGUNDA_VIA, ESTACAO)"
@@ -32,6 +38,7 @@ void RegistrarSegundaVia(const QString& numeroCaixa, const db::Value& idLoteEntr
     q.paramByName(QStringLiteral("ESTACAO")).setString(nomeTerminal);
     q.execSql();
     unidade.commit();
+    return jaCopiada;
 }
 
 void DesmarcarSegundaVia(const QString& numeroCaixa, const QString& databaseName)

@@ -19,7 +19,8 @@ const QString kFormatoPeso = QStringLiteral("##,###,##0.000");
 const QString kFormatoQuantidade = QStringLiteral("##,###,##0");
 
 const QString kSqlEtiqueta = QStringLiteral(
-    "SELECT LPAD(P.CODIGO_PRODUTO, 5, '0') || ' - ' || P.DESCRICAO DESCRICAO_PRODUTO,\n"
+    // The product code in five digits at least, never cut.
+    "SELECT LPAD(P.CODIGO_PRODUTO, GREATEST(5, LENGTH(P.CODIGO_PRODUTO)), '0') || ' - ' || P.DESCRICAO DESCRICAO_PRODUTO,\n"
     "       LE.NUMERO_LOTE, LE.QUANTIDADE, COALESCE(LE.PESO, 0) + COALESCE(LE.TARA_TOTAL, 0) PESO_BRUTO, LE.TARA_TOTAL,\n"
     "       LE.PESO PESO_LIQUIDO, LE.USUARIO_CRIACAO, LE.DATA_PRODUCAO, LE.NUMERO_CAIXA\n"
     "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
@@ -28,7 +29,9 @@ const QString kSqlEtiqueta = QStringLiteral(
     "  LEFT JOIN ZENTA_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = LE.ID_PARAMETRO_LOTE\n"
     "  LEFT JOIN ZENTA_PCP.ITEM_TABELA_PCP IT ON IT.ID_ITEM_TABELA_PCP = LE.ID_ITEM_TABELA_PCP\n"
     " WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
+    // A cancelled box (consumed by a weighing, too) is no box: it has no label to copy.
     "   AND COALESCE(LE.EXPEDIDO, 0) = 0\n"
+    "   AND COALESCE(LE.CANCELADO, 0) = 0\n"
     "   AND LE.ID_ITEM_PEDIDO_LOTE IS NULL");
 
 const QString kSqlMotivos =

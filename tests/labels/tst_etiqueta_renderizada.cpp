@@ -6,9 +6,14 @@
 #include "BancoTeste.h"
 #include "CupsTeste.h"
 #include "EtiquetaRenderizada.h"
+#include "labels/ArquivoEtiqueta.h"
+#include "labels/ComposicaoLayout.h"
 #include "labels/EnvioGrf.h"
 #include "labels/LayoutZPL.h"
 #include "labels/ParametrosEtiqueta.h"
+#include "labels/SaidaImpressora.h"
+#include "shell/RotinasBanco.h"
+#include "common/ClausulasSql.h"
 #include "common/ConfiguracaoModulo.h"
 #include "production/pesagem/EtiquetasTela.h"
 #include "tools/comum/PtySimulado.h"
@@ -78,6 +83,8 @@ private slots:
         QVERIFY(QDir().mkpath(saida));
         qputenv("ClientName", "DESOSSA01");
         qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        // Generous on a loaded machine: these labels are meant to print.
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         banco = std::make_unique<BancoTeste>();
     }
     void cleanupTestCase() { banco.reset(); }
@@ -163,17 +170,113 @@ private slots:
         conferir(cups.capturado(CupsTeste::filaGenerica), "caixa-cups", 100, 80, 8, QStringLiteral("000100004218"));
     }
 
-    // The beef line's label that the weighing screen prints after a weighing:
-    // the field layout of the line, the order's latest weighing.
-    void linhaDaTela()
+private:
+    // The order's latest weighing for the line label.
+    double pesagemDaLinha()
     {
-        banco->admin("INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
+        banco->admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001;"
+                     "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao,"
                      " sequencial_produto, id_parametro_lote, data_movimento, tara_carretilha)"
                      " SELECT 990001, 42, 17.25, o.id_ordem_producao, o.sequencial_produto, o.id_parametro_lote,"
                      "        localtimestamp(0), 1.5"
                      "   FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao ="
                      "        (SELECT min(id_ordem_producao) FROM zenta_pcp.ordem_producao)");
-        const double ordem = contar("SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001");
+        return contar("SELECT id_ordem_producao FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001");
+    }
+    static QString caixaDaLinha(double ordem)
+    {
+        return QStringLiteral("%1").arg(qint64(ordem), 6, 10, QLatin1Char('0')) + "000042";
+    }
+    // The bytes the label generator sends for a field layout: its lines in the
+    // print file, joined, to the port.
+    QByteArray imprimirComoGerador(double layout, const TParametrosEtiquetaList& p, const QString& nome)
+    {
+        const QString sql = BuscaCampo("ZENTA_VEN.LAYOUT_EXP", "SQL", "ID_LAYOUT_EXP", db::Value(layout)).asString();
+        const TextoLayout texto = ComporTextoLayout(layout, sql, p, FormaCampo::Completa);
+        return imprimirPorta(
+            [&](const QString& porta) {
+                ArquivoEtiqueta arquivo(nome);
+                arquivo.Gravar(texto.linhas);
+                QVERIFY(SaidaImpressora::EnviarArquivoPorta(arquivo.caminho(), porta, [](const QString& m) { QFAIL(qPrintable(m)); }));
+            },
+            nome + "-gerador");
+    }
+
+private slots:
+    // What the weighing screen prints of a field layout is what the label
+    // generator prints of it: the demo's line label, whose box number is a
+    // computed text, and a layout of computed columns only; each rendered,
+    // its barcode read back.
+    void telaIgualAoGerador_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("the demo's line label") << 2;
+        QTest::newRow("computed columns") << 310;
+    }
+    void telaIgualAoGerador()
+    {
+        QFETCH(int, layout);
+        const double ordem = pesagemDaLinha();
+        banco->admin("DELETE FROM zenta_ven.layout_exp WHERE id_layout_exp = 310;"
+                     "INSERT INTO zenta_ven.layout_exp (id_layout_exp, descricao, novo_layout, sql, ativo) VALUES (310,"
+                     " 'Calculadas', 0, 'SELECT ''Lote '' || o.id_ordem_producao AS \"LOTE\","
+                     " lpad(o.id_ordem_producao::text, 6, ''0'') || to_char(42, ''FM000000'') AS \"CAIXA\","
+                     " ''^BY3^BCN,150,Y,N,N'' AS \"CODIGO\""
+                     " FROM zenta_pcp.ordem_producao o WHERE o.id_ordem_producao = :ID_ORDEM_PRODUCAO', 1);"
+                     "INSERT INTO zenta_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem) VALUES"
+                     " (310, 310, 1), (311, 310, 2), (312, 310, 3);"
+                     "INSERT INTO zenta_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo,"
+                     " conteudo) VALUES (310, 310, 1, 'C', '^XA^CI27^FO20,20^A0N,30,30^FD'), (311, 310, 2, 'V', 'LOTE'),"
+                     " (312, 310, 3, 'C', '^FS'), (313, 311, 1, 'C', '^FO40,100^BY3^BCN,150,Y,N,N^FD'),"
+                     " (314, 311, 2, 'V', 'CAIXA'), (315, 311, 3, 'C', '^FS'), (316, 312, 1, 'C', '^XZ')");
+        TParametrosEtiquetaList p;
+        p.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        p.Add("ID_PESAGEM_DESOSSA", 990001.0, db::ValueType::Float);
+        const QString nome = QStringLiteral("tela-%1").arg(layout);
+        const QByteArray tela = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(layout, p, porta); }, nome);
+        QByteArray semFimDeLinha = tela;
+        semFimDeLinha.replace("\r\n", "");
+        QCOMPARE(semFimDeLinha + "\r\n", imprimirComoGerador(layout, p, nome));
+        conferir(tela, nome, 100, 50, 8, caixaDaLinha(ordem));
+    }
+
+    // Master data that holds printer commands (a description that would end
+    // the field and paint the label black, a reset, the factory defaults)
+    // prints as text: the template's box label and the screen's line label
+    // keep their barcode, and the description reads as it is stored.
+    void dadosNaoViramComandos()
+    {
+        const QString descricao = QStringLiteral("PICANHA^FS^FO0,0^GB800,640,640^FS~JR^JUF_5E");
+        banco->admin("DROP TABLE IF EXISTS public.descricoes; CREATE TABLE public.descricoes AS"
+                     " SELECT sequencial_produto, descricao FROM zenta_ven.produto");
+        banco->admin(QStringLiteral("UPDATE zenta_ven.produto SET descricao = %1 WHERE sequencial_produto = 1")
+                         .arg(LiteralSql(descricao)));
+        const QString numeroCaixa = QStringLiteral("000100004220");
+        const TParametrosEtiquetaList p = parametrosCaixa(numeroCaixa);
+        const QByteArray caixa = imprimirPorta([&](const QString& porta) { ImprimirLayoutZPL(p, porta, {}, "1", 1); },
+                                               "caixa-comandos");
+        QVERIFY2(!caixa.contains("~JR") && !caixa.contains("^JUF") && !caixa.contains("^GB800"), caixa.constData());
+        conferir(caixa, "caixa-comandos", 100, 80, 8, numeroCaixa);
+
+        const double ordem = pesagemDaLinha();
+        banco->admin(QStringLiteral("UPDATE zenta_ven.produto SET descricao = %1 WHERE sequencial_produto ="
+                                    " (SELECT sequencial_produto FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = 990001)")
+                         .arg(LiteralSql(descricao)));
+        TParametrosEtiquetaList l;
+        l.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
+        l.Add("ID_PESAGEM_DESOSSA", 990001.0, db::ValueType::Float);
+        const QByteArray linha = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(2, l, porta); }, "linha-comandos");
+        QVERIFY2(!linha.contains("~JR") && !linha.contains("^JUF") && !linha.contains("^GB800"), linha.constData());
+        conferir(linha, "linha-comandos", 100, 50, 8, caixaDaLinha(ordem));
+        banco->admin("UPDATE zenta_ven.produto p SET descricao = d.descricao FROM public.descricoes d"
+                     " WHERE d.sequencial_produto = p.sequencial_produto");
+    }
+
+    // The beef line's label that the weighing screen prints after a weighing:
+    // the field layout of the line, the order's latest weighing.
+    void linhaDaTela()
+    {
+        const double ordem = pesagemDaLinha();
         QCOMPARE(contar("SELECT id_layout_etq_entrada_desossa FROM zenta_pcp.linha_producao WHERE id_linha_producao = 1"), 2);
         TParametrosEtiquetaList p;
         p.Add("ID_ORDEM_PRODUCAO", ordem, db::ValueType::Float);
@@ -181,7 +284,7 @@ private slots:
         const QByteArray zpl = imprimirPorta([&](const QString& porta) { ImprimirLinhasLayout(2, p, porta); }, "linha");
         QVERIFY2(zpl.contains("Peso l\xedquido 17,250 kg   Tara 1,500 kg^FS\r\n") && zpl.endsWith("^XZ\r\n"),
                  zpl.constData());
-        conferir(zpl, "linha", 100, 50, 8, QStringLiteral("%1").arg(qint64(ordem), 6, 10, QLatin1Char('0')) + "000042");
+        conferir(zpl, "linha", 100, 50, 8, caixaDaLinha(ordem));
     }
 };
 

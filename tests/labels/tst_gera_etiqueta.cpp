@@ -6,6 +6,7 @@
 #include "CupsTeste.h"
 #include "InteracaoTeste.h"
 #include "LayoutsTeste.h"
+#include "common/ConfiguracaoModulo.h"
 #include "common/Erro.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <mutex>
 #include <thread>
 
 using etiquetaProducao::TEtiqueta;
@@ -28,6 +30,7 @@ enum Layout {
     kSemLinhas = 302,   // its data query returns no row
     kInativo = 303,
     kModelo = 304,      // a template: "^XA^FDZPL <box>^XZ"
+    kVazio = 305,       // every line empty
     kInexistente = 399,
 };
 
@@ -103,6 +106,8 @@ private slots:
     {
         qputenv("ClientName", "DESOSSA01");
         qputenv("DESOSSA_CONFIG", pasta.filePath("desossa.ini").toLocal8Bit());
+        // Generous on a loaded machine: these labels are meant to print.
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         porta = pasta.filePath("porta");
         banco = std::make_unique<BancoTeste>();
         layouts = std::make_unique<LayoutsTeste>(*banco);
@@ -113,6 +118,7 @@ private slots:
         layouts->campos(kInativo, kDadosCaixa, {{1, 0, {{"V", "CAIXA"}}}});
         banco->admin(QStringLiteral("UPDATE zenta_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = %1").arg(kInativo));
         layouts->modelo(kModelo, kDadosCaixa, QStringLiteral("^XA^FDZPL <<CAIXA>>^XZ\r\n"));
+        layouts->campos(kVazio, "SELECT ''::varchar AS \"NADA\" FROM dual", {{1, 0, {{"V", "NADA"}}}, {2, 0, {{"C", " "}}}});
         db::Query q;
         q.setSql("SELECT id_lote_entrada, numero_caixa FROM zenta_pcp.lote_entrada"
                  " WHERE COALESCE(expedido, 0) = 0 AND id_item_pedido_lote IS NULL AND numero_caixa IS NOT NULL"
@@ -289,6 +295,107 @@ private slots:
         QCOMPARE(marcaSegundaVia(), 0);
         QCOMPARE(registrosSegundaVia(), antes + 1);
         QCOMPARE(interacao->registros.size(), 1);
+    }
+
+    // A label with nothing in it is not a printed label: a template for a
+    // resolution the layout has no text for, a field layout whose lines are
+    // all empty. Each fails with its message, and a second copy takes its
+    // mark back.
+    void etiquetaVaziaNaoEhImpressa_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("resolucao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("modelo sem resolucao")
+            << int(kModelo) << "9"
+            << "A resolução da impressora do terminal (9) não é 1 (203 dpi), 2 (300 dpi) nem 3 (600 dpi): o Layout"
+               " Etiqueta (304) não foi impresso. Por favor verifique.";
+        QTest::newRow("campos vazios") << int(kVazio) << "1" << "Etiqueta vazia: nada foi enviado para a impressora !";
+    }
+    void etiquetaVaziaNaoEhImpressa()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, resolucao);
+        QFETCH(QString, mensagem);
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.parametro_balanca SET resolucao_impressora_zebra = '%1'"
+                                    " WHERE estacao = 'DESOSSA01'").arg(resolucao));
+        TEtiqueta e = segundaVia(porta);
+        e.idLayoutImpressao = layout;
+        gerar(e);
+        banco->admin("UPDATE zenta_pcp.parametro_balanca SET resolucao_impressora_zebra = '1' WHERE estacao = 'DESOSSA01'");
+        QVERIFY(conteudoPorta(porta).isEmpty());
+        QCOMPARE(interacao->textos(), QStringList{mensagem});
+        QCOMPARE(marcaSegundaVia(), 0);
+    }
+
+    // A box label carries its box's number: when the box number rule fails
+    // (a factory code that is no number), the request is refused with its
+    // message and nothing reaches the printer; a second copy of a box
+    // without a number is refused too, never printed with a new one.
+    void semNumeroDeCaixaNaoImprime_data()
+    {
+        QTest::addColumn<bool>("segunda");
+        QTest::newRow("nova caixa") << false;
+        QTest::newRow("segunda via sem numero") << true;
+    }
+    void semNumeroDeCaixaNaoImprime()
+    {
+        QFETCH(bool, segunda);
+        banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = 'X1' WHERE id_linha_producao = 1;"
+                     "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1");
+        const qint64 antes = registrosSegundaVia();
+        TEtiqueta e = segunda ? segundaVia(porta) : pedido(kCaixa, QString(), 2);
+        e.numeroCaixa.clear();
+        gerar(e);
+        banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = '01' WHERE id_linha_producao = 1");
+        QVERIFY(conteudoPorta(porta).isEmpty());
+        QCOMPARE(interacao->textos(),
+                 QStringList{"Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os"
+                             " parâmetros de número de etiqueta da empresa e o código de fábrica da linha!"});
+        QCOMPARE(registrosSegundaVia(), antes);
+    }
+
+    // A copy that fails leaves the mark of an earlier copy that printed: the
+    // box did get its second copy.
+    void segundaViaFalhaMantemACopiaAnterior()
+    {
+        const qint64 antes = registrosSegundaVia();
+        gerar(segundaVia(porta));
+        QCOMPARE(marcaSegundaVia(), 1);
+        gerar(segundaVia(QStringLiteral("/nao/existe/porta")));
+        QCOMPARE(interacao->registros.size(), 1);
+        QCOMPARE(marcaSegundaVia(), 1);
+        QCOMPARE(registrosSegundaVia(), antes + 2);
+    }
+
+    // The printer gets its pause after every label that went out, the last
+    // one included, so that the next request's label waits for it; a label
+    // that failed makes no pause.
+    void pausaAposCadaEtiqueta_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("quantidade");
+        QTest::addColumn<QList<int>>("pausas");
+        QTest::newRow("uma") << int(kCaixa) << 1 << QList<int>{800};
+        QTest::newRow("tres") << int(kCaixa) << 3 << QList<int>{800, 800, 800};
+        QTest::newRow("falha") << int(kSemLinhas) << 2 << QList<int>{};
+    }
+    void pausaAposCadaEtiqueta()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, quantidade);
+        QFETCH(QList<int>, pausas);
+        std::mutex m;
+        QList<int> feitas;
+        auto& pausa = TGeraEtiquetaTesteira::pausaEntreEtiquetas();
+        const auto normal = pausa;
+        pausa = [&](int ms) {
+            std::lock_guard l(m);
+            feitas << ms;
+        };
+        gerar(pedido(layout, "ISENTO", quantidade));
+        pausa = normal;
+        QCOMPARE(feitas, pausas);
     }
 
     // The worker's statements wait for the operator's open weighing: it is

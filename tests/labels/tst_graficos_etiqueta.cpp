@@ -100,7 +100,9 @@ private slots:
     void init()
     {
         QFile::remove(ArquivosPorta::portas().caminho());
+        // The printer behind LPT1: a device the module writes to, never creates.
         QFile::remove(portaArquivo());
+        QVERIFY(QFile(portaArquivo()).open(QIODevice::WriteOnly));
         banco->admin(QStringLiteral("DELETE FROM zenta_pcp.arquivos_grf_impressao"));
     }
 
@@ -111,8 +113,9 @@ private slots:
         QCOMPARE(QFileInfo(ArquivosPorta::portaImpressora().caminho()).fileName(), QString("PORTIMPRESSORA.INI"));
     }
 
-    // One key changes in place: the other lines, the first line that is not
-    // a section among them, stay; sections and keys ignore case.
+    // One key changes in place: every other line (the first line that is not
+    // a section among them) stays byte for byte, in its own code page and with
+    // its own line end; sections and keys ignore case.
     void arquivoIniGravaNoLugar_data()
     {
         QTest::addColumn<QByteArray>("antes");
@@ -120,7 +123,12 @@ private slots:
         QTest::newRow("vazio") << QByteArray() << QByteArray("[S]\r\nK=v\r\n");
         QTest::newRow("só a porta") << QByteArray("[PORTA] LPT1") << QByteArray("[PORTA] LPT1\r\n[S]\r\nK=v\r\n");
         QTest::newRow("chave existente") << QByteArray("[s]\nk=velho\n[T]\nK=1\n")
-                                         << QByteArray("[s]\r\nK=v\r\n[T]\r\nK=1\r\n");
+                                         << QByteArray("[s]\nK=v\n[T]\nK=1\n");
+        QTest::newRow("windows-1252 intocado") << QByteArray("[S]\r\nNome=Expedi\xe7\xe3o\r\nK=1\r\n")
+                                               << QByteArray("[S]\r\nNome=Expedi\xe7\xe3o\r\nK=v\r\n");
+        QTest::newRow("utf-8 intocado") << QByteArray("[T]\r\nNome=Expedi\xc3\xa7\xc3\xa3o\r\n")
+                                        << QByteArray("[T]\r\nNome=Expedi\xc3\xa7\xc3\xa3o\r\n[S]\r\nK=v\r\n");
+        QTest::newRow("sem fim de linha") << QByteArray("[S]\r\nA=1") << QByteArray("[S]\r\nA=1\r\nK=v\r\n");
         QTest::newRow("chave nova na seção") << QByteArray("[S]\r\nA=1\r\n\r\n[T]\r\nX=1\r\n")
                                              << QByteArray("[S]\r\nA=1\r\nK=v\r\n\r\n[T]\r\nX=1\r\n");
     }
@@ -149,6 +157,9 @@ private slots:
         QTest::newRow("com a escolha da impressora")
             << QByteArray("[PORTA] COM1\r\n[F_PesagemQuarteioImpressora]\r\nPORT=COM3\r\n")
             << QByteArray("[PORTA] LPT2\r\n[F_PesagemQuarteioImpressora]\r\nPORT=COM3\r\n");
+        QTest::newRow("porta sem espaco, resto em windows-1252")
+            << QByteArray("[PORTA]COM1\n[Filial]\nNome=Expedi\xe7\xe3o\n")
+            << QByteArray("[PORTA] LPT2\n[Filial]\nNome=Expedi\xe7\xe3o\n");
     }
     void janelaDePorta()
     {

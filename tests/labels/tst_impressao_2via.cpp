@@ -90,6 +90,9 @@ private slots:
         QTest::addColumn<QString>("alteracao");
         QTest::newRow("expedida") << "expedido = 1";
         QTest::newRow("em lote de pedido") << "id_item_pedido_lote = 1";
+        QTest::newRow("cancelada") << "cancelado = 1";
+        QTest::newRow("consumida por uma pesagem")
+            << "cancelado = 1, data_cancelamento = localtimestamp(0), usuario_cancelamento = 'OPERADOR'";
     }
     void caixaRecusada()
     {
@@ -101,8 +104,35 @@ private slots:
         QCOMPARE(j->result(), int(QDialog::Rejected));
         QCOMPARE(interacao->textos(), QStringList{kInexistente});
         QVERIFY(interacao->registros[0].botaoOk && !interacao->registros[0].botaoSim && !interacao->registros[0].botaoNao);
-        banco->admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET expedido = 0, id_item_pedido_lote = NULL"
+        banco->admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET expedido = 0, id_item_pedido_lote = NULL,"
+                                    " cancelado = 0, data_cancelamento = NULL, usuario_cancelamento = NULL"
                                     " WHERE id_lote_entrada = %1").arg(id));
+    }
+
+    // The product's code in five digits at least, never cut.
+    void codigoDoProduto_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("curto") << "42" << "00042 - ";
+        QTest::newRow("cinco") << "12345" << "12345 - ";
+        QTest::newRow("seis") << "123456" << "123456 - ";
+    }
+    void codigoDoProduto()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, mostrado);
+        const qint64 produto = contar(QStringLiteral("SELECT sequencial_produto FROM zenta_pcp.lote_entrada"
+                                                     " WHERE id_lote_entrada = %1").arg(idCaixa));
+        const QString antes = QString::number(contar(QStringLiteral("SELECT codigo_produto::numeric FROM zenta_ven.produto"
+                                                                    " WHERE sequencial_produto = %1").arg(produto)));
+        banco->admin(QStringLiteral("UPDATE zenta_ven.produto SET codigo_produto = '%1' WHERE sequencial_produto = %2")
+                         .arg(codigo).arg(produto));
+        auto j = janela(idCaixa);
+        const QString texto = j->findChild<QLabel*>(QStringLiteral("txtProduto"))->text();
+        banco->admin(QStringLiteral("UPDATE zenta_ven.produto SET codigo_produto = '%1' WHERE sequencial_produto = %2")
+                         .arg(antes).arg(produto));
+        QVERIFY2(texto.startsWith(mostrado), qPrintable(texto));
     }
     void caixaDesconhecida()
     {

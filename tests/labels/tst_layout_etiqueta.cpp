@@ -69,7 +69,10 @@ private slots:
                      "CREATE FUNCTION public.conta_utilizacao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS"
                      " $$ BEGIN INSERT INTO public.utilizacao_teste VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
                      "CREATE TRIGGER conta_utilizacao AFTER UPDATE OF data_utilizacao ON zenta_ven.layout_exp"
-                     " FOR EACH ROW EXECUTE FUNCTION public.conta_utilizacao()");
+                     " FOR EACH ROW EXECUTE FUNCTION public.conta_utilizacao();"
+                     // A stored long text: a memo (Oracle's CLOB).
+                     "CREATE TABLE public.memo_teste (texto text); INSERT INTO public.memo_teste VALUES ('memo');"
+                     "GRANT SELECT ON public.memo_teste TO zenta_user");
     }
     void cleanupTestCase()
     {
@@ -85,12 +88,13 @@ private slots:
     }
 
     // The terminal's resolution (or the override) picks the template; a
-    // resolution that is none of '1', '2', '3' sends nothing and succeeds.
+    // resolution that is none of '1', '2', '3' has no template: an empty label
+    // is no label, so it is refused with its message and nothing is sent.
     void modeloDaResolucao_data()
     {
         QTest::addColumn<QString>("terminal");   // "-": the terminal has no row
         QTest::addColumn<QString>("sobrepor");
-        QTest::addColumn<QByteArray>("enviado");
+        QTest::addColumn<QByteArray>("enviado");  // empty: refused
         QTest::newRow("203 dpi") << "1" << "" << QByteArray("A1\r\n");
         QTest::newRow("300 dpi") << "2" << "" << QByteArray("B1\r\n");
         QTest::newRow("600 dpi") << "3" << "" << QByteArray("C1\r\n");
@@ -110,31 +114,76 @@ private slots:
             qputenv("ClientName", "OUTRO-TERMINAL");
         else
             resolucaoTerminal(terminal);
-        QVERIFY(ImprimirLayoutZPL({}, porta, {}, sobrepor, 100));
-        QCOMPARE(conteudoPorta(porta), enviado);
+        if (!enviado.isEmpty()) {
+            QVERIFY(ImprimirLayoutZPL({}, porta, {}, sobrepor, 100));
+            QCOMPARE(conteudoPorta(porta), enviado);
+            return;
+        }
+        const QString resolucao = sobrepor.isEmpty() ? terminal : sobrepor;
+        try {
+            ImprimirLayoutZPL({}, porta, {}, sobrepor, 100);
+            QFAIL("an unknown resolution printed");
+        } catch (const Erro& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("A resolução da impressora do terminal (%1) não é 1 (203 dpi), 2 (300 dpi)"
+                                                  " nem 3 (600 dpi): o Layout Etiqueta (100) não foi impresso. Por favor"
+                                                  " verifique.").arg(resolucao));
+        }
+        QVERIFY(!QFile::exists(porta));
+        QCOMPARE(utilizacoes(), 0);
     }
 
-    // A placeholder is filled only when written in the column's own case;
-    // once found, every occurrence is replaced whatever its case.
+    // Placeholders name the columns whatever their case, and each is filled
+    // once from the row: a value is printed as it is, never read again for
+    // placeholders, dates in the module's format, and on a ZPL label the
+    // row's data never becomes a printer command (^FH hex escapes).
     void marcadores_data()
     {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("texto");
         QTest::newRow("na caixa da coluna") << "^FD<<PRODUTO>>^FS" << "^FDPICANHA^FS";
-        QTest::newRow("em outra caixa fica") << "^FD<<produto>>^FS" << "^FD<<produto>>^FS";
-        QTest::newRow("achada, troca todas") << "<<PRODUTO>>/<<Produto>>" << "PICANHA/PICANHA";
+        QTest::newRow("em outra caixa") << "^FD<<produto>>^FS" << "^FDPICANHA^FS";
+        QTest::newRow("consulta em maiusculas sem aspas") << "^FD<<CORTE>>^FS" << "^FDALCATRA^FS";
+        QTest::newRow("todas as ocorrencias") << "<<PRODUTO>>/<<Produto>>" << "PICANHA/PICANHA";
         QTest::newRow("nulo fica vazio") << "[<<NADA>>]" << "[]";
+        QTest::newRow("sem coluna fica") << "[<<OUTRA>>|<<UNICODE OUTRA>>]" << "[<<OUTRA>>|<<UNICODE OUTRA>>]";
         QTest::newRow("unicode") << "[<<UNICODE HEX>>]" << "[Oç]";
-        QTest::newRow("unicode em outra caixa fica") << "[<<unicode HEX>>]" << "[<<unicode HEX>>]";
+        QTest::newRow("unicode em outra caixa") << "[<<unicode HEX>>]" << "[Oç]";
+        QTest::newRow("valor com marcador fica como esta") << "[<<LACO>>]" << "[<<PRODUTO>><<LACO>>]";
+        QTest::newRow("marcador dentro de marcador") << "<<<<NADA>>>>" << "<<>>";
+        QTest::newRow("data sem hora") << "<<DIA>>" << "07/03/2026";
+        QTest::newRow("data com hora") << "<<MOMENTO>>" << "07/03/2026 08:05:09";
+        QTest::newRow("zpl: comandos nos dados") << "^XA^FO10,10^FD<<COMANDOS>>^FS^XZ"
+                                                 << "^XA^FO10,10^FH_^FDA_5EJUF_7EJR_7E_5FB^FS^XZ";
+        QTest::newRow("zpl: indicador que o texto usa") << "^XA^FDLote_<<COMANDOS>>^FS^XZ"
+                                                        << "^XA^FH\\^FDLote_A\\5EJUF\\7EJR\\7E_B^FS^XZ";
+        QTest::newRow("zpl: ^FH da planta") << "^XA^FH#^FD#41<<COMANDOS>>^FS^XZ"
+                                            << "^XA^FH#^FD#41A#5EJUF#7EJR#7E_B^FS^XZ";
+        QTest::newRow("zpl: dado fora de campo") << "^XA^FO<<COMANDOS>>^FS^XZ" << "^XA^FOAJUFJR_B^FS^XZ";
+        QTest::newRow("zpl: dado sem comandos fica igual") << "^XA^FD<<PRODUTO>>_<<MOMENTO>>^FS^XZ"
+                                                           << "^XA^FDPICANHA_07/03/2026 08:05:09^FS^XZ";
     }
     void marcadores()
     {
         QFETCH(QString, modelo);
         QFETCH(QString, texto);
         layouts->modelo(101, "SELECT 'PICANHA'::varchar AS \"PRODUTO\", NULL::varchar AS \"NADA\","
-                             " '4F00E700'::varchar AS \"HEX\"", modelo);
+                             " '4F00E700'::varchar AS \"HEX\", '<<PRODUTO>><<LACO>>'::varchar AS \"LACO\","
+                             " timestamp '2026-03-07' AS \"DIA\", timestamp '2026-03-07 08:05:09' AS \"MOMENTO\","
+                             " 'A^JUF~JR~_B'::varchar AS \"COMANDOS\", 'ALCATRA'::varchar AS CORTE", modelo);
         QVERIFY(ImprimirLayoutZPL({}, porta, {}, {}, 101));
         QCOMPARE(QString::fromUtf8(conteudoPorta(porta)), texto + "\r\n");
+    }
+
+    // A value that holds its own placeholders, again and again, is printed as
+    // it is: the label is as long as the template and the values.
+    void marcadoresNaoSeMultiplicam()
+    {
+        const QString dez = QStringLiteral("<<A>><<B>><<C>><<D>><<E>>").repeated(2);
+        layouts->modelo(105, QStringLiteral("SELECT %1::varchar AS \"A\", %1::varchar AS \"B\", %1::varchar AS \"C\","
+                                            " %1::varchar AS \"D\", %1::varchar AS \"E\"").arg(LiteralSql(dez)),
+                        dez.repeated(4));
+        QVERIFY(ImprimirLayoutZPL({}, porta, {}, {}, 105));
+        QCOMPARE(QString::fromUtf8(conteudoPorta(porta)), dez.repeated(40) + "\r\n");
     }
 
     // One label and one usage record per row of the data query.
@@ -261,11 +310,26 @@ private slots:
         QFETCH(FormaCampo, forma);
         QFETCH(bool, unicode);
         QFETCH(QStringList, saida);
-        const QString sql = "SELECT 'memo'::text AS \"M\", '4F00E700'::varchar AS \"S\" FROM generate_series(1, 2)";
+        const QString sql = "SELECT m.texto AS \"M\", '4F00E700'::varchar AS \"S\" FROM public.memo_teste m,"
+                            " generate_series(1, 2)";
         layouts->campos(202, sql, {{1, 0, {{"V", "M"}, {"C", "|"}, {"U", "S"}, {"C", "|"}, {"V", "S"}}}});
         const TextoLayout texto = ComporTextoLayout(202, sql, {}, forma);
         QCOMPARE(texto.unicode, unicode);
         QCOMPARE(unicode ? QStringList{texto.texto} : texto.linhas, saida);
+    }
+
+    // A computed text (a concatenation, to_char, lpad, a literal) is typed
+    // text like a memo but is none: the short form prints it as the full form
+    // does; only a stored text column is a memo, which the short form skips.
+    void textosCalculadosNaoSaoMemo()
+    {
+        const QString sql = "SELECT 'L' || 42 AS \"LOTE\", to_char(7, 'FM000') AS \"SETE\", lpad('5', 3, '0') AS \"CINCO\","
+                            " 'literal' AS \"LITERAL\", upper(m.texto) AS \"MAIUSCULO\", m.texto AS \"M\""
+                            " FROM public.memo_teste m";
+        layouts->campos(203, sql, {{1, 0, {{"V", "LOTE"}, {"C", "|"}, {"V", "SETE"}, {"C", "|"}, {"V", "CINCO"}}},
+                                   {2, 0, {{"V", "LITERAL"}, {"C", "|"}, {"V", "MAIUSCULO"}, {"C", "|"}, {"V", "M"}}}});
+        QCOMPARE(linhas(203, sql, FormaCampo::Completa), (QStringList{"L42|007|005", "literal|MEMO|memo"}));
+        QCOMPARE(linhas(203, sql, FormaCampo::Curta), (QStringList{"L42|007|005", "literal|MEMO|"}));
     }
 
     // One field between two constants, in every pattern of the builder.
@@ -349,7 +413,7 @@ private slots:
         QCOMPARE(q.fieldNames(), (QStringList{"X1", "X1", "x1", "X2", "X2_Z"}));
         QCOMPARE(q.fieldByName("X1").asString(), QString("a"));
         QCOMPARE(NomesColunasUnicos(q.fieldNames()), (QStringList{"X1", "X1_1", "x1_2", "X2", "X2_Z"}));
-        QCOMPARE(LinhasDoResultado(q), (QStringList{"abc", "de"}));
+        QCOMPARE(LinhasDoResultado(q, {}), (QStringList{"abc", "de"}));
     }
 
     void listaDeParametros()

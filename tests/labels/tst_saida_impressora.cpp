@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -61,12 +62,19 @@ private:
         gravarArquivo(nome, conteudo);
         return nome;
     }
-    // Sends through the sender named ("texto" or "arquivo"); true when it went out.
+    // Sends through the sender named ("texto", "arquivo", or "linhas": the
+    // screen's direct line writing, the content as one line); true when it went out.
     bool enviar(const QString& remetente, const QByteArray& conteudo, const QString& porta)
     {
         if (remetente == QLatin1String("arquivo"))
             return SaidaImpressora::EnviarArquivoPorta(arquivoImpressao(conteudo), porta, mensageiro());
         try {
+            if (remetente == QLatin1String("linhas")) {
+                SaidaLinhas saida(porta);
+                saida.EscreverLinha(QString::fromUtf8(conteudo));
+                saida.Fechar();
+                return true;
+            }
             SaidaImpressora::EnviarTextoPorta(QString::fromUtf8(conteudo), porta);
             return true;
         } catch (const Erro& e) {
@@ -86,7 +94,7 @@ private slots:
         cups = std::make_unique<CupsTeste>();
         QVERIFY2(cups->iniciado(), "the private CUPS server did not start");
         // Generous on a loaded machine; the printer that is gone fails on its own.
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaSpooler"), 30000);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
         ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), caminho(QStringLiteral("lpt1.prn")));
     }
     void cleanupTestCase() { cups.reset(); }
@@ -99,6 +107,8 @@ private slots:
         for (const QString& f : QDir(pasta.path()).entryList({QStringLiteral("*.prn"), QStringLiteral("tsprn"), QStringLiteral("PRN"),
                                                              QStringLiteral("GENERIC")}))
             QFile::remove(caminho(f));
+        // The printer behind LPT1: a device the module writes to, never creates.
+        QVERIFY(QFile(caminho(QStringLiteral("lpt1.prn"))).open(QIODevice::WriteOnly));
     }
 
     void textoEmBrancoNaoEnvia_data()
@@ -115,7 +125,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, porta);
         SaidaImpressora::EnviarTextoPorta(texto, porta);
-        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt1.prn"))));
+        QVERIFY(lerArquivo(caminho(QStringLiteral("lpt1.prn"))).isEmpty());
         QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
         QVERIFY(cups->capturado(CupsTeste::filaGenerica).isEmpty());
     }
@@ -138,8 +148,7 @@ private slots:
         QTest::newRow("text TSPRN: default printer") << "texto" << zpl << "TSPRN" << etiqueta << zpl + "\r\n";
         QTest::newRow("file TSPRN") << "arquivo" << linhas << "TSPRN" << etiqueta << zpl + "\r\n";
         QTest::newRow("file PRN: current printer") << "arquivo" << linhas << "PRN" << etiqueta << zpl + "\r\n";
-        QTest::newRow("text PRN: a device name") << "texto" << zpl << "PRN" << "PRN" << zpl + "\r\n";
-        QTest::newRow("text tsprn lower case: a device name") << "texto" << zpl << "tsprn" << "tsprn" << zpl + "\r\n";
+        QTest::newRow("text PRN: a device name, LPT1's") << "texto" << zpl << "PRN" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("file lines joined, device") << "arquivo" << linhas << "LPT1" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("text LPT1 through the port map") << "texto" << zpl << "LPT1" << "lpt1.prn" << zpl + "\r\n";
         QTest::newRow("text c-cedilla: UTF-8") << "texto" << QByteArray("\xc3\xa7") << "LPT1" << "lpt1.prn"
@@ -192,7 +201,7 @@ private slots:
         QVERIFY(!SaidaImpressora::EnviarArquivoPorta(caminho(QStringLiteral("nao_existe")), QStringLiteral("LPT1"),
                                                      mensageiro()));
         QVERIFY(mensagens.isEmpty());
-        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt1.prn"))));
+        QVERIFY(lerArquivo(caminho(QStringLiteral("lpt1.prn"))).isEmpty());
     }
 
     void arquivoPelaMensagemPadrao()
@@ -274,7 +283,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(dispositivo).constData(), 0600), 0);
         }
         ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM4"), dispositivo);
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 300);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 300);
         QByteArray conteudo = "^XA^FDabc^FS^XZ";
         if (caso == QLatin1String("pty removido"))
             pty.desligar();
@@ -282,7 +291,50 @@ private slots:
             conteudo = QByteArray(1 << 20, 'x');
         QVERIFY(!enviar(remetente, conteudo, porta));
         QCOMPARE(mensagens, QStringList {mensagem});
-        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaPorta"), 5000);
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
+    }
+
+    // A printer that stops taking bytes holds a label at most the label's
+    // wait (2 s unless set): the pseudo-terminal's buffer is full and the
+    // printer takes it again only 3.5 s later, by when the print has failed
+    // with its message and the label never comes out.
+    void impressoraParadaFalhaNoPrazo_data()
+    {
+        QTest::addColumn<QString>("remetente");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("text") << "texto" << kAbrirConexao.arg("COM5");
+        QTest::newRow("print file") << "arquivo" << kEnviar;
+        QTest::newRow("screen lines") << "linhas" << kEnviar;
+    }
+    void impressoraParadaFalhaNoPrazo()
+    {
+        QFETCH(QString, remetente);
+        QFETCH(QString, mensagem);
+        PtySimulado pty;
+        QString erro;
+        QVERIFY2(pty.criar(caminho(QStringLiteral("com5")), &erro), qPrintable(erro));
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/COM5"), caminho(QStringLiteral("com5")));
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), QString());
+        // The printer's buffer, full.
+        const int escravo = ::open(QFile::encodeName(pty.caminhoEscravo()).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(escravo >= 0);
+        qint64 cheio = 0;
+        for (ssize_t n; (n = ::write(escravo, QByteArray(512, '.').constData(), 512)) > 0;)
+            cheio += n;
+        ::close(escravo);
+        QVERIFY(cheio > 0);
+        QByteArray recebido;
+        std::thread volta([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            for (int i = 0; i < 40; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+                recebido += pty.ler();
+        });
+        const bool impresso = enviar(remetente, "^XA^FDparada^FS^XZ", QStringLiteral("COM5"));
+        volta.join();
+        ConfiguracaoModulo::gravar(QStringLiteral("impressao/esperaEtiqueta"), 30000);
+        QVERIFY(!impresso);
+        QCOMPARE(mensagens, QStringList {mensagem});
+        QVERIFY(!recebido.contains("parada"));
     }
 
     // A label the spooler did not print is not a printed label. The spooler
@@ -336,7 +388,8 @@ private slots:
         QTest::addColumn<QString>("porta");
         QTest::addColumn<QString>("destino");
         QTest::newRow("device") << "LPT1" << "lpt1.prn";
-        QTest::newRow("GENERIC is a device name here") << "GENERIC" << "GENERIC";
+        QTest::newRow("GENERIC: the spooler, as everywhere") << "generic" << CupsTeste::filaGenerica;
+        QTest::newRow("PRN: LPT1's device") << "PRN" << "lpt1.prn";
         QTest::newRow("TSPRN: the current printer") << "TSPRN" << CupsTeste::filaEtiqueta;
     }
     void linhasDiretas()
@@ -349,12 +402,51 @@ private slots:
         saida.EscreverLinha(QStringLiteral("^XZ"));
         saida.Fechar();
         const QByteArray esperado = "^XA\r\n^FD\xe7^FS\r\n^XZ\r\n";
-        if (destino == CupsTeste::filaEtiqueta) {
+        if (destino == CupsTeste::filaEtiqueta || destino == CupsTeste::filaGenerica) {
             QTRY_COMPARE(cups->capturado(destino), esperado);
         } else {
             QCOMPARE(lerArquivo(caminho(destino)), esperado);
             QFile::remove(caminho(destino));
         }
+    }
+
+    // A port name that is not a path is a device name: the port map (or the
+    // COMn / LPTn / PRN defaults) gives its device, and a device that is not
+    // there, or a name the map does not know, fails with the sender's message.
+    // The module never makes a file of a device name, in the working folder or
+    // where the map points; a path given as the port is a file it may create.
+    void nomeDeDispositivoNuncaViraArquivo_data()
+    {
+        QTest::addColumn<QString>("remetente");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("mensagem");  // empty: printed, to the file the port names
+        const QString ausente = caminho(QStringLiteral("lpt7.prn"));
+        for (const QString& r : {QStringLiteral("texto"), QStringLiteral("arquivo"), QStringLiteral("linhas")}) {
+            const QString& modelo = r == u"arquivo" ? kAbrirPorta : kAbrirConexao;
+            QTest::addRow("%s: tsprn in lower case", qPrintable(r)) << r << "tsprn" << modelo.arg("tsprn");
+            QTest::addRow("%s: a name the map does not know", qPrintable(r)) << r << "ZEBRA" << modelo.arg("ZEBRA");
+            QTest::addRow("%s: mapped to a missing device", qPrintable(r)) << r << "LPT7" << modelo.arg("LPT7");
+            QTest::addRow("%s: a path", qPrintable(r)) << r << caminho("nova.prn") << QString();
+        }
+        ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT7"), ausente);
+    }
+    void nomeDeDispositivoNuncaViraArquivo()
+    {
+        QFETCH(QString, remetente);
+        QFETCH(QString, porta);
+        QFETCH(QString, mensagem);
+        QFile::remove(caminho("nova.prn"));
+        const bool impresso = enviar(remetente, "^XA^FDabc^FS^XZ", porta);
+        if (mensagem.isEmpty()) {
+            QVERIFY2(impresso, qPrintable(mensagens.join(u'|')));
+            QCOMPARE(lerArquivo(porta), QByteArray("^XA^FDabc^FS^XZ\r\n"));
+            return;
+        }
+        QVERIFY(!impresso);
+        QCOMPARE(mensagens, QStringList {mensagem});
+        QVERIFY(!QFile::exists(caminho(porta)));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("lpt7.prn"))));
+        QVERIFY(cups->capturado(CupsTeste::filaEtiqueta).isEmpty());
     }
 
     void linhasDiretasFalhas()

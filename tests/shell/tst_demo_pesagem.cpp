@@ -5,8 +5,8 @@
 // on the list's first order (the picanha, 1001), its product typed into the
 // product field, and F1 to open the weighing. With nothing set
 // by hand the stable weight is offered and confirmed by itself: the weighing
-// is committed, and the line's label reaches the screen's printer port
-// (LPT1, a file here), where it is rendered to PNG under the build folder
+// is committed, and the line's label reaches the screen's first printer port
+// (PRN, a device name the demo's port map points at a file), where it is rendered to PNG under the build folder
 // (etiquetas/demo-pesagem.png, beside the screen's picture at the end,
 // demo-pesagem-tela.png) and its barcode read back.
 #include "BancoTeste.h"
@@ -33,19 +33,17 @@ private slots:
         const QString semRenderer = etiqueta_renderizada::rendererIndisponivel();
         if (!semRenderer.isEmpty())
             QFAIL(qPrintable(semRenderer));
-        // The demo's devices and printer port, as scripts/demo.sh maps them.
-        const QString lpt1 = pasta.filePath("lpt1.prn");
+        // The demo's devices and printer ports, as scripts/demo.sh maps them;
+        // the screen prints to its chooser's first port, PRN, a device name.
+        const QString prn = pasta.filePath("prn.prn");
         QFile ini(pasta.filePath("desossa.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Portas]\nCOM1=%1\nCOM2=%2\nLPT1=%3\n")
-                      .arg(pasta.filePath("com1"), pasta.filePath("com2"), lpt1)
+        ini.write(QStringLiteral("[Portas]\nCOM1=%1\nCOM2=%2\nLPT1=%3\nPRN=%4\n")
+                      .arg(pasta.filePath("com1"), pasta.filePath("com2"), pasta.filePath("lpt1.prn"), prn)
                       .toUtf8());
         ini.close();
-        // The port the person chose on the screen's printer chooser.
-        QFile porta(pasta.filePath("PORTIMPRESSORA.INI"));
-        QVERIFY(porta.open(QIODevice::WriteOnly));
-        porta.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=LPT1\r\n");
-        porta.close();
+        // The printer behind PRN, as the demo's: a file there before the module writes to it.
+        QVERIFY(QFile(prn).open(QIODevice::WriteOnly));
 
         Simulador balanca(QStringLiteral("simulador-balanca"),
                           {"--pty", pasta.filePath("com1"), "--roteiro", DESOSSA_SOURCE_DIR "/tools/roteiros/demo-balanca.txt",
@@ -61,6 +59,7 @@ private slots:
         const qint64 antes = pesagens();
         QProcess host;
         host.setProcessEnvironment(ambiente);
+        host.setWorkingDirectory(pasta.path());
         host.setProcessChannelMode(QProcess::MergedChannels);
         // The picture is taken once the scale's script has put one box on
         // (a second of empty scale, then the box, stable, at 30 ms a message).
@@ -83,7 +82,7 @@ private slots:
         QCOMPARE(gramas, qint64(12345));
 
         // Its line label at the port, as the printer would show it.
-        QFile recebido(lpt1);
+        QFile recebido(prn);
         QVERIFY2(recebido.open(QIODevice::ReadOnly), qPrintable(saida));
         const QByteArray zpl = recebido.readAll();
         QVERIFY2(zpl.startsWith("^XA") && zpl.contains("^XZ"), zpl.constData());
@@ -97,6 +96,7 @@ private slots:
             "  FROM zenta_pec.pesagem_desossa ORDER BY id_pesagem_desossa DESC LIMIT 1"));
         QCOMPARE(etiqueta_renderizada::lerCode128(png).toLongLong(), caixa);
         QCOMPARE(pesagens(), antes + 1); // one box, one weighing
+        QVERIFY(!QFile::exists(pasta.filePath("PRN"))); // no file made of the device name
         QVERIFY(!QImage(foto).isNull());
     }
 };

@@ -5,6 +5,7 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "labels/ComposicaoLayout.h"
+#include "labels/MensagensImpressora.h"
 #include "labels/ParametrosEtiqueta.h"
 #include "labels/SaidaLinhas.h"
 #include "production/ListaPesagemDesossa.h"
@@ -26,26 +27,18 @@ db::Value dataParametro(const QDate& data) { return data.isValid() ? db::Value(d
 
 QStringList ComporLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, LayoutsCompostos* compostos)
 {
+    QStringList linhas;
     try {
         LayoutsCompostos soEsta;
-        if (!compostos)
-            compostos = &soEsta;
-        // A composition is kept by the layout's key and its parameters' types.
-        QString chave = QString::number(idLayout, 'g', 15);
-        for (int i = 0; i < parametros.Count(); ++i)
-            chave += u'|' + parametros.Get(i)->nome.toUpper() + u':' + QString::number(int(parametros.Get(i)->tipoDados));
-        auto composto = compostos->constFind(chave);
-        if (composto == compostos->constEnd()) {
-            const QString sql = BuscaCampo(QStringLiteral("ZENTA_VEN.LAYOUT_EXP"), QStringLiteral("SQL"),
-                                           QStringLiteral("ID_LAYOUT_EXP"), db::Value(idLayout))
-                                    .asString();
-            composto = compostos->insert(chave, ComporLayout(idLayout, sql, parametros, FormaCampo::Curta));
-        }
-        return TextoDoLayout(*composto, parametros, QStringLiteral("Data_Base"), compostos != &soEsta).linhas;
+        linhas = TextoDoLayoutGuardado(idLayout, parametros, FormaCampo::Curta, compostos ? *compostos : soEsta).linhas;
     } catch (const std::exception& erro) {
         qCWarning(lcLabels) << "layout" << idLayout << TextoExcecao(erro);
         throw Erro(TextoExcecao(erro));
     }
+    // A label with nothing to print is not a printed label.
+    if (linhas.join(QString()).trimmed().isEmpty())
+        throw Erro(MensagensImpressora::etiquetaVazia());
+    return linhas;
 }
 
 void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,

@@ -13,7 +13,6 @@
 #include <QString>
 
 class TParametrosEtiquetaList;
-using LayoutsCompostos = QHash<QString, LayoutComposto>;
 
 // The destination's layout and the carcass the destination label is about.
 // The screen's destination query and its current carcass record belong to
@@ -44,17 +43,19 @@ private:
     void recusar(const QString& mensagem);
     void imprimir(const db::Value& layout, const TParametrosEtiquetaList& parametros);
 
-    // The layouts this screen printed, composed once: a layout is edited in
-    // its own register, not while a screen weighs with it.
+    // The layouts this screen printed, composed once and again only when
+    // the layout is edited in its register (TextoDoLayoutGuardado).
     LayoutsCompostos compostos_;
 };
 
 // The lines of a field layout in the short form, written to the port one by
 // one, each followed by a line end. An error while composing closes the port
-// and is raised again as a plain error with its message. With compostos the
-// layout's composition is taken from there, or made and kept there.
+// and is raised again as a plain error with its message; a label with nothing
+// to print is refused. With compostos the layout's composition is taken from
+// there while the layout stays as it was, or made and kept there.
 void ImprimirLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros, const QString& porta,
                           LayoutsCompostos* compostos = nullptr);
-// The composition alone: the lines of the layout, not sent.
+// The composition alone: the lines of the layout, not sent (a label with
+// nothing to print is refused here too).
 QStringList ComporLinhasLayout(double idLayout, const TParametrosEtiquetaList& parametros,
                                LayoutsCompostos* compostos = nullptr);

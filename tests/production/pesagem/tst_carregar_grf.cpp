@@ -22,6 +22,8 @@ private slots:
     {
         prepararPrograma();
         ConfiguracaoModulo::gravar(QStringLiteral("Portas/LPT1"), portaArquivo());
+        // The printer behind LPT1: a device the module writes to, never creates.
+        QVERIFY(QFile(portaArquivo()).open(QIODevice::WriteOnly));
         QVERIFY(ArquivosPorta::gravarPortaGraficos(QStringLiteral("LPT1")));
     }
     void cleanupTestCase() { encerrarPrograma(); }

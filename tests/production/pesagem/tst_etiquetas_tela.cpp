@@ -134,6 +134,71 @@ private slots:
         QCOMPARE(linhas.last(), QString("^FO540,190^XGR:LOGO.GRF,1,1^FS^XZ"));
     }
 
+    // A layout edited in its register while the screen is open prints as it
+    // is now at the screen's next label: a field's text, a field taken away,
+    // the data query rewritten (a column it no longer has).
+    void layoutEditadoNaTelaAberta_data()
+    {
+        QTest::addColumn<QString>("edicao");
+        QTest::addColumn<QString>("produto");  // the second line, after the edit
+        QTest::newRow("texto de um campo")
+            << "UPDATE zenta_ven.layout_exp_campo SET conteudo = '^FO20,16^A0N,40,40^FD' WHERE id_layout_exp_campo = 2"
+            << "^FO20,16^A0N,40,40^FDPICANHA BOVINA RESFRIADA^FS";
+        QTest::newRow("campo retirado") << "DELETE FROM zenta_ven.layout_exp_campo WHERE id_layout_exp_campo = 3"
+                                        << "^FO20,16^A0N,36,36^FB760,1,0,L^FD^FS";
+        QTest::newRow("consulta reescrita")
+            << "UPDATE zenta_ven.layout_exp SET sql = replace(sql, 'p.descricao AS \"PRODUTO\"',"
+               " '''CORTE '' || p.codigo_produto AS \"PRODUTO\"') WHERE id_layout_exp = 2"
+            << "^FO20,16^A0N,36,36^FB760,1,0,L^FDCORTE 1001^FS";
+    }
+    void layoutEditadoNaTelaAberta()
+    {
+        QFETCH(QString, edicao);
+        QFETCH(QString, produto);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        pesagemDaOrdem(a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+        interacao.registros.clear();
+        admin("DROP TABLE IF EXISTS public.campos_antes; DROP TABLE IF EXISTS public.layouts_antes;"
+              "CREATE TABLE public.campos_antes AS SELECT * FROM zenta_ven.layout_exp_campo;"
+              "CREATE TABLE public.layouts_antes AS SELECT id_layout_exp, sql FROM zenta_ven.layout_exp");
+        for (int vez = 0; vez < 2; ++vez) {
+            QFile::remove(porta);
+            a.tela->etiquetas.ImprimirEtiquetaLinha();
+            QCOMPARE(linhasPorta().value(1), QString("^FO20,16^A0N,36,36^FB760,1,0,L^FDPICANHA BOVINA RESFRIADA^FS"));
+        }
+        admin(edicao);
+        QFile::remove(porta);
+        a.tela->etiquetas.ImprimirEtiquetaLinha();
+        const QStringList linhas = linhasPorta();
+        admin("DELETE FROM zenta_ven.layout_exp_campo;"
+              "INSERT INTO zenta_ven.layout_exp_campo SELECT * FROM public.campos_antes;"
+              "UPDATE zenta_ven.layout_exp l SET sql = a.sql FROM public.layouts_antes a WHERE a.id_layout_exp = l.id_layout_exp");
+        QCOMPARE(linhas.value(1), produto);
+        QCOMPARE(linhas.size(), 7);
+        QVERIFY(!a.tela->estado.v_erro);
+        QVERIFY(interacao.registros.isEmpty());
+    }
+
+    // A label with nothing to print (the layout's query finds no row) is not
+    // a printed label: the print fails and nothing reaches the port.
+    void etiquetaVaziaFalha()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = "
+              + a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asString());
+        try {
+            a.tela->etiquetas.ImprimirEtiquetaLinha();
+            QFAIL("an empty label counted as printed");
+        } catch (const Erro& e) {
+            QCOMPARE(e.mensagem(), QString("Etiqueta vazia: nada foi enviado para a impressora !"));
+        }
+        QVERIFY(linhasPorta().isEmpty());
+    }
+
     // The destination's label: its layout from the record the destination
     // check fills, with the carcass and the dates bound.
     void destino_data()

@@ -86,12 +86,12 @@ private slots:
         // recorded, is not recorded again for box 4.
         QVERIFY(a.tela->estado.vUltimoCodigoBarraConfirmado.isEmpty());
         const qint64 caixa4 = idCaixa(QStringLiteral("00000004001"));
-        leitor.digitar("00000004001");
+        dispositivos.leitor.digitar("00000004001");
         QTRY_COMPARE_WITH_TIMEOUT(qint64(a.tela->estado.id_lote_entrada), caixa4, 10000);
         QVERIFY2(!a.tela->estado.v_erro, tudo(interacao));
         QCOMPARE(a.w<QAbstractButton>("SpeedButton10")->text(), ModosEntrada::CaptionEncerrar);
         for (int i = 0; i < 5; ++i) {
-            balanca.escrever(QuadroGenerico(31.25));
+            dispositivos.balanca.escrever(QuadroGenerico(31.25));
             QTest::qWait(100);
         }
         QCOMPARE(pesagensDaCaixa(caixa4), qint64(0));
