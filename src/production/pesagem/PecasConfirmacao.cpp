@@ -307,11 +307,9 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     else if (e.id_lote_entrada != 0)
         p.ID_LOTE_ENTRADA = e.id_lote_entrada;
 
-    // 14.
-    if (!aplicaRendimento(p, idPesagem, *p.PESO)) {
-        limpeza();
+    // 14 (the confirmation's clean-up follows a refusal once, after the pieces).
+    if (!aplicaRendimento(p, idPesagem, *p.PESO))
         return false;
-    }
 
     // 16: the carcass side was already shipped.
     if (e.id_registro_abate != 0) {
@@ -347,7 +345,10 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     if (!travaCaixas(p))
         return false;
     numeraPeca(p);
-    tela().destino.GravarComExigenciasDestino(p);
+    // A piece its destination refuses is a refused piece: nothing of it is
+    // recorded, labelled or registered as a capote.
+    if (!tela().destino.GravarComExigenciasDestino(p))
+        return false;
     gravacao::PesagemCapote(idPesagem);
     tela().taras.AtualizaNumeroCarcaca();
     return true;
