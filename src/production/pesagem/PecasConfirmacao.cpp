@@ -311,13 +311,14 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     if (!aplicaRendimento(p, idPesagem, *p.PESO))
         return false;
 
-    // 16: the carcass side was already shipped.
-    if (e.id_registro_abate != 0) {
+    // 16: the carcass side was already shipped (the piece's own on a rack of labels).
+    const double registroPeca = etiqueta ? etiqueta->ID_REGISTRO_ABATE : e.id_registro_abate;
+    if (registroPeca != 0) {
         db::Query expedido;
         expedido.setSql(consultas::confirmacao::expedido());
-        expedido.paramByName(QStringLiteral("id_registro_abate")).setFloat(e.id_registro_abate);
-        expedido.paramByName(QStringLiteral("banda")).setFloat(e.banda);
-        expedido.paramByName(QStringLiteral("tipo_peca")).setInteger(e.tipo_peca);
+        expedido.paramByName(QStringLiteral("id_registro_abate")).setFloat(registroPeca);
+        expedido.paramByName(QStringLiteral("banda")).setFloat(etiqueta ? etiqueta->BANDA : e.banda);
+        expedido.paramByName(QStringLiteral("tipo_peca")).setInteger(etiqueta ? etiqueta->TIPO_PECA : e.tipo_peca);
         expedido.paramByName(QStringLiteral("codigo_empresa")).setFloat(tela().ciclo.codigoEmpresa());
         const bool loteAberto = modoComLeitor(modo()) && lote.active() && !lote.eof();
         expedido.paramByName(QStringLiteral("id_lote_entrada"))

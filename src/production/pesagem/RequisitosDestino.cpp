@@ -381,9 +381,12 @@ bool RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& par
     recusandoPeca_ = true;
     const auto fim = qScopeGuard([this] { recusandoPeca_ = false; });
     const QString banda = parametros.BANDA ? QString::number(qint64(*parametros.BANDA)) : QString();
-    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
-                                          qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
-                                          qint64(parametros.id_carcaca_pesagem.value_or(0))))
+    const double registro = parametros.ID_REGISTRO_ABATE.value_or(0);
+    // Only a quartering binds the carcass weighing: a piece of the screen's
+    // carcass is checked with the carcass its label reading found.
+    const double carcaca = parametros.id_carcaca_pesagem.value_or(registro == estado().id_registro_abate ? estado().id_carcaca_pesagem : 0);
+    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()), qint64(registro), banda,
+                                          qint64(carcaca)))
         return false;
     gravacao::PrincipalGrava(parametros);
     return true;

@@ -246,6 +246,35 @@ private slots:
         QCOMPARE(tela().leitura.caixa("NUMERO_CAIXA").asString(), caixa1);
     }
 
+    // The carcass found through the box's quartering is the screen's, which
+    // the weighing records; a carcass label whose reading found the carcass
+    // is checked at recording with that carcass (the piece binds none).
+    void carcacaNaTela()
+    {
+        leCaixa(caixa1);
+        QVERIFY(destino().ValidarExigenciasDestino("1"));
+        QCOMPARE(tela().estado.id_registro_abate, registro1.toDouble());
+        QCOMPARE(tela().estado.id_carcaca_pesagem, 5001.0);
+
+        admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + QString::number(ordemTela));
+        leCaixa(caixa1);
+        tela().leitura.defineCarcaca(registro1.toDouble(), 5001);
+        ParametrosGravacao p;
+        p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
+        p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
+        p.PESO = 10.5;
+        p.ID_ORDEM_PRODUCAO = ordemTela;
+        p.SEQUENCIAL_PRODUTO = 1;
+        p.USUARIO = QStringLiteral("operador");
+        p.DATA_MOVIMENTO = QDateTime::currentDateTime();
+        p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
+        p.ETIQUETA_RASTREABILIDADE = "R0" + registro1 + "11";
+        p.ID_REGISTRO_ABATE = registro1.toDouble();
+        p.BANDA = 1;
+        QVERIFY2(destino().GravarComExigenciasDestino(p), qPrintable(mostradas().join('|')));
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_registro_abate = " + registro1), 1);
+    }
+
     // A piece is recorded only when its label passes.
     void gravaComExigencias()
     {
