@@ -181,8 +181,10 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
 bool ConfirmacaoPesagem::travaCaixas(const ParametrosGravacao& p)
 {
     UnidadePesagem& unidade = **unidade_;
+    // The quartering's own new box is not in stock yet: nothing to lock.
+    const bool caixaDoQuarteio = p.ID_LOTE_ENTRADA && criouQuarteio_ && *p.ID_LOTE_ENTRADA == idLoteQuarteio_;
     const bool livre = (p.PRODUTO_COMPOSTO != 1 || !p.ID_LOTE_ENTRADA_COMPOSTO || unidade.travaCaixa(*p.ID_LOTE_ENTRADA_COMPOSTO)) &&
-                       (criouQuarteio_ || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
+                       (caixaDoQuarteio || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
     if (!livre)
         tela().leitura.recusaCaixaLida();
     return livre;
@@ -300,9 +302,13 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     bindEndereco(p);
     if (modo() == feBalanca)
         e.id_lote_entrada = 0;
-    if (modoComLeitor(modo()) && e.id_lote_entrada != 0)
+    // A box read is the one the piece consumes; an automatic quartering
+    // then makes its box under a key of its own.
+    if (modoComLeitor(modo()) && e.id_lote_entrada != 0) {
         p.ID_LOTE_ENTRADA = e.id_lote_entrada;
-    else if (criouQuarteio_)
+        if (p.INSERE_QUARTEIO == 1)
+            p.id_lote_entrada_quarteio = idLoteQuarteio_;
+    } else if (criouQuarteio_)
         p.ID_LOTE_ENTRADA = idLoteQuarteio_;
     else if (e.id_lote_entrada != 0)
         p.ID_LOTE_ENTRADA = e.id_lote_entrada;
