@@ -172,6 +172,13 @@ private slots:
             << ue << false << 30
             << "Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino UE\rMotivo(s) :ABSCESSO , CONTUSÃO"
             << 18 << false;
+        QTest::newRow("R14 desclassificada para o mercado interno, ordem só de exportação")
+            << "DELETE FROM zenta_pec.destino_abate_motivo WHERE id_destino_abate_motivo >= 90;"
+               "INSERT INTO zenta_pec.destino_abate_motivo (id_destino_abate_motivo, id_destino_abate, id_anomalia,"
+               " motivo_desclassificacao, desclassifica) VALUES (90, 1, 40, 'TUBERCULOSE', 1);"
+               "INSERT INTO zenta_pec.historico_anomalia VALUES (1, " + registro1 + ", 40, 'A', NULL)"
+            << ue << false << 30 << "Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino MI\rMotivo(s) :TUBERCULOSE"
+            << 18 << false;
         QTest::newRow("R15 cronologia fora da faixa")
             << "UPDATE zenta_pec.destino_abate SET mes_minino_cronologia = 25 WHERE id_destino_abate = 2" << ue << false << 30
             << "Esta carcaça possui uma cronologia(24 - 30) não válida para o Destino da Ordem de Venda que prevê Cronologia "
