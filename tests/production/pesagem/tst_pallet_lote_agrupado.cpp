@@ -265,6 +265,25 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // F5 without a new load on the scale records nothing, and so splits no
+    // box and dismantles no pallet.
+    void semCargaNovaNadaMuda()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        ler(a, etiquetaOP);
+        QVERIFY2(a.tela->estado.vLendoPalletAgrupadoPorLote, tudo(interacao));
+        a.tela->estado.Peso_Gravar = 15.5;
+        a.tela->estado.Nova_Pesagem = false;
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        f5->setEnabled(true);
+        f5->click();
+        QCOMPARE(caixas(caixasOP), (QStringList{"10.000@100004", "12.000@100004", "15.000@100005"}));
+        QCOMPARE(pesagens(caixasOP), QList<double>{});
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
     // The goods receiving's label: its items (14 and 16 kg) split into the
     // weighed one and the rest, each with its box; the weighing consumes the
     // new box. An export receiving's box set aside for a sales order leaves
