@@ -63,6 +63,8 @@ QString palletAgrupadoPorLote()
         "           AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
         "           AND LE.EXPEDIDO = 0\n"
         "           AND LE.CANCELADO = 0\n"
+        // An order's box set aside for a sales order is not the feed's, as the search has it.
+        "           AND (:TIPO <> 'OP' OR LE.ID_ITEM_PEDIDO_LOTE IS NULL)\n"
         "           AND (:ID_RASTREIO_ORIGEM = 0 OR COALESCE(LE.ID_RASTREIO_ORIGEM, 0) = :ID_RASTREIO_ORIGEM)) G\n"
         " ORDER BY G.DATA_PRODUCAO, G.ID_PALLET, G.ID_LOTE_ENTRADA");
 }

@@ -265,6 +265,32 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // An order's box set aside for a sales order is left out of its feed: the
+    // weighing splits the others and the reservation still names its box.
+    void caixaReservadaForaDoAgrupado()
+    {
+        admin("INSERT INTO zenta_ven.item_pedido (id_item_pedido, quantidade_lote, peso_lote) VALUES (502, 1, 10);"
+              "INSERT INTO zenta_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, id_lote_entrada)"
+              " SELECT 701, 502, id_lote_entrada FROM zenta_pcp.lote_entrada l WHERE " + caixasOP + " AND l.peso = 10;"
+              "UPDATE zenta_pcp.lote_entrada l SET id_item_pedido_lote = 701 WHERE " + caixasOP + " AND l.peso = 10");
+        const auto desfaz = qScopeGuard([this] {
+            admin("UPDATE zenta_pcp.lote_entrada SET id_item_pedido_lote = NULL WHERE id_item_pedido_lote = 701;"
+                  "DELETE FROM zenta_ven.item_pedido_lote; DELETE FROM zenta_ven.item_pedido;");
+        });
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        ler(a, etiquetaOP);
+        QCOMPARE(a.tela->pallets.cdsPalletAgrupadoPorLote.size(), 2);
+        confirmar(a, 15.5);
+        QCOMPARE(pesagens(caixasOP), QList<double>{15.5});
+        QCOMPARE(contar("SELECT count(*) FROM zenta_ven.item_pedido_lote p JOIN zenta_pcp.lote_entrada l"
+                        " USING (id_lote_entrada) WHERE p.id_item_pedido_lote = 701 AND l.peso = 10 AND l.cancelado = 0"
+                        " AND l.id_item_pedido_lote = 701"),
+                 qint64(1));
+        QVERIFY(qAbs(somaPesos(caixasOP) - 37) < 0.0005);
+    }
+
     // F5 without a new load on the scale records nothing, and so splits no
     // box and dismantles no pallet.
     void semCargaNovaNadaMuda()
