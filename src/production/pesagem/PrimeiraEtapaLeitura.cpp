@@ -50,6 +50,11 @@ bool LeituraEtiqueta::primeiraEtapa()
 bool LeituraEtiqueta::primeiraEtapaRastreabilidade(const QString& codigo)
 {
     abreLoteEntrada(codigo);
+    // A code that names no box in stock must be a carcass label to be read as one.
+    if (!temCaixa() && !CodigoRastreabilidadeValido(codigo)) {
+        recusa(TextoPesagem::tr("Etiqueta inválida!"), 27);
+        return false;
+    }
     if (recusaProdutoSemEtiqueta() || conferencia.recusaDevolucaoAberta() || conferencia.recusaRastreioDivergente())
         return false;
     const int automatico = quarteioAutomatico(tela().ordem.ordemAtual(CODIGO_PRODUTO).asString());
