@@ -113,6 +113,8 @@ private:
     // The first stage; false: the code was refused or abandoned.
     bool primeiraEtapa();
     bool primeiraEtapaRastreabilidade(const QString& codigo);
+    // A procedence the order does not accept (its message shown): false.
+    bool recusaProcedencia();
     // Step 6 of the second stage: a box or traceability code.
     void processaCaixaOuRastreio(const QString& codigo);
     void despachaVersao2(const QString& codigo);
