@@ -7,6 +7,23 @@
 class TstExigenciasDestino : public QObject, TelaRequisitosDestino {
     Q_OBJECT
 
+    // A piece of the screen's order with that label, side A, its key and number drawn.
+    ParametrosGravacao pecaDaOrdem(const QString& etiqueta)
+    {
+        ParametrosGravacao p;
+        p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
+        p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
+        p.PESO = 10.5;
+        p.ID_ORDEM_PRODUCAO = ordemTela;
+        p.SEQUENCIAL_PRODUTO = 1;
+        p.USUARIO = QStringLiteral("operador");
+        p.DATA_MOVIMENTO = QDateTime::currentDateTime();
+        p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
+        p.ETIQUETA_RASTREABILIDADE = etiqueta;
+        p.BANDA = 1;
+        return p;
+    }
+
 private slots:
     void initTestCase() { iniciarPrograma(); }
     void cleanupTestCase() { encerrarProgramaDestino(); }
@@ -266,18 +283,8 @@ private slots:
         admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + QString::number(ordemTela));
         leCaixa(caixa1);
         tela().leitura.defineCarcaca(registro1.toDouble(), 5001);
-        ParametrosGravacao p;
-        p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
-        p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
-        p.PESO = 10.5;
-        p.ID_ORDEM_PRODUCAO = ordemTela;
-        p.SEQUENCIAL_PRODUTO = 1;
-        p.USUARIO = QStringLiteral("operador");
-        p.DATA_MOVIMENTO = QDateTime::currentDateTime();
-        p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
-        p.ETIQUETA_RASTREABILIDADE = "R0" + registro1 + "11";
+        ParametrosGravacao p = pecaDaOrdem("R0" + registro1 + "11");
         p.ID_REGISTRO_ABATE = registro1.toDouble();
-        p.BANDA = 1;
         QVERIFY2(destino().GravarComExigenciasDestino(p), qPrintable(mostradas().join('|')));
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_registro_abate = " + registro1), 1);
     }
@@ -286,20 +293,7 @@ private slots:
     void gravaComExigencias()
     {
         admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + QString::number(ordemTela));
-        auto peca = [&] {
-            ParametrosGravacao p;
-            p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
-            p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
-            p.PESO = 10.5;
-            p.ID_ORDEM_PRODUCAO = ordemTela;
-            p.SEQUENCIAL_PRODUTO = 1;
-            p.USUARIO = QStringLiteral("operador");
-            p.DATA_MOVIMENTO = QDateTime::currentDateTime();
-            p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
-            p.ETIQUETA_RASTREABILIDADE = caixa1;
-            p.BANDA = 1;
-            return p;
-        };
+        auto peca = [&] { return pecaDaOrdem(caixa1); };
         const QString contagem = "SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " +
                                  QString::number(ordemTela);
         admin("UPDATE zenta_pec.historico_abertura_camara SET maturacao = 0");

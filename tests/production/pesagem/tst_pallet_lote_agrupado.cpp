@@ -9,6 +9,7 @@
 #include "EventoNaUnidade.h"
 #include "OutroTerminal.h"
 #include "PlantaDemoTela.h"
+#include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "db/Database.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
 
@@ -289,6 +290,31 @@ private slots:
                         " AND l.id_item_pedido_lote = 701"),
                  qint64(1));
         QVERIFY(qAbs(somaPesos(caixasOP) - 37) < 0.0005);
+    }
+
+    // A product code longer than the label's 8 characters is found as the
+    // grouped search prints it (cut to 8), not as a number.
+    void codigoDoProdutoComoAPesquisa_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("nove caracteres") << "100600001" << "OP00000048210060000";
+    }
+    void codigoDoProdutoComoAPesquisa()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, etiqueta);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        admin("UPDATE zenta_ven.produto SET codigo_produto = '" + codigo + "' WHERE sequencial_produto = 6");
+        const auto desfaz = qScopeGuard([this] { admin("UPDATE zenta_ven.produto SET codigo_produto = '1006' WHERE sequencial_produto = 6"); });
+        db::Query pesquisa;
+        pesquisa.setSql(consultas::pallet::pesquisaAgrupados(codigo));
+        pesquisa.open();
+        QCOMPARE(pesquisa.fieldByName("Etiqueta").asString(), etiqueta);
+        ler(a, etiqueta);
+        QVERIFY2(a.tela->pallets.cdsPalletAgrupadoPorLote.size() == 3, tudo(interacao));
     }
 
     // F5 without a new load on the scale records nothing, and so splits no
