@@ -1237,17 +1237,17 @@
         <translation>&lt;F4&gt; &amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="221"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
         <source>Código de barra inválido !</source>
         <translation>Invalid barcode !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="238"/>
         <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
         <translation>The label read belongs to Hook Rack %1.<byte value="xd"/>To reverse it, enter the Hook Rack&apos;s label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="240"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="245"/>
         <source>Etiqueta não Encontrada !</source>
         <translation>Label Not Found !</translation>
     </message>
@@ -2502,27 +2502,27 @@
         <translation>Failed to create the new weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="54"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="55"/>
         <source>&apos;%1&apos; não é um valor inteiro válido</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="76"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="77"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>Reverse the last weighing?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="96"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="97"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="219"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack label not found in this Weighing !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="292"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>Operation not allowed! This weighing was already reversed or changed on another terminal. Read the label again!</translation>
     </message>
@@ -3318,17 +3318,22 @@
         <translation>Operation not allowed! No label given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
+        <translation>Operation not allowed! This return has already been reversed at another terminal!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This label has already been written off from stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>Operation not allowed! This label was Cancelled or Used in the Deboning Entry!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>Reversal done successfully!</translation>
     </message>

@@ -1237,17 +1237,17 @@
         <translation>&lt;F4&gt; &amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="221"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
         <source>Código de barra inválido !</source>
         <translation>¡Código de barras inválido !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="238"/>
         <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
         <translation>La Etiqueta leída pertenece al Gancho %1.<byte value="xd"/>¡Para anular informe la etiqueta del Gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="240"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="245"/>
         <source>Etiqueta não Encontrada !</source>
         <translation>¡Etiqueta no Encontrada !</translation>
     </message>
@@ -2502,27 +2502,27 @@
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="54"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="55"/>
         <source>&apos;%1&apos; não é um valor inteiro válido</source>
         <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="76"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="77"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>¿Desea anular el último pesaje?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="96"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="97"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="219"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="292"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>¡Operación no permitida! Este pesaje ya fue anulado o modificado en otro terminal. ¡Lea la etiqueta nuevamente!</translation>
     </message>
@@ -3318,17 +3318,22 @@
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
+        <translation>¡Operación no permitida! ¡Este retorno ya fue anulado en otro terminal!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
+#include "production/pesagem/TipoCodigoLido.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
@@ -244,19 +245,22 @@ EstornoPesagem::Preparado EstornoPesagem::prepara(const TEtiqueta& etiqueta)
 {
     Preparado p;
     p.etiqueta = etiqueta;
-    // The product of an automatic quartering goes back onto the screen.
     const int automatico =
         etiqueta.codigoProduto.isEmpty() ? 0 : tela().leitura.quarteioAutomatico(etiqueta.codigoProduto);
-    if (automatico == 1) {
-        ui().Edit3->setText(etiqueta.codigoProduto);
-        tela().ordem.Edit3Exit();
-    }
     const QString codigo = etiqueta.CodigoBarras.trimmed();
     p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1
                         && (codigo.startsWith(u'R') || etiqueta.flagProdutoComposto == 1 || etiqueta.flagDesossa == 1);
+    // The code's slaughter record and side are read as the recording reads
+    // them (side "A" is 1, "B" is 2); a code that does not convert stops
+    // the reversal before anything changes, the screen included.
     if (p.estornaQuarteio) {
-        p.idRegistroAbate = numeroDoCodigo(etiqueta.CodigoBarras.mid(1, 13));
-        p.banda = int(numeroDoCodigo(etiqueta.CodigoBarras.mid(14, 1)));
+        p.idRegistroAbate = numeroDoCodigo(codigo.mid(1, 13));
+        p.banda = BandaDoCodigo(codigo);
+    }
+    // The product of an automatic quartering goes back onto the screen.
+    if (automatico == 1) {
+        ui().Edit3->setText(etiqueta.codigoProduto);
+        tela().ordem.Edit3Exit();
     }
     return p;
 }
@@ -334,25 +338,17 @@ void EstornoPesagem::executa(const Preparado& p)
             roda(sql::composicaoEntradaEstoque());
     }
 
-    // The weighings whose stock movements go: the box's reader weighings
-    // when there are several, otherwise the weighing itself.
-    db::Query lotes;
-    lotes.setSql(sql::pesagemDesossaLotes());
-    lotes.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(e.idLoteEntrada);
-    lotes.open();
-    QString filtro = sql::filtroUmaPesagem();
-    if (lotes.recordCount() > 1) {
-        QStringList ids;
-        for (; !lotes.eof(); lotes.next())
-            ids << numero(lotes.field(0).asFloat());
-        filtro = sql::filtroPesagens(ids.join(u','));
-    }
+    // The weighings the label's reversal deletes (its own and every other
+    // weighing of its box, locked when the unit began) are exactly those
+    // whose stock movements go: no stock row outlives its weighing.
+    QStringList ids;
+    for (double id : e.pesagensLidas)
+        ids << numero(id);
+    const QString filtro = sql::filtroPesagens(ids.join(u','));
     roda(sql::soltaContaCorrente(filtro));
     roda(sql::apagaContaCorrente(filtro, u'S'));
     roda(sql::apagaContaCorrente(filtro, u'E'));
-    roda(sql::apagaPesagem());
-    if (e.idLoteEntrada != 0)
-        roda(sql::apagaPesagensDaCaixa());
+    roda(sql::apagaPesagens(filtro));
 
     if (p.estornaQuarteio) {
         roda(sql::estornaQuarteio());

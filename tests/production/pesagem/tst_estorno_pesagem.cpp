@@ -1,6 +1,6 @@
 // Reversal of weighings and labels on the demo plant: F10 and its
 // questions, the refusals and the choices of the dialog, the reversal's own
-// rules (a composed label, the weighings' filter), and a connection lost in
+// rules (a composed label, every deleted weighing's stock), and a connection lost in
 // the middle of a reversal.
 #include "EstornoTeste.h"
 
@@ -168,6 +168,56 @@ private slots:
         QCOMPARE(estado(), antes);
     }
 
+    // A label or rack found and then an input the dialog ignores (a code
+    // with no barcode parameters): the dialog shows nothing, OK is disabled,
+    // and pressing it reverses nothing of what was found first.
+    void entradaIgnoradaEsqueceALeitura_data()
+    {
+        QTest::addColumn<QString>("primeira");
+        QTest::addColumn<QString>("ignorada");
+        QTest::newRow("caixa, depois sem parâmetros") << numeroCaixa(2) << "1234567";
+        QTest::newRow("gancheira, depois sem parâmetros") << "G88" << "1234567";
+        QTest::newRow("caixa, depois curta") << numeroCaixa(2) << "XXXX00000002";
+        QTest::newRow("gancheira, depois não encontrada") << "G88" << numeroCaixa(3);
+    }
+    void entradaIgnoradaEsqueceALeitura()
+    {
+        QFETCH(QString, primeira);
+        QFETCH(QString, ignorada);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        admin("INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
+              "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
+              " (92, 9, 'CODIGO_FABRICA', 13, 3)");
+        if (primeira.startsWith(u'G'))
+            gancheira(88, {2, 5});
+        gravaCaixa(ordem(a), numeroCaixa(2));
+        gravaCaixa(ordem(a), numeroCaixa(5));
+        const QString pesada = estado();
+        bool achouPrimeira = false, okHabilitado = true;
+        QString mostrado = QStringLiteral("?");
+        conduzDialogo(interacao, [&](TF_PesagemDesossaDetalheEstorno& d) {
+            d.ComDataPacket1Packet(primeira);
+            achouPrimeira = d.SpeedButton2->isEnabled();
+            d.ComDataPacket1Packet(ignorada);
+            okHabilitado = d.SpeedButton2->isEnabled();
+            mostrado = d.detalhe("Label10");
+            d.SpeedButton2->click();
+            if (d.isVisible() || d.result() != QDialog::Accepted)
+                d.SpeedButton1->click();
+        });
+        altF10(a);
+        admin("DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
+              "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;");
+        QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
+        QVERIFY(achouPrimeira);
+        QVERIFY(!okHabilitado);
+        QCOMPARE(mostrado, QString());
+        QCOMPARE(estado(), pesada);
+        QVERIFY(!a.tela->estorno.Etiqueta.ConfimadoEstorno);
+    }
+
     // Closing the dialog with its close box after a label was found reverses nothing.
     void fecharDialogoNadaEstorna()
     {
@@ -252,26 +302,26 @@ private slots:
         QCOMPARE(pesagensNovas(), 0);
     }
 
-    // The stock of the weighing itself goes, unless the box was read in
-    // several reader weighings: then the stock of all of them.
+    // Every weighing the reversal deletes (the label's and its box's other
+    // weighings, whatever their entry mode) takes its stock rows with it: no
+    // stock row is left pointing at a weighing that is gone.
     void filtroDasPesagens_data()
     {
         QTest::addColumn<QString>("outraForma");
         QTest::addColumn<QString>("propriaForma");
-        QTest::addColumn<int>("restam");
-        QTest::newRow("nenhuma do leitor") << "A" << "A" << 1;
-        QTest::newRow("uma do leitor") << "A" << "L" << 1;
-        QTest::newRow("duas do leitor") << "L" << "L" << 0;
+        QTest::newRow("nenhuma do leitor") << "A" << "A";
+        QTest::newRow("uma do leitor") << "A" << "L";
+        QTest::newRow("duas do leitor") << "L" << "L";
     }
     void filtroDasPesagens()
     {
         QFETCH(QString, outraForma);
         QFETCH(QString, propriaForma);
-        QFETCH(int, restam);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a, "1002");
-        const double outra = gravaCaixa(ordem(a), numeroCaixa(5), outraForma);
+        const QString antes = estado();
+        gravaCaixa(ordem(a), numeroCaixa(5), outraForma);
         const double propria = gravaCaixa(ordem(a), numeroCaixa(5), propriaForma);
         admin(QString::fromLatin1(postaEstoque).arg(base));
         TEtiqueta e;
@@ -279,13 +329,12 @@ private slots:
         QCOMPARE(e.idPesagemDesossa, propria);
         e.ConfimadoEstorno = true;
         a.tela->estorno.estornarEtiquetas(e);
-        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"
-                                       " AND operacao = 'E'").arg(qint64(outra))),
-                 restam);
-        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1")
-                            .arg(qint64(propria))),
-                 0);
         QCOMPARE(pesagensNovas(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_ven.conta_corrente_produto c WHERE c.id_pesagem_desossa IS NOT NULL"
+                        " AND NOT EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa p"
+                        "                  WHERE p.id_pesagem_desossa = c.id_pesagem_desossa)"),
+                 0);
+        QCOMPARE(estado(), antes);
     }
 
     // The label read in the dialog is reversed on another terminal and its
