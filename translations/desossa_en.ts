@@ -422,9 +422,19 @@
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverse the last weighing</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <source>Estornar Etiqueta Lida</source>
+        <translation>Reverse the label read</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
@@ -2165,7 +2175,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="247"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
         <source>Operação abortada</source>
         <translation>Operation aborted</translation>
     </message>
@@ -2185,17 +2195,17 @@
         <translation>The given Layout(%1) is inactive! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="233"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="240"/>
         <source>Total parametros: </source>
         <translation>Total parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="261"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="270"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="277"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing the Label. Check the Print Layout !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -2310,7 +2320,12 @@
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/NumeroCaixa.cpp" line="42"/>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
+        <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
+        <translation>Box number not generated! Check the production line's factory code and the label number parameters.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
         <source>Código de fábrica &apos;%1&apos; não é um número</source>
         <translation>Plant code &apos;%1&apos; is not a number</translation>
     </message>
@@ -3217,43 +3232,43 @@
         <translation>The Product Must Be Given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>Tare Value (%1) cannot be less than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>The Barcode must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>The Product Code must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>

@@ -422,9 +422,19 @@
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <source>Estornar Etiqueta Lida</source>
+        <translation>Anular Etiqueta Leída</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
@@ -2165,7 +2175,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="247"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
         <source>Operação abortada</source>
         <translation>Operación abortada</translation>
     </message>
@@ -2185,17 +2195,17 @@
         <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="233"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="240"/>
         <source>Total parametros: </source>
         <translation>Total parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="254"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="261"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="270"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="277"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir la Etiqueta. ¡Verifique el Diseño de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -2310,7 +2320,12 @@
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/NumeroCaixa.cpp" line="42"/>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
+        <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
+        <translation>¡Número de caja no generado! Verifique el código de fábrica de la línea de producción y los parámetros del número de etiqueta.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
         <source>Código de fábrica &apos;%1&apos; não é um número</source>
         <translation>El código de fábrica &apos;%1&apos; no es un número</translation>
     </message>
@@ -3217,43 +3232,43 @@
         <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>¡El Valor de la Tara (%1) no puede ser menor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>¡Es necesario informar el Código de Barras!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>¡Es necesario informar el Código del Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>

@@ -161,6 +161,13 @@ void TGeraEtiquetaTesteira::imprimirEtiquetas()
         ++etiqueta.iteracaoEtiquetas;
         if (!etiqueta.semNumeroCaixa() && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
             etiqueta.numeroCaixa = GerarNumeroCaixa(etiqueta, dataBaseNameThread);
+        // A label with an empty box number would carry a barcode no box has.
+        if (!etiqueta.semNumeroCaixa() && etiqueta.numeroCaixa.trimmed().isEmpty()) {
+            qCWarning(lcLabels) << "label not printed: no box number for line" << etiqueta.idLinhaProducao;
+            mostrar(mensagemSemNumeroCaixa(), 20, true);
+            etiquetaImpressa = false;
+            return;
+        }
 
         bool seguir = true;
         if (etiqueta.imprimeTesteira) {
