@@ -177,8 +177,9 @@ bool EstornoPesagem::localizaEtiqueta(const QString& tipo, const QString& codigo
     q.setSql(sql::etiqueta());
     q.paramByName(QStringLiteral("TIPO_ETIQUETA")).setString(tipo);
     q.paramByName(QStringLiteral("ETIQUETA")).setString(codigo);
+    // The screen's own order, whatever row the list has moved to meanwhile.
     q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
-        .setFloat(lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+        .setFloat(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
     q.open();
     if (q.eof())
         return false;

@@ -32,7 +32,7 @@ public:
     double gancheiraDaCaixa(const QString& numeroCaixa);
     // Q_EtiquetasGancheira: the box numbers of a rack.
     QStringList etiquetasGancheira(double idGancheira);
-    // Q_Etiqueta: fills etiqueta with the label weighed in the list's order,
+    // Q_Etiqueta: fills etiqueta with the label weighed in the screen's order,
     // by box number (kind "C") or traceability code (kind "R"); false when
     // there is none.
     bool localizaEtiqueta(const QString& tipo, const QString& codigo, TEtiqueta& etiqueta);

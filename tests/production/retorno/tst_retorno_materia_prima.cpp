@@ -15,6 +15,7 @@
 #include "labels/TF_Impressao2Via.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/TF_VerificaSenha.h"
+#include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
 #include "production/retorno/RegrasRetorno.h"
 
 #include <QScopeGuard>
@@ -267,7 +268,7 @@ private slots:
     }
 
     // A product weighed under another order of the same table moves the
-    // window and the weighing list to that order.
+    // window and the weighing list to that order, until the window closes.
     void produtoDeOutraOrdem()
     {
         InteracaoTeste interacao;
@@ -294,6 +295,30 @@ private slots:
             j.edtProdutoExit();
         });
         QVERIFY(mensagens(interacao).contains(QStringLiteral("Produto não Localizado!")));
+        const double outraOrdem = numero("SELECT id_ordem_producao FROM zenta_pec.entrada_desossa_retorno"
+                                         " ORDER BY id_entrada_desossa_retorno DESC LIMIT 1");
+        QVERIFY(outraOrdem != ordem1014);
+
+        // Closed, the window leaves the list on the screen's order; the
+        // screen's reversal offers only the labels of its own order, also
+        // while the list shows another one.
+        QCOMPARE(a.lista.lista().ordem("ID_ORDEM_PRODUCAO").asFloat(), ordem1014);
+        interacao.registros.clear();
+        bool okHabilitado = true;
+        interacao.aoExibirModal = InteracaoTeste::conduzindo([&](QDialog& d) {
+            auto& dialogo = static_cast<TF_PesagemDesossaDetalheEstorno&>(d);
+            dialogo.ComDataPacket1Packet("00000903001");
+            okHabilitado = dialogo.SpeedButton2->isEnabled();
+            dialogo.SpeedButton1->click();
+        });
+        executarGuardado([&] { a.tela->teclas.executar(AcaoTecla::EstornaEtiquetas); });
+        interacao.aoExibirModal = nullptr;
+        QVERIFY(!okHabilitado);
+        QCOMPARE(interacao.textos(Tipo::Grande), QStringList{"Etiqueta não Encontrada !"});
+        QVERIFY(a.lista.lista().posicionarOrdem(outraOrdem) >= 0);
+        TEtiqueta e;
+        QVERIFY(!a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), QStringLiteral("00000903001"), e));
+        QVERIFY(a.lista.lista().posicionarOrdem(ordem1014) >= 0);
     }
 
     // An unknown label: the invalid-label message, then the order-not-found
