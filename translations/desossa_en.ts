@@ -2322,7 +2322,7 @@
     <message>
         <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
         <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
-        <translation>Box number not generated! Check the production line's factory code and the label number parameters.</translation>
+        <translation>Box number not generated! Check the production line&apos;s factory code and the label number parameters.</translation>
     </message>
     <message>
         <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
@@ -2517,27 +2517,22 @@
         <translation>Failed to create the new weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="55"/>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="77"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="66"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>Reverse the last weighing?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="97"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="86"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="219"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="209"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack label not found in this Weighing !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="292"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>Operation not allowed! This weighing was already reversed or changed on another terminal. Read the label again!</translation>
     </message>
@@ -3074,12 +3069,12 @@
 <context>
     <name>TextoProducao</name>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="95"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="108"/>
         <source>Data ordem não pode ser maior que a atual !</source>
         <translation>The order date cannot be later than today !</translation>
     </message>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="115"/>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>No &quot;Production Site&quot; registered for user %1.<byte value="xd"/> Enter the Production Site in the Parameters to continue !</translation>
     </message>

@@ -2517,27 +2517,22 @@
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="55"/>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; no es un valor entero válido</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="77"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="66"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>¿Desea anular el último pesaje?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="97"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="86"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="219"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="209"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="292"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>¡Operación no permitida! Este pesaje ya fue anulado o modificado en otro terminal. ¡Lea la etiqueta nuevamente!</translation>
     </message>
@@ -3074,12 +3069,12 @@
 <context>
     <name>TextoProducao</name>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="95"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="108"/>
         <source>Data ordem não pode ser maior que a atual !</source>
         <translation>¡La fecha de la orden no puede ser mayor que la actual !</translation>
     </message>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="115"/>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.<byte value="xd"/> ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
     </message>

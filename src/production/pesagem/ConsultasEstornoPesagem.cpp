@@ -136,6 +136,11 @@ QString apagaPesagens(const QString& filtro)
     return QStringLiteral("DELETE FROM ZENTA_PEC.PESAGEM_DESOSSA\n") + filtro;
 }
 
+QString ladoDoQuarteio()
+{
+    return QStringLiteral("SELECT ID_REGISTRO_ABATE, BANDA FROM ZENTA_PCP.QUARTEIO WHERE ID_QUARTEIO = :ID_QUARTEIO");
+}
+
 QString estornaQuarteio()
 {
     return QStringLiteral(

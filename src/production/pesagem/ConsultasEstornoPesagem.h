@@ -39,6 +39,8 @@ QString composicaoEntradaEstoque();
 QString soltaContaCorrente(const QString& filtro);
 QString apagaContaCorrente(const QString& filtro, QChar operacao);
 QString apagaPesagens(const QString& filtro);
+// The slaughter record and side a quartering was made for (ID_QUARTEIO).
+QString ladoDoQuarteio();
 // The quartering reversed, then the host's undoing of the automatic quartering.
 QString estornaQuarteio();
 QString estornarQuarteioAutomatico();

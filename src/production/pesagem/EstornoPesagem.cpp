@@ -10,7 +10,6 @@
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
-#include "production/pesagem/TipoCodigoLido.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
@@ -44,16 +43,6 @@ void preencheDaLinha(const db::Query& q, TEtiqueta& e)
     e.dataProducao = c("DATA_PRODUCAO").asDate();
     e.pesoBruto = c("PESO_BRUTO").asFloat();
     e.taraTotal = c("TARA_TOTAL").asFloat();
-}
-
-// A whole number written in a traceability code; the conversion error otherwise.
-qint64 numeroDoCodigo(const QString& trecho)
-{
-    bool ok = false;
-    const qint64 n = trecho.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw Erro(TextoPesagem::tr("'%1' não é um valor inteiro válido").arg(trecho));
-    return n;
 }
 
 QString numero(double chave) { return QString::number(qint64(chave)); }
@@ -249,14 +238,20 @@ EstornoPesagem::Preparado EstornoPesagem::prepara(const TEtiqueta& etiqueta)
     const int automatico =
         etiqueta.codigoProduto.isEmpty() ? 0 : tela().leitura.quarteioAutomatico(etiqueta.codigoProduto);
     const QString codigo = etiqueta.CodigoBarras.trimmed();
-    p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1
+    p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1 && etiqueta.idQuarteio != 0
                         && (codigo.startsWith(u'R') || etiqueta.flagProdutoComposto == 1 || etiqueta.flagDesossa == 1);
-    // The code's slaughter record and side are read as the recording reads
-    // them (side "A" is 1, "B" is 2); a code that does not convert stops
-    // the reversal before anything changes, the screen included.
+    // The quartering is undone for the carcass side it was made for, as
+    // the recording wrote it (a side "A" read is 1; a weighing on the scale
+    // has no slaughter record and no side), never as a code is spelt.
     if (p.estornaQuarteio) {
-        p.idRegistroAbate = numeroDoCodigo(codigo.mid(1, 13));
-        p.banda = BandaDoCodigo(codigo);
+        db::Query q;
+        q.setSql(sql::ladoDoQuarteio());
+        q.paramByName(QStringLiteral("ID_QUARTEIO")).setFloat(etiqueta.idQuarteio);
+        q.open();
+        if (!q.eof()) {
+            p.idRegistroAbate = q.fieldByName(QStringLiteral("ID_REGISTRO_ABATE"));
+            p.banda = q.fieldByName(QStringLiteral("BANDA"));
+        }
     }
     // The product of an automatic quartering goes back onto the screen.
     if (automatico == 1) {
@@ -326,8 +321,8 @@ void EstornoPesagem::executa(const Preparado& p)
         par("ID_QUARTEIO").setFloat(e.idQuarteio);
         par("DATA_ESTORNO").setDateTime(agora);
         par("USUARIO_ESTORNO").setString(usuario);
-        par("ID_REGISTRO_ABATE").setInteger(p.idRegistroAbate);
-        par("BANDA").setInteger(p.banda);
+        par("ID_REGISTRO_ABATE").setValue(p.idRegistroAbate, db::ValueType::Float);
+        par("BANDA").setValue(p.banda, db::ValueType::Float);
         q.execSql();
         return q.rowsAffected();
     };

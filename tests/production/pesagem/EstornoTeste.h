@@ -192,7 +192,8 @@ protected:
         admin(plantaDemo);
         admin("UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1");
     }
-    // cleanup: whatever a test left: its weighings, stock, racks, boxes and pallets.
+    // cleanup: whatever a test left: its weighings, stock, racks, boxes and
+    // pallets, and the automatic quartering it turned on.
     void limparEstorno()
     {
         admin(QStringLiteral(
@@ -210,7 +211,9 @@ protected:
                   "UPDATE zenta_pcp.lote_entrada l SET id_pallet = d.id_pallet, cancelado = 0, data_cancelamento = NULL,"
                   "       usuario_cancelamento = NULL FROM public.pallets_estorno d WHERE d.id_lote_entrada = l.id_lote_entrada;"
                   "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;"
-                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;")
+                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;"
+                  "UPDATE zenta.config_zenta SET gerar_estoque_abate = NULL;"
+                  "DELETE FROM zenta_pcp.regra_quarteio_automatico;")
                   .arg(base));
     }
 };

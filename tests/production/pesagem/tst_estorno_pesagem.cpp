@@ -339,30 +339,24 @@ private slots:
     }
 
     // A weighing of a carcass side quartered automatically (stock control
-    // version 1): the side of its traceability code is read as the recording
-    // reads it ("A" is 1, "B" is 2), so the quartering is reversed and its
-    // box withdrawn. A code whose side does not convert reverses nothing and
-    // leaves the screen's product as it was.
+    // version 1), whatever its traceability code spells the side ("A" or
+    // "1"): the quartering is reversed for the side it was made for, its box
+    // withdrawn, and the screen gets the box's product back.
     void quarteioAutomaticoPelaBanda_data()
     {
         QTest::addColumn<QString>("codigo");
-        QTest::addColumn<bool>("estorna");
-        QTest::newRow("banda A") << "R0100000000001A1" << true;
-        QTest::newRow("banda 1") << "R010000000000111" << true;
-        QTest::newRow("banda inválida") << "R0100000000001X1" << false;
+        QTest::newRow("banda A") << "R0100000000001A1";
+        QTest::newRow("banda 1") << "R010000000000111";
     }
     void quarteioAutomaticoPelaBanda()
     {
         QFETCH(QString, codigo);
-        QFETCH(bool, estorna);
         admin("UPDATE zenta.config_zenta SET gerar_estoque_abate = 'X';"
               "INSERT INTO zenta_pcp.regra_quarteio_automatico SELECT sequencial_produto FROM zenta_ven.produto"
               " WHERE codigo_produto = '9001';"
               "UPDATE zenta_pcp.quarteio SET automatico = 1 WHERE id_lote_entrada = 1");
         const auto volta = qScopeGuard([this] {
-            admin("UPDATE zenta.config_zenta SET gerar_estoque_abate = NULL;"
-                  "DELETE FROM zenta_pcp.regra_quarteio_automatico;"
-                  "UPDATE zenta_pcp.quarteio SET automatico = 0, data_estorno = NULL, usuario_estorno = NULL"
+            admin("UPDATE zenta_pcp.quarteio SET automatico = 0, data_estorno = NULL, usuario_estorno = NULL"
                   " WHERE id_lote_entrada = 1;"
                   "UPDATE zenta_pcp.lote_entrada SET estorno = 0 WHERE id_lote_entrada = 1");
         });
@@ -373,7 +367,6 @@ private slots:
         const double id = gravaCaixa(ordem(a), numeroCaixa(1));
         admin(QStringLiteral("UPDATE zenta_pec.pesagem_desossa SET etiqueta_rastreabilidade = '%1'"
                              " WHERE id_pesagem_desossa = %2").arg(codigo).arg(qint64(id)));
-        const QString produtoAntes = a.w<QLineEdit>("Edit3")->text();
         TEtiqueta& e = a.tela->estorno.Etiqueta;
         QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("R"), codigo, e));
         e.ConfimadoEstorno = true;
@@ -382,19 +375,11 @@ private slots:
             contar("SELECT count(*) FROM zenta_pcp.quarteio WHERE id_lote_entrada = 1 AND data_estorno IS NOT NULL");
         const qint64 caixaRetirada =
             contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = 1 AND estorno = 1 AND cancelado = 1");
-        if (estorna) {
-            QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
-            QCOMPARE(pesagensNovas(), 0);
-            QCOMPARE(quarteioEstornado, 1);
-            QCOMPARE(caixaRetirada, 1);
-            QCOMPARE(a.w<QLineEdit>("Edit3")->text(), QStringLiteral("9001"));
-        } else {
-            QCOMPARE(interacao.erros.size(), 1);
-            QCOMPARE(pesagensNovas(), 1);
-            QCOMPARE(quarteioEstornado, 0);
-            QCOMPARE(caixaRetirada, 0);
-            QCOMPARE(a.w<QLineEdit>("Edit3")->text(), produtoAntes);
-        }
+        QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(pesagensNovas(), 0);
+        QCOMPARE(quarteioEstornado, 1);
+        QCOMPARE(caixaRetirada, 1);
+        QCOMPARE(a.w<QLineEdit>("Edit3")->text(), QStringLiteral("9001"));
     }
 
     // The label read in the dialog is reversed on another terminal and its
