@@ -1,9 +1,12 @@
 // Weighing and then reversing leaves the demo plant as it was, over random
 // weighings of the kinds the screen records (a plain weighing, a box read
 // and weighed, a hook rack read whole, a box of a grouped lot consumed
-// whole, a rail pallet shared on the scale, a whole pallet read) and rows as
-// the grouped reading writes them.
+// whole, a rail pallet shared on the scale, a whole pallet read, a product
+// quartered automatically), rows as the grouped reading writes them, and
+// raw-material returns.
 #include "EstornoTeste.h"
+#include "../retorno/RetornoTeste.h"
+#include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -44,6 +47,34 @@ class TstEstornoPropriedade : public QObject, EstornoTeste {
                  onde + " " + numero.toUtf8());
     }
 
+    // A raw-material return of a box weighed into the knuckle order (1014),
+    // at a random weight, reversed in the return window (Ctrl+F2, the
+    // newest return): the plant is what it was before.
+    void retornoEEstorno(QRandomGenerator& sorte, const QByteArray& onde)
+    {
+        admin(balancaGenerica);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1014");
+        const QString antes = estado();
+        const QString etiqueta = sorte.bounded(2) == 1 ? "00000901001" : "00000902001";
+        const double peso = 1 + sorte.bounded(300) / 10.0;
+        JanelaRetorno::retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            JanelaRetorno::abrePesagem(j);
+            JanelaRetorno::pesaEConfirma(j, etiqueta, peso);
+        });
+        QVERIFY2(contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno") == 1, onde + " " + tudo(interacao));
+        QVERIFY2(estado() != antes, onde);
+        JanelaRetorno::retorno(interacao, a, [](TF_PesagemDesossaRetorno& j) { j.btnEstornoClick(); },
+                               {{"F_PesagemDesossaRetornoEstorno", [](QDialog& d) {
+                                     auto& e = static_cast<TF_PesagemDesossaRetornoEstorno&>(d);
+                                     e.FormShow();
+                                     e.SpeedButton2->click();
+                                 }}});
+        QVERIFY2(interacao.erros.isEmpty(), onde + " " + tudo(interacao));
+        QCOMPARE(estado(), antes);
+    }
+
 private slots:
     // The program's plant also runs a rail (tendal) table, where the
     // automatic quartering of a carcass side puts its box.
@@ -70,7 +101,7 @@ private slots:
     {
         QRandomGenerator sorte(17);
         const QStringList tipos = {"avulsa", "caixa", "gancheira", "agrupada", "lote agrupado", "pallet tendal", "pallet",
-                                   "quarteio automático"};
+                                   "quarteio automático", "retorno"};
         for (int rodada = 0; rodada < 2 * tipos.size(); ++rodada) {
             const QString tipo = tipos.at(rodada % tipos.size()); // every kind twice
             const bool dePallet = tipo.startsWith(u"pallet");
@@ -94,6 +125,11 @@ private slots:
             // Quartered boxes of a rack are read in "Leitor" when no cold loss is weighed.
             if (tipo == "gancheira")
                 admin("UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 0 WHERE codigo_empresa = 1");
+            if (tipo == "retorno") {
+                retornoEEstorno(sorte, onde);
+                cleanup();
+                continue;
+            }
             InteracaoTeste interacao;
             AberturaTela a;
             abrir(a, tipo == "avulsa"          ? "1001"
