@@ -9,6 +9,18 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+namespace {
+// Barcode parameters for codes of 12 characters: the box number in 5-12,
+// with the factory code after it (so a 12-character code is too short).
+const char* const parametrosDe12 =
+    "INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
+    "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
+    " (92, 9, 'CODIGO_FABRICA', 13, 3)";
+const char* const semParametrosDe12 =
+    "DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
+    "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;";
+} // namespace
+
 class TstEstornoPesagem : public QObject, EstornoTeste {
     Q_OBJECT
 
@@ -99,9 +111,7 @@ private slots:
             << "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 0 WHERE codigo_empresa = 1"
             << "AB00000002001009587141" << nao;
         QTest::newRow("curta para os parâmetros")
-            << "INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
-               "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
-               " (92, 9, 'CODIGO_FABRICA', 13, 3)"
+            << parametrosDe12
             << "XXXX00000002" << "";
         QTest::newRow("comprimento sem parâmetros") << "" << "1234567" << "";
     }
@@ -125,8 +135,7 @@ private slots:
             d.SpeedButton1->click();
         });
         altF10(a);
-        admin("DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
-              "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;");
+        admin(semParametrosDe12);
         QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
         QCOMPARE(mostrados(interacao, Tipo::Grande), texto.isEmpty() ? QStringList() : QStringList{texto});
         QVERIFY(!okHabilitado);
@@ -188,9 +197,7 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a, "1002");
-        admin("INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
-              "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
-              " (92, 9, 'CODIGO_FABRICA', 13, 3)");
+        admin(parametrosDe12);
         if (primeira.startsWith(u'G'))
             gancheira(88, {2, 5});
         gravaCaixa(ordem(a), numeroCaixa(2));
@@ -209,8 +216,7 @@ private slots:
                 d.SpeedButton1->click();
         });
         altF10(a);
-        admin("DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
-              "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;");
+        admin(semParametrosDe12);
         QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
         QVERIFY(achouPrimeira);
         QVERIFY(!okHabilitado);
