@@ -422,9 +422,19 @@
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <source>Estornar Etiqueta Lida</source>
+        <translation>Anular Etiqueta Leída</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
@@ -1247,17 +1257,17 @@
         <translation>&lt;F4&gt; &amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="221"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
         <source>Código de barra inválido !</source>
         <translation>¡Código de barras inválido !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="238"/>
         <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
         <translation>La Etiqueta leída pertenece al Gancho %1.<byte value="xd"/>¡Para anular informe la etiqueta del Gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="240"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="245"/>
         <source>Etiqueta não Encontrada !</source>
         <translation>¡Etiqueta no Encontrada !</translation>
     </message>
@@ -2185,7 +2195,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="269"/>
         <source>Operação abortada</source>
         <translation>Operación abortada</translation>
     </message>
@@ -2205,22 +2215,17 @@
         <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
-        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
-        <translation>No fue posible obtener el número de la caja: la etiqueta no se imprimió. ¡Verifique los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea!</translation>
-    </message>
-    <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="255"/>
         <source>Total parametros: </source>
         <translation>Total parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="276"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="294"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir la Etiqueta. ¡Verifique el Diseño de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -2345,7 +2350,12 @@
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/NumeroCaixa.cpp" line="42"/>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
+        <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
+        <translation>¡Número de caja no generado! Verifique el código de fábrica de la línea de producción y los parámetros del número de etiqueta.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
         <source>Código de fábrica &apos;%1&apos; não é um número</source>
         <translation>El código de fábrica &apos;%1&apos; no es un número</translation>
     </message>
@@ -2542,22 +2552,17 @@
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="54"/>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; no es un valor entero válido</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="76"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="66"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>¿Desea anular el último pesaje?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="96"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="86"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="209"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
     </message>
@@ -3150,12 +3155,12 @@
 <context>
     <name>TextoProducao</name>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="95"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="108"/>
         <source>Data ordem não pode ser maior que a atual !</source>
         <translation>¡La fecha de la orden no puede ser mayor que la actual !</translation>
     </message>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="115"/>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.<byte value="xd"/> ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
     </message>
@@ -3308,43 +3313,43 @@
         <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>¡El Valor de la Tara (%1) no puede ser menor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>¡Es necesario informar el Código de Barras!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>¡Es necesario informar el Código del Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
@@ -3409,17 +3414,22 @@
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
+        <translation>¡Operación no permitida! ¡Este retorno ya fue anulado en otro terminal!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>
