@@ -304,12 +304,14 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
     {
         UnidadePesagem unidade;
         // The return first, then its box, in that order on every terminal: of
-        // two reversing it at once, the second finds it gone.
-        db::Query registroAtual;
-        registroAtual.setSql(consultas::retorno::travaRetorno());
-        registroAtual.paramByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).setFloat(idRetorno);
-        registroAtual.open();
-        if (registroAtual.eof()) {
+        // two reversing it at once, the second finds it gone. Deleting it is
+        // its lock (the terminal may delete a return, not change one); a
+        // refusal below rolls the deletion back with the unit.
+        db::Query registro;
+        registro.setSql(consultas::retorno::excluiRetorno());
+        registro.paramByName(QStringLiteral("id_entrada_desossa_retorno")).setFloat(idRetorno);
+        registro.execSql();
+        if (registro.rowsAffected() == 0) {
             mensagemGrande(TextoRetorno::tr("Operação não permitida! Este retorno já foi estornado em outro terminal!"));
             return;
         }
@@ -331,10 +333,6 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
         empresa.paramByName(QStringLiteral("codigo_empresa")).setValue(retorno_.linha(QStringLiteral("CODIGO_EMPRESA")),
                                                                        db::ValueType::Float);
         empresa.execSql();
-        db::Query registro;
-        registro.setSql(consultas::retorno::excluiRetorno());
-        registro.paramByName(QStringLiteral("id_entrada_desossa_retorno")).setFloat(idRetorno);
-        registro.execSql();
         for (const QString& sql : {consultas::retorno::excluiSegundasVias(), consultas::retorno::excluiCaixaRetorno()}) {
             db::Query q;
             q.setSql(sql);
