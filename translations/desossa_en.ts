@@ -3061,17 +3061,27 @@
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="111"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>Attention! The weighing was not recorded, but these labels were already printed. Remove them from the boxes:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="147"/>
+        <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
+        <translation>Attention! The database connection dropped while recording and it could not be told whether it was recorded. Check the weighing list before weighing again.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="150"/>
+        <source>Etiquetas impressas:<byte value="xd"/>%1</source>
+        <translation>Printed labels:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="255"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>The transaction was rolled back: nothing was recorded</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="266"/>
         <source>etiqueta sem código de barras</source>
         <translation>label without barcode</translation>
     </message>

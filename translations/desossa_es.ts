@@ -3061,17 +3061,27 @@
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="111"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>¡Atención! El pesaje no fue grabado, pero estas etiquetas ya fueron impresas. Retírelas de las cajas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="147"/>
+        <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
+        <translation>¡Atención! La conexión con la base de datos se cayó durante la grabación y no fue posible saber si se grabó. Verifique en la lista de pesajes antes de pesar de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="150"/>
+        <source>Etiquetas impressas:<byte value="xd"/>%1</source>
+        <translation>Etiquetas impresas:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="255"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>La transacción fue deshecha: no se grabó nada</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="266"/>
         <source>etiqueta sem código de barras</source>
         <translation>etiqueta sin código de barras</translation>
     </message>

@@ -8,7 +8,11 @@
 #include <QThread>
 #include <QtTest>
 #include <libpq-fe.h>
+#include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -139,6 +143,21 @@ void BancoTeste::encerrarSessao(int pid) const
     }
 }
 
+void BancoTeste::esperarOciosa(int pid) const
+{
+    PGconn* c = PQconnectdb(conninfoAdmin().toUtf8().constData());
+    const QByteArray sql = QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8();
+    for (int i = 0; i < 500; ++i) {
+        PGresult* r = PQexec(c, sql.constData());
+        const bool ociosa = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) == "idle";
+        PQclear(r);
+        if (ociosa)
+            break;
+        QThread::msleep(10);
+    }
+    PQfinish(c);
+}
+
 void BancoTeste::admin(const QString& sql) const
 {
     PGconn* adminConn = conectar(conninfoAdmin());
@@ -162,6 +181,8 @@ CorteConexao::CorteConexao(const BancoTeste& banco, Filtro observada)
 CorteConexao::~CorteConexao()
 {
     conexao_.beforeStatement = nullptr;
+    conexao_.beforeCommit = nullptr;
+    conexao_.commitSent = nullptr;
     conexao_.afterConnect = nullptr;
 }
 
@@ -190,4 +211,34 @@ bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
     trabalho();
     conexao_.beforeStatement = nullptr;
     return n >= alvo;
+}
+
+void CorteConexao::cortarNoCommit(bool gravado, const std::function<void()>& trabalho)
+{
+    auto feito = std::make_shared<bool>(false);
+    const auto antes = [this, feito](db::Database& d) {
+        if (!std::exchange(*feito, true))
+            banco_.encerrarSessao(PQbackendPID(d.handle()));
+    };
+    const auto depois = [this, feito](db::Database& d) {
+        if (std::exchange(*feito, true))
+            return;
+        banco_.esperarOciosa(PQbackendPID(d.handle()));
+        // The module's socket now reads the end of a connection whose peer
+        // is gone; the server's answer, already sent, is never read, and the
+        // server sees its session end.
+        int par[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, par) == 0) {
+            ::close(par[1]);
+            ::dup2(par[0], PQsocket(d.handle()));
+            ::close(par[0]);
+        }
+    };
+    if (gravado)
+        conexao_.commitSent = depois;
+    else
+        conexao_.beforeCommit = antes;
+    trabalho();
+    conexao_.beforeCommit = nullptr;
+    conexao_.commitSent = nullptr;
 }
