@@ -217,11 +217,11 @@ void CorteConexao::cortarNoCommit(bool gravado, const std::function<void()>& tra
 {
     auto feito = std::make_shared<bool>(false);
     const auto antes = [this, feito](db::Database& d) {
-        if (!std::exchange(*feito, true))
+        if ((!observada_ || observada_(d)) && !std::exchange(*feito, true))
             banco_.encerrarSessao(PQbackendPID(d.handle()));
     };
     const auto depois = [this, feito](db::Database& d) {
-        if (std::exchange(*feito, true))
+        if ((observada_ && !observada_(d)) || std::exchange(*feito, true))
             return;
         banco_.esperarOciosa(PQbackendPID(d.handle()));
         // The module's socket now reads the end of a connection whose peer
