@@ -158,6 +158,35 @@ void BancoTeste::esperarOciosa(int pid) const
     PQfinish(c);
 }
 
+void BancoTeste::aceitarConexoes(bool aceita) const
+{
+    // From the cluster's own database: this one may be taking no sessions.
+    PGconn* c = conectar(QString(cluster::conninfoAdmin()));
+    const auto executa = [c](const QString& sql) {
+        try {
+            executarEm(c, sql);
+        } catch (...) {
+            PQfinish(c);
+            throw;
+        }
+    };
+    executa(QStringLiteral("UPDATE pg_database SET datallowconn = %1 WHERE datname = '%2'")
+                .arg(aceita ? QStringLiteral("true") : QStringLiteral("false"), nome_));
+    if (!aceita) {
+        const QString vivas = QStringLiteral("FROM pg_stat_activity WHERE datname = '%1' AND pid <> pg_backend_pid()").arg(nome_);
+        executa(QStringLiteral("SELECT pg_terminate_backend(pid) ") + vivas);
+        for (int i = 0; i < 200; ++i) {
+            PGresult* r = PQexec(c, (QStringLiteral("SELECT count(*) ") + vivas).toUtf8().constData());
+            const bool restam = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+            PQclear(r);
+            if (!restam)
+                break;
+            QThread::msleep(10);
+        }
+    }
+    PQfinish(c);
+}
+
 void BancoTeste::admin(const QString& sql) const
 {
     PGconn* adminConn = conectar(conninfoAdmin());

@@ -31,6 +31,9 @@ public:
     // Ends a session from the server's side (pg_terminate_backend) and waits
     // until it is gone for good.
     void encerrarSessao(int pid) const;
+    // The database refuses every new session, as a server that is down does
+    // for the terminal, and its sessions end; or it takes sessions again.
+    void aceitarConexoes(bool aceita) const;
     // Waits until the session is idle, its last statement over and answered.
     void esperarOciosa(int pid) const;
     // Runs a statement on the module's connection.

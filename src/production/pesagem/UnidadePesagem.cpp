@@ -1,5 +1,6 @@
 #include "production/pesagem/UnidadePesagem.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
@@ -19,6 +20,7 @@
 #include <QSet>
 #include <QThread>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -162,6 +164,7 @@ UnidadePesagem::UnidadePesagem(const QString& databaseName)
     if (!db::Database::byName(databaseName).inTransaction())
         estado_->transacao.emplace(databaseName);
     externa_ = true;
+    BancoIndisponivel::instancia().unidadeInterrompida(false);
     emAndamento() = estado_;
     unidadeExterna = this;
 }
@@ -175,6 +178,9 @@ UnidadePesagem::~UnidadePesagem()
             estado_->condenada = true;
     }
     if (externa_) {
+        // Left by a failure: whoever handles it tells the operator.
+        if (std::uncaught_exceptions() > 0)
+            BancoIndisponivel::instancia().unidadeInterrompida(true);
         emAndamento().reset();
         unidadeExterna = nullptr;
     }
