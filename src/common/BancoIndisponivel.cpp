@@ -38,6 +38,12 @@ void BancoIndisponivel::perdido(const QString& databaseName)
     emit mudou(true);
 }
 
+void BancoIndisponivel::unidadeInterrompida()
+{
+    unidadeInterrompida_ = true;
+    QTimer::singleShot(0, this, [this] { unidadeInterrompida_ = false; });
+}
+
 void BancoIndisponivel::tenta()
 {
     db::Database* banco = db::Database::find(databaseName_);

@@ -20,10 +20,12 @@ public:
     bool indisponivel() const { return indisponivel_; }
     // Whether the failure is a lost or refused connection (SQLSTATE class 08).
     static bool conexaoPerdida(const std::exception& erro);
-    // A unit of work ended by a failure: the failure on its way is said in
-    // its own window even when it is a lost connection (the operator's
-    // weighing did not go through). True once, for the failure after it.
-    void unidadeInterrompida(bool interrompida) { unidadeInterrompida_ = interrompida; }
+    // A unit of work ended by a failure: the failure on its way out of the
+    // event handler is said in its own window even when it is a lost
+    // connection (the operator's weighing did not go through). It holds
+    // until that failure is handled, and no longer than the event: a
+    // failure the workflow said itself is not said again later.
+    void unidadeInterrompida();
     bool consomeUnidadeInterrompida() { return std::exchange(unidadeInterrompida_, false); }
 
 signals:

@@ -271,3 +271,10 @@ void CorteConexao::cortarNoCommit(bool gravado, const std::function<void()>& tra
     conexao_.beforeCommit = nullptr;
     conexao_.commitSent = nullptr;
 }
+
+void CorteConexao::casosNoCommit()
+{
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("gravou, resposta perdida") << true;
+    QTest::newRow("não gravou") << false;
+}

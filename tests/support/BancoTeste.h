@@ -81,6 +81,8 @@ public:
     // `gravado`, once the server committed and answered (the answer never
     // reaches the module); without it, before COMMIT reaches the server.
     void cortarNoCommit(bool gravado, const std::function<void()>& trabalho);
+    // Both ways, as a data-driven test's rows: its column "gravado".
+    static void casosNoCommit();
 
 private:
     const BancoTeste& banco_;

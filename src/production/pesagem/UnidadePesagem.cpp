@@ -164,7 +164,6 @@ UnidadePesagem::UnidadePesagem(const QString& databaseName)
     if (!db::Database::byName(databaseName).inTransaction())
         estado_->transacao.emplace(databaseName);
     externa_ = true;
-    BancoIndisponivel::instancia().unidadeInterrompida(false);
     emAndamento() = estado_;
     unidadeExterna = this;
 }
@@ -180,7 +179,7 @@ UnidadePesagem::~UnidadePesagem()
     if (externa_) {
         // Left by a failure: whoever handles it tells the operator.
         if (std::uncaught_exceptions() > 0)
-            BancoIndisponivel::instancia().unidadeInterrompida(true);
+            BancoIndisponivel::instancia().unidadeInterrompida();
         emAndamento().reset();
         unidadeExterna = nullptr;
     }

@@ -2,7 +2,9 @@
 // persistent panel on each instead of an error window per refresh, reader
 // code or key; a confirmation tried meanwhile records nothing and announces
 // nothing; the panels go and the screen goes on by itself once the
-// server answers again.
+// server answers again. A server gone in the middle of a confirmation: it
+// fails whole and says so once, the events after it go to the panel.
+#include "EventoNaUnidade.h"
 #include "PlantaDemoTela.h"
 #include "common/GuardaEventos.h"
 
@@ -21,6 +23,11 @@ class TstBancoIndisponivel : public QObject, PlantaDemoTela {
 private slots:
     void initTestCase() { prepararPrograma(); }
     void cleanupTestCase() { encerrarPrograma(); }
+    void init()
+    {
+        admin(plantaDemo);
+        admin("UPDATE zenta_pcp.tabela_pcp SET situacao = NULL WHERE situacao IS NOT NULL");
+    }
     void cleanup() { banco->aceitarConexoes(true); }
 
     void umPainelEVoltaSozinho()
@@ -28,6 +35,28 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrirProduto(a, "1001");
+        a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
+        a.tela->ordem.Edit3Exit();
+
+        // The server gone in the middle of a confirmation.
+        const qint64 antesDaUnidade = pesagens();
+        interacao.registros.clear();
+        interacao.erros.clear();
+        noMeioDaUnidade([&] { banco->aceitarConexoes(false); });
+        confirmar(a, 12);
+        db::Database::byName("Data_Base").beforeStatement = nullptr;
+        for (int i = 0; i < 3; ++i)
+            executarGuardado([&] { a.tela->taras.AtualizaGrids(); });
+        const QStringList ditos = interacao.textos() + interacao.erros;
+        QVERIFY2(ditos.size() == 1 && ditos.first().contains("Conexão com o banco de dados perdida"),
+                 qPrintable(ditos.join('|')));
+        QVERIFY(a.w<QLabel>("lblBancoIndisponivel")->isVisible());
+        QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        banco->aceitarConexoes(true);
+        QTRY_VERIFY(!a.w<QLabel>("lblBancoIndisponivel")->isVisible());
+        QCOMPARE(pesagens(), antesDaUnidade);
+
+        // No server answering while the screen waits.
         auto* painelTela = a.w<QLabel>("lblBancoIndisponivel");
         auto* painelLista = a.lista.findChild<QLabel*>(QStringLiteral("lblBancoIndisponivel"));
         QVERIFY(painelLista);

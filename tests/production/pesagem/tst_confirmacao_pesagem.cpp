@@ -615,12 +615,7 @@ private slots:
     // "Peso Confirmado!", no error, its label at the port. Not recorded: one
     // error, the large message with the label already printed, nothing stays.
     // Either way the next confirmation records and the plant is whole.
-    void commitSemResposta_data()
-    {
-        QTest::addColumn<bool>("gravado");
-        QTest::newRow("gravou, resposta perdida") << true;
-        QTest::newRow("não gravou") << false;
-    }
+    void commitSemResposta_data() { CorteConexao::casosNoCommit(); }
     void commitSemResposta()
     {
         QFETCH(bool, gravado);

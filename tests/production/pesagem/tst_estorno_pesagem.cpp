@@ -346,12 +346,7 @@ private slots:
     // The connection lost at the reversal's COMMIT: committed with its answer
     // lost, the weighing is gone and nothing is said; not committed, it is
     // whole, one message says so, and F10 then reverses it.
-    void estornoSemResposta_data()
-    {
-        QTest::addColumn<bool>("gravado");
-        QTest::newRow("estornou, resposta perdida") << true;
-        QTest::newRow("não estornou") << false;
-    }
+    void estornoSemResposta_data() { CorteConexao::casosNoCommit(); }
     void estornoSemResposta()
     {
         QFETCH(bool, gravado);

@@ -182,12 +182,7 @@ private slots:
     // The connection lost at the reversal's COMMIT: committed with its answer
     // lost, the box is gone and success is said; not committed, the box and
     // its return stay and an error is said.
-    void estornoSemResposta_data()
-    {
-        QTest::addColumn<bool>("gravado");
-        QTest::newRow("estornou, resposta perdida") << true;
-        QTest::newRow("não estornou") << false;
-    }
+    void estornoSemResposta_data() { CorteConexao::casosNoCommit(); }
     void estornoSemResposta()
     {
         QFETCH(bool, gravado);

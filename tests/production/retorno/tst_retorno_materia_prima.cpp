@@ -421,12 +421,7 @@ private slots:
     // The connection lost at the return's COMMIT: committed with its answer
     // lost, the return and its box stand and the operator is told it was
     // recorded; not committed, neither is there and the operator is told so.
-    void commitSemResposta_data()
-    {
-        QTest::addColumn<bool>("gravado");
-        QTest::newRow("gravou, resposta perdida") << true;
-        QTest::newRow("não gravou") << false;
-    }
+    void commitSemResposta_data() { CorteConexao::casosNoCommit(); }
     void commitSemResposta()
     {
         QFETCH(bool, gravado);
