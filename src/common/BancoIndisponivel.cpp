@@ -8,10 +8,21 @@ namespace {
 constexpr int kIntervaloTentativaMs = 1000;
 } // namespace
 
+namespace {
+BancoIndisponivel* estado = nullptr;
+} // namespace
+
 BancoIndisponivel& BancoIndisponivel::instancia()
 {
-    static BancoIndisponivel estado;
-    return estado;
+    if (!estado)
+        estado = new BancoIndisponivel;
+    return *estado;
+}
+
+void BancoIndisponivel::encerrar()
+{
+    delete estado;
+    estado = nullptr;
 }
 
 BancoIndisponivel::BancoIndisponivel()

@@ -13,7 +13,9 @@
 class BancoIndisponivel : public QObject {
     Q_OBJECT
 public:
+    // Made at its first use; encerrar() lets it go with the module (LibExit).
     static BancoIndisponivel& instancia();
+    static void encerrar();
 
     // The connection of that name was found lost: the panels show until it is made again.
     void perdido(const QString& databaseName = QStringLiteral("Data_Base"));
