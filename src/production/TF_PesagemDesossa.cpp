@@ -1,5 +1,6 @@
 #include "production/TF_PesagemDesossa.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/CampoData.h"
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
@@ -8,6 +9,7 @@
 #include "production/LoginBanco.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/TF_PesagemDesossaImpressao.h"
 #include "shell/Modulo.h"
@@ -39,6 +41,11 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     // field), never at each key.
     CampoData* data = ui->AdrockDateTimeEdit1;
     montarGrade();
+    // While no server answers, one panel says so, as on the weighing screen.
+    auto& banco = BancoIndisponivel::instancia();
+    aparencia::corTexto(ui->lblBancoIndisponivel, aparencia::Vermelho);
+    ui->lblBancoIndisponivel->setVisible(banco.indisponivel());
+    connect(&banco, &BancoIndisponivel::mudou, ui->lblBancoIndisponivel, &QWidget::setVisible);
 
     connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
     connect(data, &QDateEdit::dateChanged, this, guardado([this] {

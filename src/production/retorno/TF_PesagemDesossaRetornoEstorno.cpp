@@ -8,6 +8,7 @@
 #include "common/Textos.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "devices/RotinasPortas.h"
+#include "production/retorno/CaixaTravada.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 #include "production/retorno/TextosRetorno.h"
@@ -303,6 +304,8 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
     const double idCaixa = Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).asFloat();
     {
         UnidadePesagem unidade;
+        // The reversal stands when the return's box is gone (read under its lock).
+        unidade.confereGravacao([idCaixa] { return !retorno::caixaTravada(consultas::retorno::caixaDoRetorno(), idCaixa); });
         // The return first, then its box, in that order on every terminal: of
         // two reversing it at once, the second finds it gone. Deleting it is
         // its lock (the terminal may delete a return, not change one); a
