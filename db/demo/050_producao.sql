@@ -178,21 +178,23 @@ INSERT INTO zenta.demo_base VALUES (current_date);
 
 CREATE PROCEDURE zenta.demo_trazer_para_hoje()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE dias int;
+DECLARE dias int; desvio interval;
 BEGIN
   SELECT current_date - data INTO dias FROM zenta.demo_base;
   IF coalesce(dias, 0) = 0 THEN
     RETURN;
   END IF;
-  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + dias,
-         data_inicio = data_inicio + dias, data_encerramento = data_encerramento + dias;
-  UPDATE zenta_pcp.ordem_producao SET data = data + dias, data_abate = data_abate + dias;
-  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + dias;
-  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + dias;
-  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + dias, data_validade = data_validade + dias,
-         data_abate = data_abate + dias, data_impressa = data_impressa + dias, data_etiqueta = data_etiqueta + dias,
-         data_cancelamento = data_cancelamento + dias;
-  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + dias,
-         data_hora_final = data_hora_final + dias;
+  -- The plant's dates are timestamps: they move by an interval, not by a count of days.
+  desvio := make_interval(days => dias);
+  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + desvio,
+         data_inicio = data_inicio + desvio, data_encerramento = data_encerramento + desvio;
+  UPDATE zenta_pcp.ordem_producao SET data = data + desvio, data_abate = data_abate + desvio;
+  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + desvio;
+  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + desvio;
+  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + desvio, data_validade = data_validade + desvio,
+         data_abate = data_abate + desvio, data_impressa = data_impressa + desvio, data_etiqueta = data_etiqueta + desvio,
+         data_cancelamento = data_cancelamento + desvio;
+  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + desvio,
+         data_hora_final = data_hora_final + desvio;
   UPDATE zenta.demo_base SET data = current_date;
 END $$;
