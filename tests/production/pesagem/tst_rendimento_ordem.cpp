@@ -5,6 +5,8 @@
 // return of part of a box.
 #include "DocumentoPdf.h"
 #include "EstornoTeste.h"
+#include "Fotografia.h"
+#include "common/Relatorio.h"
 #include "production/GradeOrdens.h"
 #include "production/RelatorioPesagemDesossa.h"
 #include "production/TF_PesagemDesossaImpressao.h"
@@ -53,6 +55,8 @@ class TstRendimentoOrdem : public QObject, EstornoTeste {
         const QString pdf = pasta.filePath(QStringLiteral("rendimento.pdf"));
         if (!janela.exportarPdf(pdf))
             return {};
+        // its first page for the operator's guide
+        janela.produzir()->pagina(1, 1.5).save(QStringLiteral(DESOSSA_BUILD_DIR "/relatorio-rendimento.png"));
         return textoPdf(pdf);
     }
     static bool temLinha(const QString& texto, const QStringList& partes)
@@ -145,10 +149,12 @@ private slots:
         a.tela->taras.AtualizaGrids();
         QCOMPARE(a.w<QLabel>("lblRendimentoOP")->text(), QStringLiteral("88.12"));
         QCOMPARE(a.w<QLabel>("lblKgHoraOP")->text(), QStringLiteral("430.10"));
+        grava(*a.tela, QStringLiteral("TF_PesagemDesossaDetalhe_rendimento"));
 
         a.lista.B_LocalizaClick();
         QCOMPARE(celula(a.lista, idOrdem, "Rend. %"), QStringLiteral("88.12"));
         QCOMPARE(celula(a.lista, idOrdem, "kg/h"), QStringLiteral("430"));
+        grava(a.lista, QStringLiteral("TF_PesagemDesossa_rendimento"));
 
         // By lot: A 310.1 / 400 = 77.53 %; B only box 4, 410.1 / 440 = 93.20 %;
         // the weighing without a box produced 20 kg of nothing consumed.
