@@ -365,129 +365,119 @@
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="337"/>
         <source>Registrado</source>
         <translation>Recorded</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="338"/>
         <source>Restante</source>
         <translation>Remaining</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="346"/>
-        <source>Rendimento</source>
-        <translation>Yield</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="351"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="323"/>
         <source>Rend. %</source>
         <translation>Yield %</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="353"/>
-        <source>kg/h</source>
-        <translation>kg/h</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-&amp;Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Grade</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="374"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="375"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-&amp;Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="378"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="379"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Informar uma parada da produção</source>
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="397"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>&amp;Leitor</source>
         <translation>Rea&amp;der</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="397"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>Configurar a porta do leitor</source>
         <translation>Set up the reader port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="398"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Impressora</source>
         <translation>Pri&amp;nter</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="398"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Choose the label printer port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="399"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Return Raw Material</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="399"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Weigh the raw material coming back from the line</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="400"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Carregar GRF</source>
         <translation>Load GR&amp;F</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="400"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Send graphics to the label printer</translation>
     </message>
@@ -1096,11 +1086,6 @@
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Rend. %</source>
         <translation>Yield %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
-        <source>kg/h</source>
-        <translation>kg/h</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>

@@ -365,129 +365,119 @@
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="337"/>
         <source>Registrado</source>
         <translation>Registrado</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="338"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="346"/>
-        <source>Rendimento</source>
-        <translation>Rendimiento</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="351"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="323"/>
         <source>Rend. %</source>
-        <translation>Rend. %</translation>
+        <translation>Rdto. %</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="353"/>
-        <source>kg/h</source>
-        <translation>kg/h</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="371"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Tipif.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="374"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-C&amp;alid.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="375"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-Pe&amp;so</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="378"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="379"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="397"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="397"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>Configurar a porta do leitor</source>
         <translation>Configurar el puerto del lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="398"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Impressora</source>
         <translation>&amp;Impresora</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="398"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Elegir el puerto de la impresora de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="399"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Retornar Materia Prima</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="399"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Pesar la materia prima que vuelve de la línea</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="400"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="400"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Enviar gráficos a la impresora de etiquetas</translation>
     </message>
@@ -1095,12 +1085,7 @@
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Rend. %</source>
-        <translation>Rend. %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
-        <source>kg/h</source>
-        <translation>kg/h</translation>
+        <translation>Rdto. %</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>

@@ -8,7 +8,7 @@
 -- reduces the box. The yield is produced over consumed in percent, null
 -- while no weighing consumed a box (or what they consumed all went back).
 -- The pace is the kilograms weighed in the last 60 minutes of the server's
--- clock.
+-- clock (read once for the statement: the clock runs on while it sums).
 --
 -- Plain SQL with the caller's rights, so the planner inlines it into the
 -- list's statement and the terminal's row security still applies.
@@ -21,7 +21,7 @@ LANGUAGE sql STABLE AS $$
          CASE WHEN C.CONSUMIDO > 0 THEN ROUND(100 * P.PRODUZIDO / C.CONSUMIDO, 2) END,
          P.ULTIMA_HORA
     FROM (SELECT COALESCE(SUM(PD.PESO), 0) AS PRODUZIDO,
-                 COALESCE(SUM(PD.PESO) FILTER (WHERE PD.DATA_MOVIMENTO > zenta.sysdate() - interval '60 minutes'), 0)
+                 COALESCE(SUM(PD.PESO) FILTER (WHERE PD.DATA_MOVIMENTO > (SELECT zenta.sysdate()) - interval '60 minutes'), 0)
                    AS ULTIMA_HORA
             FROM zenta_pec.pesagem_desossa PD
            WHERE PD.ID_ORDEM_PRODUCAO = p_id_ordem_producao) P

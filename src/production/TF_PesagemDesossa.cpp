@@ -104,7 +104,7 @@ void TF_PesagemDesossa::montarGrade()
         {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und.")},
         // blank while the order consumed no raw-material box
         {QStringLiteral("RENDIMENTO"), tr("Rend. %"), 2},
-        {QStringLiteral("KG_HORA"), tr("kg/h"), inteiro},
+        {QStringLiteral("KG_HORA"), QStringLiteral("kg/h"), inteiro}, // a unit, alike in every language
         {QStringLiteral("DATA_ABATE"), tr("Data Abate")},
         {QStringLiteral("PLACA"), tr("Placa")},
         {QStringLiteral("SITUACAO_TABELA_PCP"), tr("Situação")},
