@@ -10,27 +10,36 @@
 -- The pace is the kilograms weighed in the last 60 minutes of the server's
 -- clock (read once for the statement: the clock runs on while it sums).
 --
+-- With a production location, only the weighings the weighing list counts
+-- for it (those of the location or of none); without one, every weighing.
+-- It also gives the weighings' count, so the list reads an order's
+-- weighings once for its realised quantity and these figures.
+--
 -- Plain SQL with the caller's rights, so the planner inlines it into the
 -- list's statement and the terminal's row security still applies.
 
-CREATE FUNCTION zenta_pec.rendimento_ordem(p_id_ordem_producao numeric)
+CREATE FUNCTION zenta_pec.rendimento_ordem(p_id_ordem_producao numeric, p_id_local_producao numeric DEFAULT NULL)
 RETURNS TABLE (peso_produzido numeric, peso_consumido numeric, caixas_consumidas bigint,
-               rendimento numeric, peso_ultima_hora numeric)
+               rendimento numeric, peso_ultima_hora numeric, pesagens bigint)
 LANGUAGE sql STABLE AS $$
   SELECT P.PRODUZIDO, C.CONSUMIDO, C.CAIXAS,
          CASE WHEN C.CONSUMIDO > 0 THEN ROUND(100 * P.PRODUZIDO / C.CONSUMIDO, 2) END,
-         P.ULTIMA_HORA
-    FROM (SELECT COALESCE(SUM(PD.PESO), 0) AS PRODUZIDO,
+         P.ULTIMA_HORA, P.PESAGENS
+    FROM (SELECT COALESCE(SUM(PD.PESO), 0) AS PRODUZIDO, COUNT(*) AS PESAGENS,
                  COALESCE(SUM(PD.PESO) FILTER (WHERE PD.DATA_MOVIMENTO > (SELECT zenta.sysdate()) - interval '60 minutes'), 0)
                    AS ULTIMA_HORA
             FROM zenta_pec.pesagem_desossa PD
-           WHERE PD.ID_ORDEM_PRODUCAO = p_id_ordem_producao) P
+           WHERE PD.ID_ORDEM_PRODUCAO = p_id_ordem_producao
+             AND (p_id_local_producao IS NULL
+                  OR COALESCE(PD.ID_LOCAL_PRODUCAO, p_id_local_producao) = p_id_local_producao)) P
    CROSS JOIN (
           SELECT COUNT(*) AS CAIXAS, COALESCE(SUM(GREATEST(LE.PESO - COALESCE(RET.PESO, 0), 0)), 0) AS CONSUMIDO
             FROM (SELECT DISTINCT PD.ID_LOTE_ENTRADA
                     FROM zenta_pec.pesagem_desossa PD
                    WHERE PD.ID_ORDEM_PRODUCAO = p_id_ordem_producao
-                     AND PD.ID_LOTE_ENTRADA IS NOT NULL) B
+                     AND PD.ID_LOTE_ENTRADA IS NOT NULL
+                     AND (p_id_local_producao IS NULL
+                          OR COALESCE(PD.ID_LOCAL_PRODUCAO, p_id_local_producao) = p_id_local_producao)) B
             JOIN zenta_pcp.lote_entrada LE ON LE.ID_LOTE_ENTRADA = B.ID_LOTE_ENTRADA
             LEFT JOIN LATERAL (SELECT SUM(R.PESO_RETORNO) AS PESO
                                  FROM zenta_pec.entrada_desossa_retorno R
