@@ -378,51 +378,75 @@
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="299"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="317"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="335"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="337"/>
+        <source>Registrado</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="338"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="329"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="323"/>
+        <source>Rend. %</source>
+        <translation>Rdto. %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Tipif.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-C&amp;alid.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-Pe&amp;so</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tara</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Última</translation>
     </message>
@@ -433,6 +457,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
     </message>
@@ -443,51 +468,61 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
         <source>Configurar a porta do leitor</source>
         <translation>Configurar el puerto del lector</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Impressora</source>
         <translation>&amp;Impresora</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Elegir el puerto de la impresora de etiquetas</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Retornar Materia Prima</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Pesar la materia prima que vuelve de la línea</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Enviar gráficos a la impresora de etiquetas</translation>
     </message>
@@ -1003,6 +1038,9 @@
         <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="114"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -1099,41 +1137,54 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="112"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <source>Rend. %</source>
+        <translation>Rdto. %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="129"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="357"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="354"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="384"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="381"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="394"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="391"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="408"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="405"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="414"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="411"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
@@ -1305,22 +1356,27 @@
         <translation>&amp;Sintético (Resumen)</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="17"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="14"/>
+        <source>&amp;Rendimento</source>
+        <translation>&amp;Rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="18"/>
         <source>Fazer Quebra Pela Qualidade da Carcaça</source>
         <translation>Agrupar por la Calidad de la Canal</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="29"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="31"/>
         <source>Não há nada a ser impresso!!!</source>
         <translation>¡¡¡No hay nada para imprimir!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="56"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="58"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="65"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="67"/>
         <source>Exportar o relatório</source>
         <translation>Exportar el informe</translation>
     </message>
@@ -3281,6 +3337,7 @@
     </message>
     <message>
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="167"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="265"/>
         <source>Total Geral</source>
         <translation>Total General</translation>
     </message>
@@ -3303,6 +3360,42 @@
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="213"/>
         <source>Total Geral:</source>
         <translation>Total General:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="241"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Lote da matéria-prima</source>
+        <translation>Lote de la materia prima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Consumido (Kg)</source>
+        <translation>Consumido (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Produzido (Kg)</source>
+        <translation>Producido (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="255"/>
+        <source>Sem matéria-prima</source>
+        <translation>Sin materia prima</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,9 @@ void TF_PesagemDesossa::montarGrade()
         {QStringLiteral("QUANTIDADE"), tr("Programada"), inteiro},
         {QStringLiteral("PESADAS"), tr("Realizada"), inteiro},
         {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und.")},
+        // blank while the order consumed no raw-material box
+        {QStringLiteral("RENDIMENTO"), tr("Rend. %"), 2},
+        {QStringLiteral("KG_HORA"), QStringLiteral("kg/h"), inteiro}, // a unit, alike in every language
         {QStringLiteral("DATA_ABATE"), tr("Data Abate")},
         {QStringLiteral("PLACA"), tr("Placa")},
         {QStringLiteral("SITUACAO_TABELA_PCP"), tr("Situação")},
@@ -127,6 +130,7 @@ void TF_PesagemDesossa::montarGrade()
     g->definirModelo(modeloOrdens_);
     g->definirBandas({{QString(), {"ID_TABELA_PCP", "DESCRICAO_LOCAL", "DESCRICAO_TABELA_PCP", "CODIGO_PRODUTO", "DESCRICAO_PRODUTO"}},
                       {tr("Quantidade"), {"QUANTIDADE", "PESADAS", "CODIGO_UNIDADE_MEDIDA"}},
+                      {QString(), {"RENDIMENTO", "KG_HORA"}},
                       {QString(), {"DATA_ABATE", "PLACA", "SITUACAO_TABELA_PCP", "SITUACAO_OP"}}});
     g->definirSomas({QStringLiteral("QUANTIDADE"), QStringLiteral("PESADAS")});
     g->mostrarColuna(QStringLiteral("SITUACAO"), false);
