@@ -91,9 +91,10 @@ trap stop_relay EXIT
 # for the relay's port (libpq looks a password up by host and port).
 start_relay() {
   local rtt=$1 out=var/pg/atraso-tcp.out port="" tries=0
+  rm -f "$out"   # the relay's own line, not the last run's, names the port
   "$build/tools/atraso-tcp" --escuta 0 --destino "127.0.0.1:$(cat var/pg/port)" --ida-e-volta "$rtt" >"$out" &
   relay_pid=$!
-  until port=$(sed -n 's/^atraso-tcp 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$out"); [[ -n "$port" ]]; do
+  until port=$(sed -n 's/^atraso-tcp 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$out" 2>/dev/null); [[ -n "$port" ]]; do
     if ! kill -0 "$relay_pid" 2>/dev/null || (( ++tries > 100 )); then echo "bench: the relay did not start" >&2; exit 2; fi
     sleep 0.1
   done
