@@ -17,7 +17,8 @@
 # The screen's measures are then taken again as over a plant's network:
 # build/tools/atraso-tcp stands in front of the cluster adding a round trip
 # (0, 5 and 20 ms; BENCH_RTT="20" or "5 20" runs only those, and only the
-# screen's measures), and the module's session goes through it. Missed
+# screen's measures; BENCH_RTT_VARIACAO=MS adds a random jitter of up to MS
+# each way), and the module's session goes through it. Missed
 # latency targets at 20 ms print FAIL but fail the run only with
 # BENCH_RTT_ESTRITO=1.
 set -euo pipefail
@@ -92,7 +93,7 @@ trap stop_relay EXIT
 start_relay() {
   local rtt=$1 out=var/pg/atraso-tcp.out port="" tries=0
   rm -f "$out"   # the relay's own line, not the last run's, names the port
-  "$build/tools/atraso-tcp" --escuta 0 --destino "127.0.0.1:$(cat var/pg/port)" --ida-e-volta "$rtt" >"$out" &
+  "$build/tools/atraso-tcp" --escuta 0 --destino "127.0.0.1:$(cat var/pg/port)" --ida-e-volta "$rtt" --variacao "${BENCH_RTT_VARIACAO:-0}" >"$out" &
   relay_pid=$!
   until port=$(sed -n 's/^atraso-tcp 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$out" 2>/dev/null); [[ -n "$port" ]]; do
     if ! kill -0 "$relay_pid" 2>/dev/null || (( ++tries > 100 )); then echo "bench: the relay did not start" >&2; exit 2; fi
