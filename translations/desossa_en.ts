@@ -378,151 +378,121 @@
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="299"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="317"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="335"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="337"/>
-        <source>Registrado</source>
-        <translation>Recorded</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="338"/>
         <source>Restante</source>
         <translation>Remaining</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="329"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="323"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="342"/>
         <source>Rend. %</source>
         <translation>Yield %</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-&amp;Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Grade</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-&amp;Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Estorna última Pesagem</source>
         <translation>Reverse the last weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Estornar Etiqueta Lida</source>
         <translation>Reverse the label read</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Informar uma parada da produção</source>
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Leitor</source>
         <translation>Rea&amp;der</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Configurar a porta do leitor</source>
         <translation>Set up the reader port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Impressora</source>
         <translation>Pri&amp;nter</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Choose the label printer port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Return Raw Material</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Weigh the raw material coming back from the line</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>&amp;Carregar GRF</source>
         <translation>Load GR&amp;F</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Send graphics to the label printer</translation>
     </message>
@@ -1036,11 +1006,8 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="114"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
@@ -1136,55 +1103,47 @@
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="112"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
         <source>Rend. %</source>
         <translation>Yield %</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="129"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="357"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="354"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="384"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="381"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>Order Already Closed or Automatically Finished!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="394"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="391"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>Warning! PO %1 may have been changed by another program and its status is not correct! To continue, refresh the screen.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="408"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="405"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>Disable the Production Entry of P.O. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="414"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="411"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Warning! P. O. %1 is not started. Please check!</translation>
     </message>

@@ -378,151 +378,121 @@
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="299"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="317"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="335"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="337"/>
-        <source>Registrado</source>
-        <translation>Registrado</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="338"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="329"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="332"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="323"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="342"/>
         <source>Rend. %</source>
         <translation>Rdto. %</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Tipif.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-C&amp;alid.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-Pe&amp;so</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Estorna última Pesagem</source>
         <translation>Anula el último Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Estornar Etiqueta Lida</source>
         <translation>Anular Etiqueta Leída</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="373"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="376"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Configurar a porta do leitor</source>
         <translation>Configurar el puerto del lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Impressora</source>
         <translation>&amp;Impresora</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Elegir el puerto de la impresora de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Retornar Materia Prima</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Pesar la materia prima que vuelve de la línea</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="387"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Enviar gráficos a la impresora de etiquetas</translation>
     </message>
@@ -1036,11 +1006,8 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="114"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -1136,55 +1103,47 @@
         <translation>Ud.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="112"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
         <source>Rend. %</source>
         <translation>Rdto. %</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="129"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="357"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="354"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="384"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="381"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="394"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="391"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="408"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="405"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="414"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="411"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
