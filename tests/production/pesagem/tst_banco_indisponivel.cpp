@@ -7,6 +7,7 @@
 #include "EventoNaUnidade.h"
 #include "PlantaDemoTela.h"
 #include "common/GuardaEventos.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ private slots:
         InteracaoTeste interacao;
         AberturaTela a;
         abrirProduto(a, "1001");
+        // The line's labels go to a file the test reads, not to a printer device.
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(configuracao->pasta.filePath(QStringLiteral("impressora")));
         a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1001"));
         a.tela->ordem.Edit3Exit();
 
