@@ -84,8 +84,10 @@ package: build
 clean-db: deps
 	@scripts/pg.sh clean-db
 
+# The private cluster with its standby, and the failover test's own pair.
 stop-db:
 	@scripts/pg.sh stop
+	@if [ -d var/pg-failover ]; then DESOSSA_PG_VAR=$(CURDIR)/var/pg-failover scripts/pg.sh stop; fi
 
 clean:
 	rm -rf $(BUILD_DIR)

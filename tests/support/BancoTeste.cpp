@@ -69,7 +69,7 @@ void prepararSessaoHost(PGconn* conn, int empresa)
     executarEm(conn, QStringLiteral("CALL zenta.pkg_zenta__set_empresa(%1)").arg(empresa));
 }
 
-BancoTeste::BancoTeste(const QString& nome)
+BancoTeste::BancoTeste(const QString& nome, Durabilidade durabilidade)
 {
     QString base = nome.isEmpty() ? QCoreApplication::applicationName() : nome;
     nome_ = QStringLiteral("t_") + base.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
@@ -78,6 +78,10 @@ BancoTeste::BancoTeste(const QString& nome)
     PGconn* adminConn = conectar(cluster::conninfoAdmin());
     executarEm(adminConn, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
     executarEm(adminConn, QStringLiteral("CREATE DATABASE %1 TEMPLATE desossa_tpl").arg(nome_));
+    // The cluster is durable; a test's own database need not be (nothing on
+    // it outlives a crash of the server), except where the test crashes it.
+    if (durabilidade == Durabilidade::Rapida)
+        executarEm(adminConn, QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = off").arg(nome_));
     PQfinish(adminConn);
     admin(QStringLiteral("CALL zenta.demo_trazer_para_hoje()")); // the demo plant's days follow the calendar
 
