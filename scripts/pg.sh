@@ -120,6 +120,8 @@ CONF
     echo "unix_socket_permissions = 0700" | as_pg tee -a "$data/postgresql.conf" >/dev/null
   make_durable
   if ! running; then start_server; else as_pg "$bin/pg_ctl" -D "$data" reload >/dev/null; fi
+  # Before anything commits: a pair's primary started without its standby.
+  set_sync_names
   write_conninfo
   # The passwords travel in the environment, never on a command line.
   DESOSSA_OPERATOR_PASSWORD="${DESOSSA_OPERATOR_PASSWORD:-operador}" \
@@ -129,7 +131,6 @@ CONF
 \\getenv supervisor_password DESOSSA_SUPERVISOR_PASSWORD
 \\i '$repo/db/roles.sql'
 SQL
-  set_sync_names
 }
 
 # A cluster made when this script traded durability for speed gets
@@ -222,7 +223,7 @@ write_pair_conninfo() {
    { echo "127.0.0.1:$p1:*:operador:${DESOSSA_OPERATOR_PASSWORD:-operador}"
      echo "127.0.0.1:$p2:*:operador:${DESOSSA_OPERATOR_PASSWORD:-operador}"; } > "$var/pgpass")
   echo "host=127.0.0.1,127.0.0.1 port=$p1,$p2 dbname=desossa user=operador passfile=$var/pgpass target_session_attrs=read-write" > "$var/conninfo-pair"
-  echo "host=$run,$run port=$p1,$p2 dbname=postgres user=postgres target_session_attrs=read-write" > "$var/admin-conninfo-pair"
+  echo "host=$run,$run port=$p1,$p2 dbname=postgres user=postgres target_session_attrs=primary" > "$var/admin-conninfo-pair"
 }
 
 start_pair() {
@@ -247,6 +248,9 @@ start_pair() {
     echo "$p" > "$var/standby-port"
     as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-
   fi
+  # A standby kept from an earlier run replays again (a test may have paused it).
+  PGOPTIONS="-c client_min_messages=warning" psql -X -q -h "$run" -p "$(standby_port)" -U postgres -d postgres \
+    -tAc "SELECT pg_wal_replay_resume() WHERE pg_is_wal_replay_paused()" >/dev/null
   set_sync_names
   # Ready once the standby streams, synchronously.
   local i

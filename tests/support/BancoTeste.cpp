@@ -83,6 +83,15 @@ BancoTeste::BancoTeste(const QString& nome, Durabilidade durabilidade)
     if (durabilidade == Durabilidade::Rapida)
         executarEm(adminConn, QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = off").arg(nome_));
     PQfinish(adminConn);
+    // A copied database's sequences carry the template's values fetched
+    // ahead without a WAL record of their own: a standby replaying the copy
+    // would hand the same keys out again after a failover. setval logs each.
+    if (durabilidade == Durabilidade::Duravel)
+        admin(QStringLiteral("DO $$ DECLARE s regclass; v bigint; chamada boolean; BEGIN"
+                             " FOR s IN SELECT oid FROM pg_class WHERE relkind = 'S' AND relpersistence = 'p' LOOP"
+                             "   EXECUTE format('SELECT last_value, is_called FROM %s', s) INTO v, chamada;"
+                             "   PERFORM setval(s, v, chamada);"
+                             " END LOOP; END $$"));
     admin(QStringLiteral("CALL zenta.demo_trazer_para_hoje()")); // the demo plant's days follow the calendar
 
     database_ = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
