@@ -53,6 +53,7 @@ data_dir() {
 free_port() {
   local p
   for p in $(seq 54320 54420); do
+    [[ " $* " == *" $p "* ]] && continue   # ports to skip (one a server could not bind)
     if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then echo $p; return; fi
   done
   echo "no free port" >&2; exit 1
@@ -245,8 +246,12 @@ start_pair() {
     echo "$dir" > "$var/standby-datadir"
     p=$(cat "$var/standby-port" 2>/dev/null || true)
     if [[ -z "$p" || "$p" == "$(port)" ]] || (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then p=$(free_port); fi
+    # A port just left by a killed server may still refuse a bind: another one then.
+    if ! as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-; then
+      p=$(free_port "$p")
+      as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-
+    fi
     echo "$p" > "$var/standby-port"
-    as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-
   fi
   # A standby kept from an earlier run replays again (a test may have paused it).
   PGOPTIONS="-c client_min_messages=warning" psql -X -q -h "$run" -p "$(standby_port)" -U postgres -d postgres \

@@ -178,21 +178,23 @@ INSERT INTO zenta.demo_base VALUES (current_date);
 
 CREATE PROCEDURE zenta.demo_trazer_para_hoje()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE dias int;
+DECLARE dias int; passo interval;
 BEGIN
   SELECT current_date - data INTO dias FROM zenta.demo_base;
   IF coalesce(dias, 0) = 0 THEN
     RETURN;
   END IF;
-  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + dias,
-         data_inicio = data_inicio + dias, data_encerramento = data_encerramento + dias;
-  UPDATE zenta_pcp.ordem_producao SET data = data + dias, data_abate = data_abate + dias;
-  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + dias;
-  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + dias;
-  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + dias, data_validade = data_validade + dias,
-         data_abate = data_abate + dias, data_impressa = data_impressa + dias, data_etiqueta = data_etiqueta + dias,
-         data_cancelamento = data_cancelamento + dias;
-  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + dias,
-         data_hora_final = data_hora_final + dias;
+  -- Timestamps and dates alike move by whole days.
+  passo := make_interval(days => dias);
+  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + passo,
+         data_inicio = data_inicio + passo, data_encerramento = data_encerramento + passo;
+  UPDATE zenta_pcp.ordem_producao SET data = data + passo, data_abate = data_abate + passo;
+  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + passo;
+  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + passo;
+  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + passo, data_validade = data_validade + passo,
+         data_abate = data_abate + passo, data_impressa = data_impressa + passo, data_etiqueta = data_etiqueta + passo,
+         data_cancelamento = data_cancelamento + passo;
+  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + passo,
+         data_hora_final = data_hora_final + passo;
   UPDATE zenta.demo_base SET data = current_date;
 END $$;
