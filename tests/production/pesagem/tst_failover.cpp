@@ -194,6 +194,9 @@ class TstFailover : public QObject {
     // step, or while its COMMIT waits for the standby.
     void falharDurante(TerminalSonda& t, Momento momento)
     {
+        // Every box weighed: the last weighing undone gives one back.
+        for (int i = 0; i < 3 && filaCaixas.isEmpty() && !pilha[ordemAberta].isEmpty(); ++i)
+            estornar(t);
         while (!filaCaixas.isEmpty()) {
             const QString caixa = filaCaixas.takeFirst();
             const QStringList lida = t.passo("ler " + caixa);
