@@ -57,7 +57,9 @@ QString ParReplicado::conninfo(const QString& banco, const QString& usuario) con
 {
     return ler("admin-conninfo-pair")
         .replace(QRegularExpression(QStringLiteral("dbname=\\S+")), QStringLiteral("dbname=") + banco)
-        .replace(QRegularExpression(QStringLiteral("user=\\S+")), QStringLiteral("user=") + usuario);
+        .replace(QRegularExpression(QStringLiteral("user=\\S+")), QStringLiteral("user=") + usuario)
+        // as a plant's terminal names its pair
+        .replace(QRegularExpression(QStringLiteral("target_session_attrs=\\S+")), QStringLiteral("target_session_attrs=read-write"));
 }
 
 QString ParReplicado::conninfoStandby(const QString& banco) const

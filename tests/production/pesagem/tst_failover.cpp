@@ -190,13 +190,18 @@ class TstFailover : public QObject {
         }
     }
 
+    // Every box weighed: the last weighing undone gives one back.
+    void caixaDisponivel(TerminalSonda& t)
+    {
+        for (int i = 0; i < 3 && filaCaixas.isEmpty() && !pilha[ordemAberta].isEmpty(); ++i)
+            estornar(t);
+    }
+
     // The primary dies while a box is weighed: at a random moment of the
     // step, or while its COMMIT waits for the standby.
     void falharDurante(TerminalSonda& t, Momento momento)
     {
-        // Every box weighed: the last weighing undone gives one back.
-        for (int i = 0; i < 3 && filaCaixas.isEmpty() && !pilha[ordemAberta].isEmpty(); ++i)
-            estornar(t);
+        caixaDisponivel(t);
         while (!filaCaixas.isEmpty()) {
             const QString caixa = filaCaixas.takeFirst();
             const QStringList lida = t.passo("ler " + caixa);
@@ -292,8 +297,10 @@ private slots:
             QVERIFY2(falhasInjetadas == ++falhas, qPrintable("no box left to weigh when the primary was to die\n" + relato.join('\n')));
             // The terminal goes on on the new primary.
             const int antes = gravacoes;
-            trabalhar(t, 4);
-            QVERIFY2(gravacoes > antes || filaCaixas.isEmpty(), "no weighing recorded after the failover");
+            caixaDisponivel(t);
+            pesarCaixa(t);
+            QVERIFY2(gravacoes > antes, "no weighing recorded after the failover");
+            trabalhar(t, 3);
             par->refazerStandby();
         }
         t.sair();
