@@ -4,6 +4,7 @@
 # make bench  benchmarks;  make clean-db  reload the demo database from db/
 # make audit  the integrity audit of the demo database (or of DB="CONNINFO"): one line per breach, a count
 # make soak   one terminal through a shift compressed into SOAK_MINUTOS (10) minutes, with faults
+#             (SOAK_FAILOVER=1: on a primary and its standby, the primary killed once instead of the restart)
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make test-tsan  the label generator's tests and the weighing screen with its label worker, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
@@ -87,8 +88,10 @@ package: build
 clean-db: deps
 	@scripts/pg.sh clean-db
 
+# The private cluster with its standby, and the failover test's own pair.
 stop-db:
 	@scripts/pg.sh stop
+	@if [ -d var/pg-failover ]; then DESOSSA_PG_VAR=$(CURDIR)/var/pg-failover scripts/pg.sh stop; fi
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -16,6 +16,7 @@
 // the process's memory grew by at most 10 %.
 #include "Auditoria.h"
 #include "BancoTeste.h"
+#include "ParReplicado.h"
 #include "ImpressoraFifo.h"
 #include "InteracaoTeste.h"
 #include "SessaoBench.h"
@@ -489,6 +490,8 @@ int main(int argc, char** argv)
                       QStringLiteral("n"), QStringLiteral("10")});
     opcoes.addOption({QStringLiteral("semente"), QStringLiteral("Seed of the weights and events."), QStringLiteral("n"),
                       QStringLiteral("1")});
+    opcoes.addOption({QStringLiteral("failover"),
+                      QStringLiteral("On a primary with its synchronous standby: the primary dies once and the standby is promoted.")});
     opcoes.addHelpOption();
     opcoes.process(app);
     const double minutos = std::max(0.5, opcoes.value(QStringLiteral("minutos")).toDouble());
@@ -497,7 +500,11 @@ int main(int argc, char** argv)
     QStringList falhas;
     try {
         ConfiguracaoTeste configuracao;
-        BancoTeste banco(QStringLiteral("soak"));
+        const bool failover = opcoes.isSet(QStringLiteral("failover"));
+        std::unique_ptr<ParReplicado> par;
+        if (failover)
+            par = std::make_unique<ParReplicado>();
+        BancoTeste banco(QStringLiteral("soak"), failover ? BancoTeste::Durabilidade::Duravel : BancoTeste::Durabilidade::Rapida);
         banco.database().afterConnect = [](db::Database& d) { prepararSessaoHost(d.handle()); };
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
         banco.admin(QString::fromLatin1(plantaTurno));
@@ -521,6 +528,8 @@ int main(int argc, char** argv)
         relogio.start();
         const qint64 duracaoMs = qint64(minutos * 60000);
         const auto fracao = [&] { return double(relogio.elapsed()) / duracaoMs; };
+        QElapsedTimer desdeAMorte; // from the primary's death to the next weighing recorded
+        qint64 msFailover = -1;
         bool parou = false, impressoraFalhou = false, servidorReiniciado = false, retornou = false,
              leuPalletEGancheira = false;
         int etiquetasRetorno = 0, etiquetasPalletGancheira = 0;
@@ -583,8 +592,15 @@ int main(int argc, char** argv)
             }
             if (!servidorReiniciado && fracao() > 0.16) {
                 servidorReiniciado = true;
-                reiniciarServidor();
-                falhasInjetadas << QStringLiteral("database server restarted");
+                if (par) {
+                    par->matarPrimario();
+                    desdeAMorte.start();
+                    par->promover();
+                    falhasInjetadas << QStringLiteral("primary killed (immediate), standby promoted");
+                } else {
+                    reiniciarServidor();
+                    falhasInjetadas << QStringLiteral("database server restarted");
+                }
             }
             const qint64 antes = turno.impressora().tamanho();
             if (!turno.pesarCaixa(numero)) {
@@ -595,6 +611,8 @@ int main(int argc, char** argv)
                 ++proxima;
                 continue;
             }
+            if (desdeAMorte.isValid() && msFailover < 0)
+                msFailover = desdeAMorte.elapsed();
             // Every weighing prints the same labels, each whole.
             const QByteArray novos = turno.impressora().recebido(antes);
             const int etiquetas = contarOcorrencias(novos, "^XZ");
@@ -691,6 +709,8 @@ int main(int argc, char** argv)
                     " %d labels, %d refused\n",
                     minutos, static_cast<long long>(turno.pesagens.size()), estornos, vivas,
                     static_cast<long long>(turno.outrasPesagens.size()), etiquetas, recusas);
+        if (failover)
+            std::printf("  failover: %lld ms from the primary's death to the next weighing recorded\n", msFailover);
         std::printf("  box read -> weighing recorded: median %.1f ms, p99 %.1f ms\n", percentil(turno.msCiclo, 0.5),
                     percentil(turno.msCiclo, 0.99));
         std::printf("  stock of the shift's boxes: %.3f kg at start, %.3f consumed, %.3f at the end; %.3f kg returned\n",

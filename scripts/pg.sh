@@ -7,6 +7,15 @@
 #   restart   stop and start it again (every session ends)
 #   clean-db  drop the demo database and the template and load them again
 #   psql      open psql on the demo database as the superuser
+#   start-pair  start the primary and a streaming hot standby beside it (made
+#             with pg_basebackup; a commit returns only once the standby has
+#             it); conninfo-pair then holds the multi-host connection string
+#   promote   kill nothing, promote the standby: it becomes the primary and
+#             the old primary's folder is the next pair's standby
+#   kill-primary  stop the primary as a crash does (pg_ctl stop -m immediate)
+#
+# DESOSSA_PG_VAR names another folder for the cluster (the failover test's own
+# pair, so that killing its primary never touches the cluster others use).
 #
 # Several runs may use one cluster at once (make test beside make demo or
 # make bench). Starting, loading and stopping take var/pg/setup.lock; every
@@ -16,7 +25,7 @@
 # which hold var/pg/template.lock while they copy it.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-var="$repo/var/pg"
+var="${DESOSSA_PG_VAR:-$repo/var/pg}"
 bin=/usr/lib/postgresql/15/bin
 mkdir -p "$var"
 
@@ -32,7 +41,9 @@ data_dir() {
   if [[ $(id -u) -eq 0 ]]; then
     chown postgres: "$var" 2>/dev/null || true
     if ! runuser -u postgres -- test -w "$var"; then
-      dir="/var/tmp/desossa-pg-$(echo -n "$repo" | md5sum | cut -c1-8)/data"
+      local key=$repo
+      [[ -n "${DESOSSA_PG_VAR:-}" ]] && key=$var
+      dir="/var/tmp/desossa-pg-$(echo -n "$key" | md5sum | cut -c1-8)/data"
     fi
   fi
   echo "$dir" > "$var/datadir"
@@ -42,6 +53,7 @@ data_dir() {
 free_port() {
   local p
   for p in $(seq 54320 54420); do
+    [[ " $* " == *" $p "* ]] && continue   # ports to skip (one a server could not bind)
     if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then echo $p; return; fi
   done
   echo "no free port" >&2; exit 1
@@ -101,17 +113,16 @@ listen_addresses = '127.0.0.1'
 unix_socket_directories = '$run'
 unix_socket_permissions = 0700
 password_encryption = 'scram-sha-256'
-# A developer's cluster: speed over durability.
-fsync = off
-synchronous_commit = off
-full_page_writes = off
 shared_buffers = 256MB
 work_mem = 16MB
 CONF
   fi
   grep -q '^unix_socket_permissions' "$data/postgresql.conf" ||
     echo "unix_socket_permissions = 0700" | as_pg tee -a "$data/postgresql.conf" >/dev/null
-  if ! running; then start_server; fi
+  make_durable
+  if ! running; then start_server; else as_pg "$bin/pg_ctl" -D "$data" reload >/dev/null; fi
+  # Before anything commits: a pair's primary started without its standby.
+  set_sync_names
   write_conninfo
   # The passwords travel in the environment, never on a command line.
   DESOSSA_OPERATOR_PASSWORD="${DESOSSA_OPERATOR_PASSWORD:-operador}" \
@@ -121,6 +132,19 @@ CONF
 \\getenv supervisor_password DESOSSA_SUPERVISOR_PASSWORD
 \\i '$repo/db/roles.sql'
 SQL
+}
+
+# A cluster made when this script traded durability for speed gets
+# PostgreSQL's defaults back: a commit the screen announced survives a crash
+# of the server. (The test databases relax synchronous_commit on their own.)
+make_durable() {
+  local conf
+  for conf in "$data/postgresql.conf" "$data/postgresql.auto.conf"; do
+    [[ -f "$conf" ]] || continue
+    if grep -Eq "^[[:space:]]*(fsync|synchronous_commit|full_page_writes)[[:space:]]*=[[:space:]]*'?off" "$conf"; then
+      as_pg sed -i -E "/^[[:space:]]*# A developer's cluster: speed over durability\./d; /^[[:space:]]*(fsync|synchronous_commit|full_page_writes)[[:space:]]*=[[:space:]]*'?off/d" "$conf"
+    fi
+  done
 }
 
 start_server() {
@@ -167,7 +191,98 @@ load() {
     echo "note: the demo database could not be brought to today; 'make clean-db' reloads it (its data is lost)"
 }
 
-stop() { if running; then as_pg "$bin/pg_ctl" -D "$data" -m fast -w stop >/dev/null; fi; }
+stop() {
+  if running; then as_pg "$bin/pg_ctl" -D "$data" -m fast -w stop >/dev/null; fi
+  if standby_running; then as_pg "$bin/pg_ctl" -D "$(standby_dir)" -m fast -w stop >/dev/null; fi
+}
+
+# The pair: a hot standby in a second folder beside the primary's, streaming
+# from it; the primary's commits wait for it (synchronous_standby_names).
+standby_name=desossa_standby
+standby_dir() { if [[ -f "$var/standby-datadir" ]]; then cat "$var/standby-datadir"; else echo "$base/standby"; fi; }
+standby_port() { cat "$var/standby-port"; }
+standby_running() {
+  local dir
+  dir=$(standby_dir)
+  [[ -f "$dir/postmaster.pid" ]] && as_pg "$bin/pg_ctl" -D "$dir" status >/dev/null 2>&1
+}
+
+# The primary waits for the standby's flush only while one runs: a primary
+# started alone must not hang every commit.
+set_sync_names() {
+  if standby_running; then
+    psql_admin -d postgres -c "ALTER SYSTEM SET synchronous_standby_names = '$standby_name'"
+  else
+    psql_admin -d postgres -c "ALTER SYSTEM RESET synchronous_standby_names"
+  fi
+  psql_admin -d postgres -tAc "SELECT pg_reload_conf()" >/dev/null
+}
+
+write_pair_conninfo() {
+  local p1 p2
+  p1=$(port); p2=$(standby_port)
+  (umask 077
+   { echo "127.0.0.1:$p1:*:operador:${DESOSSA_OPERATOR_PASSWORD:-operador}"
+     echo "127.0.0.1:$p2:*:operador:${DESOSSA_OPERATOR_PASSWORD:-operador}"; } > "$var/pgpass")
+  echo "host=127.0.0.1,127.0.0.1 port=$p1,$p2 dbname=desossa user=operador passfile=$var/pgpass target_session_attrs=read-write" > "$var/conninfo-pair"
+  echo "host=$run,$run port=$p1,$p2 dbname=postgres user=postgres target_session_attrs=primary" > "$var/admin-conninfo-pair"
+}
+
+start_pair() {
+  start
+  local dir p
+  dir=$(standby_dir)
+  # A standby that is not one any more (promoted, or the old primary after a
+  # failover) is made again from the primary.
+  if ! standby_running || [[ ! -f "$dir/standby.signal" ]]; then
+    if standby_running; then as_pg "$bin/pg_ctl" -D "$dir" -m immediate -w stop >/dev/null; fi
+    [[ -n "$dir" && "$dir" != / ]] && rm -rf "$dir"
+    [[ $(id -u) -eq 0 ]] && { mkdir -p -m 0700 "$dir"; chown postgres: "$dir"; }
+    as_pg "$bin/pg_basebackup" -h "$run" -p "$(port)" -U postgres -D "$dir" -X stream -c fast -R >/dev/null
+    # The primary's own setting is not the standby's (a promoted standby
+    # waiting for a standby of its own would hang every commit).
+    as_pg sed -i "/^synchronous_standby_names/d" "$dir/postgresql.auto.conf"
+    echo "primary_conninfo = 'host=$run port=$(port) user=postgres application_name=$standby_name'" |
+      as_pg tee -a "$dir/postgresql.auto.conf" >/dev/null
+    echo "$dir" > "$var/standby-datadir"
+    p=$(cat "$var/standby-port" 2>/dev/null || true)
+    if [[ -z "$p" || "$p" == "$(port)" ]] || (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then p=$(free_port); fi
+    # A port just left by a killed server may still refuse a bind: another one then.
+    if ! as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-; then
+      p=$(free_port "$p")
+      as_pg "$bin/pg_ctl" -D "$dir" -l "$base/standby.log" -w -t 60 -o "-p $p" start >/dev/null 7>&- 8>&- 9>&-
+    fi
+    echo "$p" > "$var/standby-port"
+  fi
+  # A standby kept from an earlier run replays again (a test may have paused it).
+  PGOPTIONS="-c client_min_messages=warning" psql -X -q -h "$run" -p "$(standby_port)" -U postgres -d postgres \
+    -tAc "SELECT pg_wal_replay_resume() WHERE pg_is_wal_replay_paused()" >/dev/null
+  set_sync_names
+  # Ready once the standby streams, synchronously.
+  local i
+  for i in $(seq 1 100); do
+    [[ $(psql_admin -d postgres -tAc "SELECT count(*) FROM pg_stat_replication WHERE application_name = '$standby_name' AND sync_state = 'sync'") == 1 ]] && break
+    sleep 0.1
+  done
+  write_pair_conninfo
+}
+
+# The standby becomes the primary; the folders and ports swap roles, so that
+# every connection string names the new primary first and the next
+# start-pair rebuilds the old primary as the new standby.
+promote() {
+  local old_data old_port new_data new_port
+  old_data=$data; old_port=$(port)
+  new_data=$(standby_dir); new_port=$(standby_port)
+  as_pg "$bin/pg_ctl" -D "$new_data" -w -t 60 promote >/dev/null
+  echo "$new_data" > "$var/datadir"; echo "$new_port" > "$var/port"
+  echo "$old_data" > "$var/standby-datadir"; echo "$old_port" > "$var/standby-port"
+  data=$new_data
+  write_conninfo
+  write_pair_conninfo
+}
+
+kill_primary() { if running; then as_pg "$bin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null; fi; }
 
 case "${1:-}" in
   start) lock; start ;;
@@ -175,6 +290,9 @@ case "${1:-}" in
   stop) lock; stop ;;
   # Every session is ended, as a plant's server restart ends them (make soak).
   restart) lock; stop; start ;;
+  start-pair) lock; start_pair ;;
+  promote) lock; promote ;;
+  kill-primary) kill_primary ;;
   # Called by a run that held users.lock (now released): stops the cluster
   # unless another run still uses it.
   stop-if-unused)
@@ -191,5 +309,5 @@ case "${1:-}" in
   status) running ;;
   run-dir) echo "$run" ;;
   psql) shift; psql -X -h "$run" -p "$(port)" -U postgres -d desossa "$@" ;;
-  *) echo "usage: $0 start|load|stop|stop-if-unused|status|run-dir|clean-db|psql" >&2; exit 2 ;;
+  *) echo "usage: $0 start|start-pair|promote|kill-primary|load|stop|stop-if-unused|status|run-dir|clean-db|psql" >&2; exit 2 ;;
 esac

@@ -16,4 +16,7 @@ fi
 use_cluster
 scripts/pg.sh start
 scripts/pg.sh load
-QT_QPA_PLATFORM=offscreen "$program" --minutos "${SOAK_MINUTOS:-10}" ${SOAK_ARGS:-}
+# SOAK_FAILOVER=1: the shift runs on a primary with its standby (a pair of its
+# own, var/pg-failover) and the primary dies instead of the restart.
+failover=(); [[ "${SOAK_FAILOVER:-0}" == 1 ]] && failover=(--failover)
+QT_QPA_PLATFORM=offscreen "$program" --minutos "${SOAK_MINUTOS:-10}" "${failover[@]}" ${SOAK_ARGS:-}

@@ -103,5 +103,62 @@ exec 6>&-
 "$pg" stop-if-unused
 if "$pg" status; then fail "an unused cluster was left running"; else pass "an unused cluster stops"; fi
 
+# 6. Durability: a cluster made with fsync, synchronous_commit and
+# full_page_writes off (as this script once made it) gets PostgreSQL's
+# defaults back on its next start, stopped or running.
+datadir=$(cat "$checkout/var/pg/datadir")
+durable() {
+  local s
+  s=$(/usr/bin/psql -X -h "$run" -p "$(cat "$checkout/var/pg/port")" -U postgres -d postgres -tAc \
+        "select string_agg(name || '=' || setting, ' ' order by name) from pg_settings where name in ('fsync','synchronous_commit','full_page_writes')")
+  [[ "$s" == "fsync=on full_page_writes=on synchronous_commit=on" ]] || { echo "$s"; return 1; }
+}
+undurable() {
+  printf '# A developer'"'"'s cluster: speed over durability.\nfsync = off\nsynchronous_commit = off\nfull_page_writes = off\n' |
+    as_server tee -a "$datadir/postgresql.conf" >/dev/null
+}
+as_server() { if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+undurable
+"$pg" start
+if got=$(durable); then pass "a stopped non-durable cluster starts durable"; else fail "started with $got"; fi
+undurable
+/usr/lib/postgresql/15/bin/pg_ctl -D "$datadir" reload >/dev/null 2>&1 || as_server /usr/lib/postgresql/15/bin/pg_ctl -D "$datadir" reload >/dev/null
+sleep 0.5
+"$pg" start
+if got=$(durable); then pass "a running non-durable cluster is made durable"; else fail "still running with $got"; fi
+"$pg" stop
+
+# 7. The pair: a synchronous hot standby; after the primary's crash and the
+# standby's promotion, every commit is on the new primary, which takes
+# writes at once (no wait for a standby it no longer has); the next
+# start-pair makes a standby of the old primary; stop ends both.
+"$pg" start-pair
+pair=$(cat "$checkout/var/pg/admin-conninfo-pair")
+q() { timeout 20 /usr/bin/psql -X -q "$1" -tAc "$2" 2>&1; }
+q "$pair" "CREATE TABLE par (i int); INSERT INTO par VALUES (1)" >/dev/null
+sync=$(q "$pair" "select sync_state from pg_stat_replication where application_name = 'desossa_standby'")
+standby="host=$run port=$(cat "$checkout/var/pg/standby-port") dbname=postgres user=postgres"
+if [[ "$sync" == sync && $(q "$standby" "select pg_is_in_recovery()::text || count(*) from par") == true1 ]]; then
+  pass "the standby streams synchronously and has every commit"
+else fail "pair: sync_state=$sync, standby=$(q "$standby" "select count(*) from par")"; fi
+if [[ "$(q "$(cat "$checkout/var/pg/conninfo-pair")" "select 1")" != *"connect"* ]] &&
+   grep -q "target_session_attrs=read-write" "$checkout/var/pg/conninfo-pair"; then
+  pass "the operator's multi-host string reaches the primary"
+else fail "conninfo-pair: $(cat "$checkout/var/pg/conninfo-pair")"; fi
+"$pg" kill-primary
+"$pg" promote
+after=$(q "$pair" "INSERT INTO par VALUES (2); select pg_is_in_recovery()::text || count(*) from par")
+if [[ "$after" == false2 ]]; then pass "after the failover the multi-host string writes on the new primary"
+else fail "after the failover: $after"; fi
+"$pg" start-pair
+sync=$(q "$pair" "INSERT INTO par VALUES (3); select sync_state from pg_stat_replication where application_name = 'desossa_standby'")
+standby="host=$run port=$(cat "$checkout/var/pg/standby-port") dbname=postgres user=postgres"
+if [[ "$sync" == sync && $(q "$standby" "select count(*) from par") == 3 ]]; then
+  pass "the old primary comes back as the new primary's standby"
+else fail "rebuilt pair: sync_state=$sync, standby rows=$(q "$standby" "select count(*) from par")"; fi
+"$pg" stop
+if "$pg" status || [[ "$(q "$standby" "select 1")" == 1 ]]; then fail "stop left a server of the pair running"
+else pass "stop ends both servers of the pair"; fi
+
 echo "$failures failed"
 [[ $failures == 0 ]]

@@ -97,7 +97,7 @@ void prepararSessaoHost(PGconn* conn, int empresa)
     executarEm(conn, QStringLiteral("CALL zenta.pkg_zenta__set_empresa(%1)").arg(empresa));
 }
 
-BancoTeste::BancoTeste(const QString& nome)
+BancoTeste::BancoTeste(const QString& nome, Durabilidade durabilidade)
 {
     QString base = nome.isEmpty() ? QCoreApplication::applicationName() : nome;
     nome_ = QStringLiteral("t_") + base.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
@@ -106,7 +106,20 @@ BancoTeste::BancoTeste(const QString& nome)
     PGconn* adminConn = conectar(cluster::conninfoAdmin());
     executarEm(adminConn, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
     executarEm(adminConn, QStringLiteral("CREATE DATABASE %1 TEMPLATE desossa_tpl").arg(nome_));
+    // The cluster is durable; a test's own database need not be (nothing on
+    // it outlives a crash of the server), except where the test crashes it.
+    if (durabilidade == Durabilidade::Rapida)
+        executarEm(adminConn, QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = off").arg(nome_));
     PQfinish(adminConn);
+    // A copied database's sequences carry the template's values fetched
+    // ahead without a WAL record of their own: a standby replaying the copy
+    // would hand the same keys out again after a failover. setval logs each.
+    if (durabilidade == Durabilidade::Duravel)
+        admin(QStringLiteral("DO $$ DECLARE s regclass; v bigint; chamada boolean; BEGIN"
+                             " FOR s IN SELECT oid FROM pg_class WHERE relkind = 'S' AND relpersistence = 'p' LOOP"
+                             "   EXECUTE format('SELECT last_value, is_called FROM %s', s) INTO v, chamada;"
+                             "   PERFORM setval(s, v, chamada);"
+                             " END LOOP; END $$"));
     admin(QStringLiteral("CALL zenta.demo_trazer_para_hoje()")); // the demo plant's days follow the calendar
 
     database_ = std::make_unique<db::Database>(QStringLiteral("Data_Base"));

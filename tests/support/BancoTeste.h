@@ -10,7 +10,11 @@
 
 class BancoTeste {
 public:
-    explicit BancoTeste(const QString& nome = {});
+    // Rapida: commits return before the WAL reaches the disk (a test that
+    // never crashes the server); Duravel: PostgreSQL's own commit, the one a
+    // failover test must prove things with.
+    enum class Durabilidade { Rapida, Duravel };
+    explicit BancoTeste(const QString& nome = {}, Durabilidade durabilidade = Durabilidade::Rapida);
     ~BancoTeste();
 
     const QString& nome() const { return nome_; }

@@ -9,11 +9,13 @@
 //   sair
 // Each step answers one line on stdout when the screen is done with it:
 //   ok|falha <tab> v_erro <tab> box in use <tab> what the screen showed
-//   sonda_terminal_pesagem <conninfo>
+//     <tab> 1 when "Peso Confirmado!" showed in the step <tab> failures said
+//   sonda_terminal_pesagem <conninfo> [label printer's file]
 #include "BancoTeste.h"
 #include "InteracaoTeste.h"
 #include "common/GuardaEventos.h"
 #include "common/TF_PesquisaGlobal5.h"
+#include "labels/GeraEtiquetaTesteira.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/TeclasFuncao.h"
 #include "tests/production/pesagem/TelaPesagemTeste.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <memory>
@@ -30,7 +33,9 @@ namespace {
 
 class Terminal {
 public:
-    explicit Terminal(const QString& conninfo) : base_(QStringLiteral("Data_Base"))
+    Terminal(const QString& conninfo, const QString& impressora)
+        : base_(QStringLiteral("Data_Base")),
+          impressora_(impressora.isEmpty() ? configuracao_.pasta.filePath(QStringLiteral("impressora")) : impressora)
     {
         base_.open(conninfo);
         prepararSessaoHost(base_.handle());
@@ -38,6 +43,8 @@ public:
     }
     ~Terminal()
     {
+        // Every label the terminal composed reaches the printer before it ends.
+        etiquetaProducao::TGeraEtiquetaTesteira::AguardarTodos(60000);
         abertura_.reset();
         delete F_PesquisaGlobal5;
         F_PesquisaGlobal5 = nullptr;
@@ -50,6 +57,8 @@ public:
         const QString argumento = linha.section(' ', 1);
         interacao_.registros.clear();
         interacao_.erros.clear();
+        if (abertura_ && abertura_->tela)
+            abertura_->w<QLabel>("Label28")->setVisible(false);
         bool feito = true;
         if (comando == u"sair")
             return false;
@@ -77,7 +86,7 @@ private:
         if (!abertura_->irParaProduto(produto))
             return false;
         TF_PesagemDesossaDetalhe& t = abertura_->abrir();
-        t.impressora.F_PesagemQuarteioImpressora->definirPorta(configuracao_.pasta.filePath(QStringLiteral("impressora")));
+        t.impressora.F_PesagemQuarteioImpressora->definirPorta(impressora_);
         t.cxRadioGroup1->button(feLeitor)->click();
         t.cxRadioGroup1->button(modo)->click();
         // The weight comes from the steps, never by itself.
@@ -100,17 +109,24 @@ private:
         const EstadoPesagem* e = abertura_ && abertura_->tela ? &abertura_->tela->estado : nullptr;
         QString mostrado = (interacao_.textos() + interacao_.erros).join(QStringLiteral(" | "));
         mostrado.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        const QString linha = QStringLiteral("%1\t%2\t%3\t%4\n")
+        const bool confirmado = abertura_ && abertura_->tela && !abertura_->w<QLabel>("Label28")->isHidden();
+        qsizetype falhas = interacao_.erros.size();
+        for (const auto& r : interacao_.registros)
+            falhas += r.somErro || r.icone == Interacao::Icone::Erro;
+        const QString linha = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
                                   .arg(feito ? QStringLiteral("ok") : QStringLiteral("falha"))
                                   .arg(e && e->v_erro ? 1 : 0)
                                   .arg(e ? qint64(e->id_lote_entrada) : 0)
-                                  .arg(mostrado);
+                                  .arg(mostrado)
+                                  .arg(confirmado ? 1 : 0)
+                                  .arg(falhas);
         std::fputs(linha.toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
 
     ConfiguracaoTeste configuracao_;
     db::Database base_;
+    QString impressora_;
     InteracaoTeste interacao_;
     std::unique_ptr<AberturaTela> abertura_;
 };
@@ -125,12 +141,12 @@ int main(int argc, char** argv)
         qputenv("ClientName", "DESOSSA01");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("uso: sonda_terminal_pesagem <conninfo>\n", stderr);
+        std::fputs("uso: sonda_terminal_pesagem <conninfo> [impressora]\n", stderr);
         return 2;
     }
     int codigo = 0;
     try {
-        Terminal terminal(QString::fromLocal8Bit(argv[1]));
+        Terminal terminal(QString::fromLocal8Bit(argv[1]), argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
         QByteArray pendente;
         QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&entrada, &QSocketNotifier::activated, [&] {

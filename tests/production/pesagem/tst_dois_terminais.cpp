@@ -11,6 +11,7 @@
 #include "BancoTeste.h"
 #include "DispositivosDemo.h"
 #include "PlantaDemoTela.h"
+#include "TerminalSonda.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -18,51 +19,12 @@
 
 namespace {
 
-constexpr int esperaMs = 60000;
+constexpr int esperaMs = TerminalSonda::esperaMs;
 
 // One terminal: sonda_terminal_pesagem on the test's database.
-class Terminal {
+class Terminal : public TerminalSonda {
 public:
-    explicit Terminal(const BancoTeste& banco)
-    {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("ClientName"), QStringLiteral("DESOSSA01"));
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        processo_.setProcessEnvironment(ambiente);
-        processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processo_.start(QStringLiteral(DESOSSA_PROBES_DIR "/sonda_terminal_pesagem"), {banco.conninfo()});
-        pronto_ = processo_.waitForStarted() && linha() == u"pronto";
-    }
-    ~Terminal()
-    {
-        if (processo_.state() == QProcess::Running) {
-            processo_.write("sair\n");
-            if (!processo_.waitForFinished(10000))
-                processo_.kill();
-        }
-    }
-    bool pronto() const { return pronto_; }
-
-    void enviar(const QString& comando) { processo_.write(comando.toUtf8() + '\n'); }
-    bool respondeu() { return processo_.canReadLine(); }
-    // The answer of the step sent: ok|falha, v_erro, the box in use, what was shown.
-    QStringList resposta() { return linha().split(QLatin1Char('\t')); }
-    QStringList passo(const QString& comando)
-    {
-        enviar(comando);
-        return resposta();
-    }
-
-private:
-    QString linha()
-    {
-        QDeadlineTimer prazo(esperaMs);
-        while (!processo_.canReadLine() && !prazo.hasExpired())
-            processo_.waitForReadyRead(100);
-        return QString::fromUtf8(processo_.readLine()).trimmed();
-    }
-    QProcess processo_;
-    bool pronto_ = false;
+    explicit Terminal(const BancoTeste& banco) : TerminalSonda(banco.conninfo()) {}
 };
 
 } // namespace
