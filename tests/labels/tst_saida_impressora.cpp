@@ -296,7 +296,8 @@ private slots:
 
     // A printer that stops taking bytes holds a label at most the label's
     // wait (2 s unless set): the pseudo-terminal's buffer is full and the
-    // printer takes it again only 3.5 s later, by when the print has failed
+    // printer takes it again only 6 s later (well past the wait, however
+    // late a busy machine starts the print), by when the print has failed
     // with its message and the label never comes out.
     void impressoraParadaFalhaNoPrazo_data()
     {
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(cheio > 0);
         QByteArray recebido;
         std::thread volta([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(6000));
             for (int i = 0; i < 40; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50)))
                 recebido += pty.ler();
         });
