@@ -319,9 +319,17 @@ private slots:
         // The printer's buffer, full.
         const int escravo = ::open(QFile::encodeName(pty.caminhoEscravo()).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
         QVERIFY(escravo >= 0);
+        // The kernel moves what the terminal holds on to its reader in the
+        // background and so makes room again: filled until a round after a
+        // pause finds no room left.
         qint64 cheio = 0;
-        for (ssize_t n; (n = ::write(escravo, QByteArray(512, '.').constData(), 512)) > 0;)
-            cheio += n;
+        for (qint64 rodada = 1; rodada > 0;) {
+            rodada = 0;
+            for (ssize_t n; (n = ::write(escravo, QByteArray(512, '.').constData(), 512)) > 0;)
+                rodada += n;
+            cheio += rodada;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         ::close(escravo);
         QVERIFY(cheio > 0);
         QByteArray recebido;
