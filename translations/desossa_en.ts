@@ -960,7 +960,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="27"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="28"/>
         <source>Entrada Produção</source>
         <translation>Production Entry</translation>
     </message>
@@ -981,14 +981,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Programada</source>
         <translation>Planned</translation>
     </message>
@@ -1043,77 +1043,87 @@
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="97"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="81"/>
+        <source>&amp;Ritmo</source>
+        <translation>Pa&amp;ce</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="81"/>
+        <source>Quilos por 15 minutos de cada ordem da linha no dia, com as paradas</source>
+        <translation>Kilograms per 15 minutes of each of the line's orders of the day, with the stops</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
         <source>O. P.</source>
         <translation>P. O.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="98"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="99"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
         <source>Descrição OP</source>
         <translation>PO Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Realizada</source>
         <translation>Produced</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="122"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="350"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="353"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="377"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="380"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>Order Already Closed or Automatically Finished!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="387"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="390"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>Warning! PO %1 may have been changed by another program and its status is not correct! To continue, refresh the screen.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="404"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>Disable the Production Entry of P.O. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="407"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="410"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Warning! P. O. %1 is not started. Please check!</translation>
     </message>
@@ -1906,6 +1916,44 @@
         <location filename="../src/labels/TF_QuarteioImpressora.cpp" line="12"/>
         <source>Impressora</source>
         <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RitmoLinha</name>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="6"/>
+        <source>Ritmo da Linha</source>
+        <translation>Line Pace</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="13"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="46"/>
+        <source>%1 em %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="65"/>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="73"/>
+        <source>kg por 15 minutos</source>
+        <translation>kg per 15 minutes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="94"/>
+        <source>Parada</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="118"/>
+        <source>Nenhuma pesagem no dia</source>
+        <translation>No weighings on the day</translation>
     </message>
 </context>
 <context>

@@ -178,10 +178,12 @@ INSERT INTO zenta.demo_base VALUES (current_date);
 
 CREATE PROCEDURE zenta.demo_trazer_para_hoje()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE dias int;
+-- An interval, not a count of days: the plant's date columns are timestamps,
+-- and a timestamp takes no integer.
+DECLARE dias interval;
 BEGIN
-  SELECT current_date - data INTO dias FROM zenta.demo_base;
-  IF coalesce(dias, 0) = 0 THEN
+  SELECT make_interval(days => current_date - data) INTO dias FROM zenta.demo_base;
+  IF coalesce(dias, interval '0') = interval '0' THEN
     RETURN;
   END IF;
   UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + dias,
