@@ -7,6 +7,7 @@
 #include "Filho.h"
 #include "Fotografia.h"
 #include "InteracaoTeste.h"
+#include "db/Query.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/ritmo/TF_RitmoLinha.h"
 
@@ -17,6 +18,7 @@
 #include <QLineSeries>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -83,6 +85,46 @@ class TstRitmoLinha : public QObject {
     std::unique_ptr<BancoTeste> banco;
     QDate dia;
 
+    // A stop of another station (this terminal is not stopped); fim NULL while open.
+    void parada(int linha, const QString& inicio, const QString& fim) const
+    {
+        banco->admin(QStringLiteral(
+            "INSERT INTO zenta_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao, estacao_trabalho,"
+            " data_hora_inicio, origem_parada, data_hora_final)"
+            " VALUES (nextval('zenta_pcp.sq_controle_parada_producao'), %1, 'OUTRA', %2, 0, %3)")
+            .arg(linha).arg(inicio, fim));
+    }
+
+    // Opens the chart of the line and day through the list's button and
+    // hands the window to the check; the window is pictured as nome.
+    void abrirGrafico(int linha, const QDate& data, const QString& nome, const std::function<void(TF_RitmoLinha&)>& conferir)
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa lista;
+        lista.resize(1180, 700);
+        lista.show();
+        auto* linhas = filho<QComboBox>(lista, "DBLookupComboBox2");
+        const int indice = linhas->findData(double(linha));
+        QVERIFY(indice >= 0);
+        linhas->setCurrentIndex(indice);
+        lista.DBLookupComboBox2CloseUp();
+        auto* campo = filho<QDateEdit>(lista, "AdrockDateTimeEdit1");
+        campo->setDate(data);
+        emit campo->editingFinished();
+        int janelas = 0;
+        interacao.aoExibirModal = [&](QDialog& d) {
+            if (auto* janela = qobject_cast<TF_RitmoLinha*>(&d)) {
+                ++janelas;
+                fotografa(*janela, nome);
+                conferir(*janela);
+            }
+            return int(QDialog::Rejected);
+        };
+        filho<QToolButton>(lista, "btnRitmo")->click();
+        QCOMPARE(janelas, 1);
+        QCOMPARE(interacao.textos(), QStringList{QStringLiteral("Ritmo da Linha")}); // and no message
+    }
+
 private slots:
     void initTestCase()
     {
@@ -106,18 +148,8 @@ private slots:
                 " SELECT nextval('zenta_pec.sq_pesagem_desossa'), %1, %2, id_ordem_producao, sequencial_produto, %3"
                 "   FROM zenta_pcp.ordem_producao WHERE id_ordem_producao = %4")
                 .arg(++numero).arg(QLatin1String(p.peso), instante(dia, p.diaMais, p.hora)).arg(p.ordem));
-        // A closed stop of the line, one still open since late in the day
-        // (of another station: this terminal is not stopped), a stop of
-        // another line and one of the day before.
-        const auto parada = [&](int linha, const QString& inicio, const QString& fim) {
-            banco->admin(QStringLiteral(
-                "INSERT INTO zenta_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao, estacao_trabalho,"
-                " data_hora_inicio, origem_parada, data_hora_final)"
-                " VALUES (nextval('zenta_pcp.sq_controle_parada_producao'), %1, 'OUTRA', %2, 0, %3)")
-                .arg(linha).arg(inicio, fim));
-        };
+        // A stop of the line, one of another line and one of the day before.
         parada(linhaBovinos, instante(dia, 0, "07:00:00"), instante(dia, 0, "07:20:00"));
-        parada(linhaBovinos, instante(dia, 0, "09:30:00"), QStringLiteral("NULL"));
         parada(2, instante(dia, 0, "06:30:00"), instante(dia, 0, "06:40:00"));
         parada(linhaBovinos, instante(dia, -1, "10:00:00"), instante(dia, -1, "11:00:00"));
     }
@@ -125,33 +157,14 @@ private slots:
 
     void graficoDoDiaDaLinha()
     {
-        InteracaoTeste interacao;
-        TF_PesagemDesossa lista;
-        lista.resize(1180, 700);
-        lista.show();
-        auto* linhas = filho<QComboBox>(lista, "DBLookupComboBox2");
-        const int indice = linhas->findData(double(linhaBovinos));
-        QVERIFY(indice >= 0);
-        linhas->setCurrentIndex(indice);
-        lista.DBLookupComboBox2CloseUp();
-        auto* data = filho<QDateEdit>(lista, "AdrockDateTimeEdit1");
-        data->setDate(dia);
-        emit data->editingFinished();
-
         QMap<int, QMap<QString, double>> visto;
         QMap<int, QString> nomes;
         QList<QPair<QString, QString>> bandas;
-        int janelas = 0;
-        interacao.aoExibirModal = [&](QDialog& d) {
-            auto* janela = qobject_cast<TF_RitmoLinha*>(&d);
-            if (!janela)
-                return int(QDialog::Rejected);
-            ++janelas;
-            fotografa(*janela, QStringLiteral("TF_RitmoLinha"));
+        abrirGrafico(linhaBovinos, dia, QStringLiteral("TF_RitmoLinha"), [&](TF_RitmoLinha& janela) {
             QMap<QString, int> ordemDoNome;
-            for (const SerieRitmo& s : janela->ritmo().series)
+            for (const SerieRitmo& s : janela.ritmo().series)
                 ordemDoNome.insert(s.produto, int(s.idOrdem));
-            for (QAbstractSeries* s : janela->grafico()->series()) {
+            for (QAbstractSeries* s : janela.grafico()->series()) {
                 if (auto* linha = qobject_cast<QLineSeries*>(s)) {
                     const int ordem = ordemDoNome.value(linha->name());
                     nomes.insert(ordem, linha->name());
@@ -161,11 +174,7 @@ private slots:
                     bandas.append({hora(topo.first().x()), hora(topo.last().x())});
                 }
             }
-            return int(QDialog::Rejected);
-        };
-        filho<QToolButton>(lista, "btnRitmo")->click();
-        QCOMPARE(janelas, 1);
-        QCOMPARE(interacao.textos(), QStringList{QStringLiteral("Ritmo da Linha")}); // and no message
+        });
         QCOMPARE(visto, esperado);
         // each order is named by its product
         for (int ordem : {ordemA, ordemB}) {
@@ -174,9 +183,42 @@ private slots:
                 " WHERE o.id_ordem_producao = %1").arg(ordem)));
             QVERIFY2(nomes.value(ordem).startsWith(codigo + QStringLiteral(" - ")), qPrintable(nomes.value(ordem)));
         }
-        std::sort(bandas.begin(), bandas.end());
-        const QList<QPair<QString, QString>> paradas = {{"07:00", "07:20"}, {"09:30", "24:00"}};
-        QCOMPARE(bandas, paradas);
+        QCOMPARE(bandas, (QList<QPair<QString, QString>>{{"07:00", "07:20"}}));
+    }
+
+    // Stops still open today run to the server's clock: one begun a moment
+    // ago and one begun yesterday evening, whose band starts at midnight.
+    void paradaAbertaVaiAteAgora()
+    {
+        const auto relogio = [] {
+            db::Query q;
+            q.setSql(QStringLiteral("SELECT zenta.sysdate() AS AGORA"));
+            q.open();
+            return q.fieldByName(QStringLiteral("AGORA")).asDateTime();
+        };
+        const QDateTime antes = relogio();
+        const QDate hoje = antes.date();
+        const int linhaSuinos = 2;
+        const QDateTime inicio = antes.addSecs(-1);
+        parada(linhaSuinos, QStringLiteral("TIMESTAMP '%1'").arg(inicio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+               QStringLiteral("NULL"));
+        parada(linhaSuinos, instante(hoje, -1, "23:00:00"), QStringLiteral("NULL"));
+        QList<BandaParada> bandas;
+        abrirGrafico(linhaSuinos, hoje, QStringLiteral("TF_RitmoLinha_parada_aberta"), [&](TF_RitmoLinha& janela) {
+            for (QAbstractSeries* s : janela.grafico()->series())
+                if (auto* banda = qobject_cast<QAreaSeries*>(s)) {
+                    const QList<QPointF> topo = banda->upperSeries()->points();
+                    bandas.append({QDateTime::fromMSecsSinceEpoch(qint64(topo.first().x())),
+                                   QDateTime::fromMSecsSinceEpoch(qint64(topo.last().x()))});
+                }
+        });
+        const QDateTime depois = relogio();
+        QCOMPARE(bandas.size(), 2);
+        std::sort(bandas.begin(), bandas.end(), [](const BandaParada& a, const BandaParada& b) { return a.inicio < b.inicio; });
+        QCOMPARE(bandas[0].inicio, QDateTime(hoje, QTime(0, 0)));
+        QCOMPARE(bandas[1].inicio, inicio);
+        for (const BandaParada& b : bandas)
+            QVERIFY2(b.fim >= antes && b.fim <= depois, qPrintable(b.fim.toString(Qt::ISODate)));
     }
 };
 

@@ -63,11 +63,13 @@ void TF_RitmoLinha::montarGrafico(const QDate& dia)
     auto* eixoX = new QDateTimeAxis;
     eixoX->setFormat(QStringLiteral("HH:mm"));
     eixoX->setTitleText(tr("Hora"));
-    // A mark on the hour, every hour up to a dozen of them, else every few hours.
-    const qint64 horas = inicio.secsTo(fim) / 3600;
-    const qint64 passo = (horas + 11) / 12;
-    const qint64 marcas = (horas + passo - 1) / passo;
-    eixoX->setRange(inicio, inicio.addSecs(marcas * passo * 3600));
+    // At most a dozen marks, on quarters of an hour, half hours or whole hours.
+    const qint64 segundos = inicio.secsTo(fim);
+    qint64 passo = quarto;
+    while (segundos > 12 * passo)
+        passo = passo < 3600 ? passo * 2 : passo + 3600;
+    const qint64 marcas = (segundos + passo - 1) / passo;
+    eixoX->setRange(inicio, inicio.addSecs(marcas * passo));
     eixoX->setTickCount(int(marcas) + 1);
     auto* eixoY = new QValueAxis;
     eixoY->setTitleText(tr("kg por 15 minutos"));
