@@ -14,7 +14,7 @@ mkdir -p "$destino"
 copiar() { cp "$1" "$destino/$2"; realpath --relative-to="$repo" "$destino/$2"; }
 fotos="$build/screenshots"
 copiar "$fotos/TF_PesagemDesossa.png" lista.png
-copiar "$fotos/TF_RitmoLinha.png" ritmo.png
+copiar "$fotos/TF_RitmoLinha_demo.png" ritmo.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_balanca.png" tela-balanca.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_manual.png" tela-manual.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_leitor.png" tela-leitor.png

@@ -1,8 +1,8 @@
 // "&Ritmo" on the weighing list: the chart of a line's day shows, for each of
-// the day's orders, the kilograms weighed in each quarter of an hour (those
-// of the day only, the quarters between at zero) and the line's stops of the
-// day as bands, an open stop running on to the end of the day it is in; the
-// window is drawn to PNG for the operator's guide.
+// the day's orders, the kilograms weighed in each quarter of an hour (past
+// midnight too, the quarters between at zero) and the line's stops of the
+// day as bands, an open stop running on to the server's clock; the window
+// is drawn to PNG for the operator's guide.
 #include "BancoTeste.h"
 #include "Filho.h"
 #include "Fotografia.h"
@@ -25,6 +25,7 @@ namespace {
 constexpr int linhaBovinos = 1;
 constexpr int tabela = 9001;
 constexpr int ordemA = 90001, ordemB = 90002;
+constexpr int outraOrdem = 2961; // of the demo's table 473, not of the fixture's
 
 // The fixture's day: a day before the demo plant's history, with nothing on it.
 QDate diaDoTeste()
@@ -44,38 +45,47 @@ struct Pesagem {
     const char* peso;
 };
 
-// Weighings of the two orders, on the day and just outside it.
+// Weighings of the two orders, one of them after midnight (the shift ran
+// on), and one of another table's order on the day, which is not the line's
+// day's.
 const Pesagem pesagens[] = {
-    {ordemA, -1, "23:59:59", "50.000"}, // the day before
     {ordemA, 0, "06:01:00", "10.000"},
     {ordemA, 0, "06:14:59", "12.500"},
     {ordemA, 0, "06:15:00", "7.250"},
     {ordemA, 0, "06:50:10", "5.000"},
     {ordemB, 0, "06:05:00", "3.000"},
     {ordemB, 0, "07:44:00", "4.500"},
-    {ordemB, 1, "00:00:00", "60.000"}, // the day after
+    {ordemB, 1, "00:10:00", "6.000"},
+    {outraOrdem, 0, "06:20:00", "60.000"},
 };
 
-// Kilograms per quarter by hand: order -> "HH:mm" -> kg.
+// Kilograms per quarter by hand, the quarters with weighings: order ->
+// time -> kg. Between its first and last, an order's other quarters are at zero.
 const QMap<int, QMap<QString, double>> esperado = {
-    {ordemA, {{"06:00", 22.5}, {"06:15", 7.25}, {"06:30", 0}, {"06:45", 5}}},
-    {ordemB, {{"06:00", 3}, {"06:15", 0}, {"06:30", 0}, {"06:45", 0}, {"07:00", 0}, {"07:15", 0}, {"07:30", 4.5}}},
+    {ordemA, {{"06:00", 22.5}, {"06:15", 7.25}, {"06:45", 5}}},
+    {ordemB, {{"06:00", 3}, {"07:30", 4.5}, {"+1 00:00", 6}}},
 };
 
-// The time of a point of the chart on the fixture's day, its end "24:00".
+// The time of a point of the chart on the fixture's day, "+1 " before it on
+// the day after.
 QString hora(double x)
 {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(qint64(x));
-    return t.time() == QTime(0, 0) && t.date() == diaDoTeste().addDays(1) ? QStringLiteral("24:00")
-                                                                          : t.toString(QStringLiteral("HH:mm"));
+    return (t.date() == diaDoTeste() ? QString() : QStringLiteral("+1 ")) + t.toString(QStringLiteral("HH:mm"));
 }
 
-QMap<QString, double> pontos(const QLineSeries& serie)
+// The quarters with weighings of a line of the chart; false when its points
+// do not run quarter after quarter.
+bool pontos(const QLineSeries& serie, QMap<QString, double>& pesados)
 {
-    QMap<QString, double> r;
-    for (const QPointF& p : serie.points())
-        r.insert(hora(p.x()), p.y());
-    return r;
+    const QList<QPointF> p = serie.points();
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (i > 0 && qint64(p[i].x() - p[i - 1].x()) != 15 * 60 * 1000)
+            return false;
+        if (p[i].y() != 0)
+            pesados.insert(hora(p[i].x()), p[i].y());
+    }
+    return true;
 }
 
 } // namespace
@@ -141,7 +151,7 @@ private slots:
             "CREATE TEMP TABLE o AS SELECT * FROM zenta_pcp.ordem_producao WHERE id_ordem_producao IN (2959, 2960);"
             "UPDATE o SET id_tabela_pcp = %1, data = DATE '%2', id_ordem_producao = id_ordem_producao - 2959 + %3;"
             "INSERT INTO zenta_pcp.ordem_producao SELECT * FROM o;").arg(tabela).arg(d).arg(ordemA));
-        int numero = 0;
+        int numero = 100000; // above the demo's numbers of its order
         for (const Pesagem& p : pesagens)
             banco->admin(QStringLiteral(
                 "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, sequencial_produto, data_movimento)"
@@ -168,7 +178,7 @@ private slots:
                 if (auto* linha = qobject_cast<QLineSeries*>(s)) {
                     const int ordem = ordemDoNome.value(linha->name());
                     nomes.insert(ordem, linha->name());
-                    visto.insert(ordem, pontos(*linha));
+                    QVERIFY2(pontos(*linha, visto[ordem]), qPrintable(linha->name()));
                 } else if (auto* banda = qobject_cast<QAreaSeries*>(s)) {
                     const QList<QPointF> topo = banda->upperSeries()->points();
                     bandas.append({hora(topo.first().x()), hora(topo.last().x())});
@@ -186,8 +196,27 @@ private slots:
         QCOMPARE(bandas, (QList<QPair<QString, QString>>{{"07:00", "07:20"}}));
     }
 
+    // Yesterday on the demo plant's pork line, as the guide shows it:
+    // a line for each order of the day that was weighed.
+    void graficoDoDemo()
+    {
+        const int linhaSuinos = 2;
+        const QString dias = QStringLiteral(
+            "FROM zenta_pcp.tabela_pcp t JOIN zenta_pcp.ordem_producao o USING (id_tabela_pcp)"
+            " JOIN zenta_pec.pesagem_desossa pd USING (id_ordem_producao) WHERE t.id_linha_producao = %1").arg(linhaSuinos);
+        const qint64 ultimo = contar(QStringLiteral("SELECT zenta.sysdate()::date - 1 - DATE '2000-01-01'"));
+        const qint64 pesadas = contar(QStringLiteral("SELECT count(DISTINCT o.id_ordem_producao) ") + dias +
+                                      QStringLiteral(" AND t.data_programacao = DATE '2000-01-01' + %1").arg(ultimo));
+        QVERIFY(pesadas > 1);
+        qsizetype series = -1;
+        abrirGrafico(linhaSuinos, QDate(2000, 1, 1).addDays(ultimo), QStringLiteral("TF_RitmoLinha_demo"),
+                     [&](TF_RitmoLinha& janela) { series = janela.ritmo().series.size(); });
+        QCOMPARE(series, pesadas);
+    }
+
     // Stops still open today run to the server's clock: one begun a moment
-    // ago and one begun yesterday evening, whose band starts at midnight.
+    // ago and one begun two days ago, whose band starts where the chart does
+    // (midnight, or the first quarter of today's orders weighed before it).
     void paradaAbertaVaiAteAgora()
     {
         const auto relogio = [] {
@@ -198,13 +227,15 @@ private slots:
         };
         const QDateTime antes = relogio();
         const QDate hoje = antes.date();
-        const int linhaSuinos = 2;
         const QDateTime inicio = antes.addSecs(-1);
-        parada(linhaSuinos, QStringLiteral("TIMESTAMP '%1'").arg(inicio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+        parada(linhaBovinos, QStringLiteral("TIMESTAMP '%1'").arg(inicio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                QStringLiteral("NULL"));
-        parada(linhaSuinos, instante(hoje, -1, "23:00:00"), QStringLiteral("NULL"));
+        parada(linhaBovinos, instante(hoje, -2, "23:00:00"), QStringLiteral("NULL"));
         QList<BandaParada> bandas;
-        abrirGrafico(linhaSuinos, hoje, QStringLiteral("TF_RitmoLinha_parada_aberta"), [&](TF_RitmoLinha& janela) {
+        QDateTime inicioDoGrafico(hoje, QTime(0, 0));
+        abrirGrafico(linhaBovinos, hoje, QStringLiteral("TF_RitmoLinha_parada_aberta"), [&](TF_RitmoLinha& janela) {
+            for (const SerieRitmo& s : janela.ritmo().series)
+                inicioDoGrafico = std::min(inicioDoGrafico, s.kg.firstKey());
             for (QAbstractSeries* s : janela.grafico()->series())
                 if (auto* banda = qobject_cast<QAreaSeries*>(s)) {
                     const QList<QPointF> topo = banda->upperSeries()->points();
@@ -215,7 +246,7 @@ private slots:
         const QDateTime depois = relogio();
         QCOMPARE(bandas.size(), 2);
         std::sort(bandas.begin(), bandas.end(), [](const BandaParada& a, const BandaParada& b) { return a.inicio < b.inicio; });
-        QCOMPARE(bandas[0].inicio, QDateTime(hoje, QTime(0, 0)));
+        QCOMPARE(bandas[0].inicio, inicioDoGrafico);
         QCOMPARE(bandas[1].inicio, inicio);
         for (const BandaParada& b : bandas)
             QVERIFY2(b.fim >= antes && b.fim <= depois, qPrintable(b.fim.toString(Qt::ISODate)));

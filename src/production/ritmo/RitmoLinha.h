@@ -1,7 +1,8 @@
 #pragma once
 // The pace of a line over one day: the kilograms each of the day's orders
-// produced per quarter of an hour, and the line's production stops, read in
-// one statement on the server's clock.
+// produced per quarter of an hour (whenever they were weighed, so that a
+// shift across midnight shows whole), and the line's production stops, read
+// in one statement on the server's clock.
 #include <QDate>
 #include <QDateTime>
 #include <QList>

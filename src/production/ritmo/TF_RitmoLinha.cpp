@@ -61,7 +61,9 @@ void TF_RitmoLinha::montarGrafico(const QDate& dia)
 
     const auto [inicio, fim] = faixaDoDia(ritmo_, dia);
     auto* eixoX = new QDateTimeAxis;
-    eixoX->setFormat(QStringLiteral("HH:mm"));
+    // Hours of the day alone; with the date where the chart leaves the day.
+    const bool soODia = inicio.date() == dia && fim <= QDateTime(dia.addDays(1), QTime(0, 0));
+    eixoX->setFormat(soODia ? QStringLiteral("HH:mm") : QStringLiteral("dd/MM HH:mm"));
     eixoX->setTitleText(tr("Hora"));
     // At most a dozen marks, on quarters of an hour, half hours or whole hours.
     const qint64 segundos = inicio.secsTo(fim);
