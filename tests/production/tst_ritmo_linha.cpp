@@ -105,12 +105,9 @@ class TstRitmoLinha : public QObject {
             .arg(linha).arg(inicio, fim));
     }
 
-    // Opens the chart of the line and day through the list's button and
-    // hands the window to the check; the window is pictured as nome.
-    void abrirGrafico(int linha, const QDate& data, const QString& nome, const std::function<void(TF_RitmoLinha&)>& conferir)
+    // The list shown on the line and day.
+    static void mostrarLista(TF_PesagemDesossa& lista, int linha, const QDate& data)
     {
-        InteracaoTeste interacao;
-        TF_PesagemDesossa lista;
         lista.resize(1180, 700);
         lista.show();
         auto* linhas = filho<QComboBox>(lista, "DBLookupComboBox2");
@@ -121,6 +118,15 @@ class TstRitmoLinha : public QObject {
         auto* campo = filho<QDateEdit>(lista, "AdrockDateTimeEdit1");
         campo->setDate(data);
         emit campo->editingFinished();
+    }
+
+    // Opens the chart of the line and day through the list's button and
+    // hands the window to the check; the window is pictured as nome.
+    void abrirGrafico(int linha, const QDate& data, const QString& nome, const std::function<void(TF_RitmoLinha&)>& conferir)
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa lista;
+        mostrarLista(lista, linha, data);
         int janelas = 0;
         interacao.aoExibirModal = [&](QDialog& d) {
             if (auto* janela = qobject_cast<TF_RitmoLinha*>(&d)) {
@@ -212,6 +218,27 @@ private slots:
         abrirGrafico(linhaSuinos, QDate(2000, 1, 1).addDays(ultimo), QStringLiteral("TF_RitmoLinha_demo"),
                      [&](TF_RitmoLinha& janela) { series = janela.ritmo().series.size(); });
         QCOMPARE(series, pesadas);
+    }
+
+    // A chart the database cannot answer is said once, opens no window, and
+    // the next press opens it when the database answers again.
+    void falhaDaLeituraDitaUmaVez()
+    {
+        InteracaoTeste interacao;
+        TF_PesagemDesossa lista;
+        mostrarLista(lista, linhaBovinos, dia);
+        int janelas = 0;
+        interacao.aoExibirModal = [&](QDialog& d) {
+            janelas += qobject_cast<TF_RitmoLinha*>(&d) ? 1 : 0;
+            return int(QDialog::Rejected);
+        };
+        banco->admin(QStringLiteral("ALTER TABLE zenta_pcp.controle_parada_producao RENAME TO controle_parada_fora"));
+        filho<QToolButton>(lista, "btnRitmo")->click();
+        banco->admin(QStringLiteral("ALTER TABLE zenta_pcp.controle_parada_fora RENAME TO controle_parada_producao"));
+        QCOMPARE(janelas, 0);
+        QCOMPARE(interacao.erros.size() + interacao.registros.size(), 1);
+        filho<QToolButton>(lista, "btnRitmo")->click();
+        QCOMPARE(janelas, 1);
     }
 
     // Stops still open today run to the server's clock: one begun a moment
