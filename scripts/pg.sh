@@ -163,7 +163,8 @@ load() {
     echo "note: db/ changed since the demo database was loaded; 'make clean-db' reloads it (its data is lost)"
   fi
   # The demo plant's days follow the calendar.
-  psql_admin -d desossa -c "DO \$\$ BEGIN IF to_regprocedure('zenta.demo_trazer_para_hoje()') IS NOT NULL THEN CALL zenta.demo_trazer_para_hoje(); END IF; END \$\$"
+  psql_admin -d desossa -c "DO \$\$ BEGIN IF to_regprocedure('zenta.demo_trazer_para_hoje()') IS NOT NULL THEN CALL zenta.demo_trazer_para_hoje(); END IF; END \$\$" ||
+    echo "note: the demo database could not be brought to today; 'make clean-db' reloads it (its data is lost)"
 }
 
 stop() { if running; then as_pg "$bin/pg_ctl" -D "$data" -m fast -w stop >/dev/null; fi; }

@@ -422,9 +422,19 @@
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverse the last weighing</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <source>Estornar Etiqueta Lida</source>
+        <translation>Reverse the label read</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
@@ -1257,17 +1267,17 @@
         <translation>&lt;F4&gt; &amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="221"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
         <source>Código de barra inválido !</source>
         <translation>Invalid barcode !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="238"/>
         <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
         <translation>The label read belongs to Hook Rack %1.<byte value="xd"/>To reverse it, enter the Hook Rack&apos;s label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="240"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="245"/>
         <source>Etiqueta não Encontrada !</source>
         <translation>Label Not Found !</translation>
     </message>
@@ -2233,7 +2243,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="269"/>
         <source>Operação abortada</source>
         <translation>Operation aborted</translation>
     </message>
@@ -2253,22 +2263,17 @@
         <translation>The given Layout(%1) is inactive! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
-        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
-        <translation>The box number could not be obtained: the label was not printed. Check the company&apos;s label number parameters and the line&apos;s factory code!</translation>
-    </message>
-    <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="255"/>
         <source>Total parametros: </source>
         <translation>Total parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="276"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="294"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error Printing the Label. Check the Print Layout !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -2393,7 +2398,12 @@
         <translation>Problems writing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/NumeroCaixa.cpp" line="42"/>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
+        <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
+        <translation>Box number not generated! Check the production line&apos;s factory code and the label number parameters.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
         <source>Código de fábrica &apos;%1&apos; não é um número</source>
         <translation>Plant code &apos;%1&apos; is not a number</translation>
     </message>
@@ -2471,7 +2481,7 @@
         <translation>Recording SIF %1 is not allowed!<byte value="xd"/>Raw Material lot %2 of Production Order %3 belongs to SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="140"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="142"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>Label already read in Deboning!</translation>
     </message>
@@ -2534,78 +2544,73 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="359"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="87"/>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="422"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="98"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="429"/>
         <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
         <translation>Slaughter Date read(%1) differs from the Raw Material given in the PO!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="49"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>The weighing cannot be confirmed! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="60"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="101"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>The Lot must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="236"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="220"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="237"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="255"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="38"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="40"/>
         <source>O Peso deve ser maior que zero!</source>
         <translation>The Weight must be greater than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="39"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="41"/>
         <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
         <translation>The given label&apos;s Weight is less than the weight given in the weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="89"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>Failed to create the new weighing!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="54"/>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="76"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="66"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>Reverse the last weighing?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="96"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="86"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>This label is on hook rack %1. Every label of this hook rack will be reversed.<byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="209"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>Hook Rack label not found in this Weighing !</translation>
     </message>
@@ -2616,6 +2621,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="53"/>
         <source>Etiqueta inválida!</source>
         <translation>Invalid label!</translation>
     </message>
@@ -2695,6 +2701,11 @@
         <translation>The Hook Rack label was already dismantled on %1 by user %2! </translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="413"/>
+        <source>A Gancheira %1 não possui caixas para pesar! </source>
+        <translation>Hook Rack %1 has no boxes to weigh! </translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="84"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>The Label Layout must be set in the Production Line register!!!</translation>
@@ -2721,49 +2732,49 @@
         <translation>Barcode:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="189"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="191"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>Operation not allowed! The product is not set up for production movements by Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="226"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="228"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>Label reading is disabled in Production Order (%1) for this Raw Material!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="247"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>Production Order %1 was not started by Production Control! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="277"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="279"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>The Reader entry mode must be chosen to read a Hook Rack Label! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="286"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="288"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>The Reader and Scale entry mode must be chosen to read Products Grouped by Lot! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="307"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="59"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="309"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>Label not found in stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="358"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="360"/>
         <source>Etiqueta Inválida!</source>
         <translation>Invalid Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="381"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="383"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
     </message>
@@ -2884,122 +2895,122 @@
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="275"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="334"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="116"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="127"/>
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3</source>
         <translation>Lot (%1) Sequence ( %2 ) of this Product is not registered in the Raw Material of PO %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="52"/>
+        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="60"/>
         <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
         <translation>Invalid Weight !!! %1 above the maximum weight %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="53"/>
+        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="61"/>
         <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
         <translation>Invalid Weight !!! %1 below the minimum weight %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="177"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="178"/>
         <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
         <translation>The label read was not made by a Quartering weighing!<byte value="xd"/>The data needed to check the requirements of the destination given in the Sales Order Items of this P.O. cannot be obtained !<byte value="xd"/>This label cannot be read in this P.O.!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="212"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="213"/>
         <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
         <translation>Operation not allowed!<byte value="xd"/>This carcass belongs to a lot disqualified for Destination Market %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="229"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="230"/>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
         <translation>The origins of the Destination Market given in this Production Order&apos;s Items are not configured.<byte value="xd"/>Open the &quot;Slaughter Destination&quot; register and enter the allowed origins!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="236"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="237"/>
         <source>O Mercado Destino &quot;%1&quot; - %2 da O.V. não permite carcaças habilitada para &quot;%3&quot; - %4</source>
         <translation>Destination Market &quot;%1&quot; - %2 of the S.O. does not allow carcasses qualified for &quot;%3&quot; - %4</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="248"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="249"/>
         <source>O Mercado Destino &quot;%1&quot; da O.V. não permite a Classificação Chile &quot;%2&quot;</source>
         <translation>Destination Market &quot;%1&quot; of the S.O. does not allow Chile Grading &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="262"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
         <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
         <translation>Operation Not Allowed! The Slaughter Date must be given for the Production Order in the &quot;Raw Material Lot&quot; tab.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="269"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
         <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
         <translation>And the destination given in the Sales Order requires these dates to be the same!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
         <source>E o destino M.I. exige que essas datas sejam iguais!</source>
         <translation>And the domestic market destination requires these dates to be the same!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="272"/>
         <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
         <translation>The production order&apos;s slaughter date (%1) is not the carcass&apos;s slaughter date (%2). <byte value="xd"/>%3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="285"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="286"/>
         <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
         <translation>No PH given for this Carcass!<byte value="xd"/>Slaughter Date: %1<byte value="xd"/>Sequence: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="294"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="295"/>
         <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
         <translation>The Carcass belongs to a Chamber that is NOT marked as Matured in the PH Entry!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="298"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="299"/>
         <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
         <translation>The maturing time - %1 hour(s) -  is longer than the interval between the closing and the opening of chamber (%2) - %3 hour(s) -. <byte value="xd"/>And the destination given in the Sales Order requires it to be longer or equal.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="314"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="315"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>This carcass is not graded &quot;EX&quot; - Exportable in the PH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the PH to be checked.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="318"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="319"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>This carcass is not graded &quot;EX&quot; or &quot;NR&quot; - Exportable or Not Exportable in the PH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the PH to be checked.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="330"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="331"/>
         <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
         <translation>This carcass is not graded by PH!<byte value="xd"/>Carcass PH = %1<byte value="xd"/>Destination Market PH = %2 to %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="355"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="356"/>
         <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
         <translation>Operation Not Allowed! The Carcass was Disqualified for Destination Market %1<byte value="xd"/>Reason(s) :%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="368"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="369"/>
         <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de &quot;%3 à %4&quot;. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
         <translation>This carcass has a dentition age(%1 - %2) that is not valid for the Sales Order Destination, which requires an age of &quot;%3 to %4&quot;. <byte value="xd"/>The destination given in the Sales Order requires a valid age!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="474"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="481"/>
         <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
         <translation>No Origin is allowed for this Production Order! Please check.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="476"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="483"/>
         <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é &quot;%1&quot; e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
         <translation>This raw material cannot be entered: its origin is &quot;%1&quot;, which is not allowed for this Production Order! Allowed origins: (%2)!</translation>
     </message>
@@ -3192,12 +3203,12 @@
 <context>
     <name>TextoProducao</name>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="95"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="108"/>
         <source>Data ordem não pode ser maior que a atual !</source>
         <translation>The order date cannot be later than today !</translation>
     </message>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="115"/>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>No &quot;Production Site&quot; registered for user %1.<byte value="xd"/> Enter the Production Site in the Parameters to continue !</translation>
     </message>
@@ -3350,43 +3361,43 @@
         <translation>The Product Must Be Given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>Tare Value (%1) cannot be less than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>The Barcode must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>The Product Code must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>
@@ -3451,17 +3462,22 @@
         <translation>Operation not allowed! No label given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
+        <translation>Operation not allowed! This return has already been reversed at another terminal!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This label has already been written off from stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>Operation not allowed! This label was Cancelled or Used in the Deboning Entry!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>Reversal done successfully!</translation>
     </message>

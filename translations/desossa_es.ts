@@ -422,9 +422,19 @@
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último Pesaje</translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <source>Estornar Etiqueta Lida</source>
+        <translation>Anular Etiqueta Leída</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
@@ -1257,17 +1267,17 @@
         <translation>&lt;F4&gt; &amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="221"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
         <source>Código de barra inválido !</source>
         <translation>¡Código de barras inválido !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="230"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="238"/>
         <source>A Etiqueta lida pertence à Gancheira %1.<byte value="xd"/>Para estornar informe a etiqueta da Gancheira!</source>
         <translation>La Etiqueta leída pertenece al Gancho %1.<byte value="xd"/>¡Para anular informe la etiqueta del Gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="240"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalheEstorno.cpp" line="245"/>
         <source>Etiqueta não Encontrada !</source>
         <translation>¡Etiqueta no Encontrada !</translation>
     </message>
@@ -2233,7 +2243,7 @@
     <name>TextoEtiquetas</name>
     <message>
         <location filename="../src/labels/ArquivoEtiqueta.cpp" line="26"/>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="272"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="269"/>
         <source>Operação abortada</source>
         <translation>Operación abortada</translation>
     </message>
@@ -2253,22 +2263,17 @@
         <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="56"/>
-        <source>Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os parâmetros de número de etiqueta da empresa e o código de fábrica da linha!</source>
-        <translation>No fue posible obtener el número de la caja: la etiqueta no se imprimió. ¡Verifique los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea!</translation>
-    </message>
-    <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="258"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="255"/>
         <source>Total parametros: </source>
         <translation>Total parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="279"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="276"/>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
     </message>
     <message>
-        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="297"/>
+        <location filename="../src/labels/GeraEtiquetaTesteira.cpp" line="294"/>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Error al Imprimir la Etiqueta. ¡Verifique el Diseño de Impresión !<byte value="xd"/>%1!<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
@@ -2393,7 +2398,12 @@
         <translation>¡Problemas al grabar el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
-        <location filename="../src/labels/NumeroCaixa.cpp" line="42"/>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="37"/>
+        <source>Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os parâmetros do número da etiqueta.</source>
+        <translation>¡Número de caja no generado! Verifique el código de fábrica de la línea de producción y los parámetros del número de etiqueta.</translation>
+    </message>
+    <message>
+        <location filename="../src/labels/NumeroCaixa.cpp" line="48"/>
         <source>Código de fábrica &apos;%1&apos; não é um número</source>
         <translation>El código de fábrica &apos;%1&apos; no es un número</translation>
     </message>
@@ -2471,7 +2481,7 @@
         <translation>¡No está permitido grabar el SIF %1!<byte value="xd"/>¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="140"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="142"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>¡Etiqueta ya leída en el Deshuese!</translation>
     </message>
@@ -2534,78 +2544,73 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="359"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="87"/>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="422"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="98"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="429"/>
         <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
         <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima Informada en la OP!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="49"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>¡No es posible confirmar el pesaje! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="60"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="101"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="236"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="220"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="237"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="255"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="38"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="40"/>
         <source>O Peso deve ser maior que zero!</source>
         <translation>¡El Peso debe ser mayor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="39"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="41"/>
         <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
         <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="87"/>
+        <location filename="../src/production/pesagem/ConsumoAgrupado.cpp" line="89"/>
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Fallo al generar el nuevo pesaje!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="54"/>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; no es un valor entero válido</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="76"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="66"/>
         <source>Deseja estornar a ultima pesagem?</source>
         <translation>¿Desea anular el último pesaje?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="96"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="86"/>
         <source>Esta etiqueta está na gancheira %1. Serão estornadas todas as etiquetas desta gancheira.<byte value="xd"/>Deseja continuar?</source>
         <translation>Esta etiqueta está en el gancho %1. Se anularán todas las etiquetas de este gancho.<byte value="xd"/>¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="218"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="209"/>
         <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
     </message>
@@ -2616,6 +2621,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="53"/>
         <source>Etiqueta inválida!</source>
         <translation>¡Etiqueta inválida!</translation>
     </message>
@@ -2695,6 +2701,11 @@
         <translation>¡La Etiqueta del Gancho ya fue desmontada el %1 por el usuario %2! </translation>
     </message>
     <message>
+        <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="413"/>
+        <source>A Gancheira %1 não possui caixas para pesar! </source>
+        <translation>¡El Gancho %1 no tiene cajas para pesar! </translation>
+    </message>
+    <message>
         <location filename="../src/production/pesagem/EtiquetasTela.cpp" line="84"/>
         <source>É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!</source>
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el Registro de Línea de Producción!!!</translation>
@@ -2721,49 +2732,49 @@
         <translation>Código de Barras:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="189"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="191"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>¡Operación no permitida! ¡Producto no configurado para utilizar el movimiento de producción con Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="226"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="228"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="245"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="247"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="277"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="279"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="286"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="288"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="307"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="59"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="309"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>¡Etiqueta no encontrada en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="358"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="360"/>
         <source>Etiqueta Inválida!</source>
         <translation>¡Etiqueta Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="381"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="383"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>¡La Etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
     </message>
@@ -2884,122 +2895,122 @@
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="273"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="275"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="329"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="334"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="116"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="127"/>
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3</source>
         <translation>El Lote (%1) Secuencia ( %2 ) de este Producto no está registrado en la Materia Prima de la OP %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="52"/>
+        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="60"/>
         <source>Peso Inválido !!! %1 acima do peso máximo %2</source>
         <translation>¡¡¡Peso Inválido !!! %1 por encima del peso máximo %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="53"/>
+        <location filename="../src/production/pesagem/RegrasConfirmacao.cpp" line="61"/>
         <source>Peso Inválido !!! %1 abaixo do peso mínimo %2</source>
         <translation>¡¡¡Peso Inválido !!! %1 por debajo del peso mínimo %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="177"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="178"/>
         <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
         <translation>¡La etiqueta leída no fue generada por el pesaje de Cuarteo!<byte value="xd"/>¡No es posible obtener los datos necesarios para validar las exigencias del destino informado en los Ítems de la Orden de Venta de esta O.P. !<byte value="xd"/>¡Esta etiqueta no puede leerse en esta O.P.!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="212"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="213"/>
         <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
         <translation>¡Operación no permitida!<byte value="xd"/>¡Esta canal pertenece a un lote desclasificado para el Mercado de Destino %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="229"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="230"/>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
         <translation>No están configuradas las procedencias del Mercado Destino Informado en los Ítems de esta Orden de Producción.<byte value="xd"/>¡¡¡Acceda al registro de &quot;Destino Faena&quot; e informe las procedencias permitidas!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="236"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="237"/>
         <source>O Mercado Destino &quot;%1&quot; - %2 da O.V. não permite carcaças habilitada para &quot;%3&quot; - %4</source>
         <translation>El Mercado Destino &quot;%1&quot; - %2 de la O.V. no permite canales habilitadas para &quot;%3&quot; - %4</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="248"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="249"/>
         <source>O Mercado Destino &quot;%1&quot; da O.V. não permite a Classificação Chile &quot;%2&quot;</source>
         <translation>El Mercado Destino &quot;%1&quot; de la O.V. no permite la Clasificación Chile &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="262"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
         <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
         <translation>¡Operación no Permitida! Es necesario informar la Fecha de Faena para la Orden de Producción en la Pestaña &quot;Lote Materia Prima&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="269"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
         <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
         <translation>¡Y el destino informado en la Orden de Venta exige que esas fechas sean iguales!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
         <source>E o destino M.I. exige que essas datas sejam iguais!</source>
         <translation>¡Y el destino M.I. exige que esas fechas sean iguales!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="272"/>
         <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
         <translation>La fecha de faena de la orden de producción (%1) no es la misma de la faena de la canal (%2). <byte value="xd"/>%3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="285"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="286"/>
         <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
         <translation>¡PH no informado para esta Canal!<byte value="xd"/>Fecha Faena: %1<byte value="xd"/>Secuencia: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="294"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="295"/>
         <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
         <translation>¡¡La Canal pertenece a una Cámara que NO está marcada como Madurada en la Digitación de PH!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="298"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="299"/>
         <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
         <translation>El tiempo de maduración - %1 hora(s) -  es mayor que el intervalo entre el cierre y la apertura de la cámara (%2) - %3 hora(s) -. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que sea mayor o igual.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="314"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="315"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>Esta canal no está clasificada como &quot;EX&quot; - Exportable en la Digitación de PH. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que el PH sea verificado.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="318"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="319"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>Esta canal no está clasificada como &quot;EX&quot; o &quot;NR&quot; - Exportable o No Exportable en la Digitación de PH. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que el PH sea verificado.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="330"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="331"/>
         <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
         <translation>¡Esta canal no está clasificada por PH!<byte value="xd"/>PH Canal = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="355"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="356"/>
         <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
         <translation>¡Operación no Permitida! La Canal fue Desclasificada para el Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="368"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="369"/>
         <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de &quot;%3 à %4&quot;. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
         <translation>Esta canal tiene una cronología(%1 - %2) no válida para el Destino de la Orden de Venta que prevé Cronología de &quot;%3 a %4&quot;. <byte value="xd"/>¡¡El destino informado en la Orden de Venta exige que la Cronología sea válida!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="474"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="481"/>
         <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
         <translation>¡Ninguna Procedencia permitida para esta Orden de Producción! Por favor, verifique.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="476"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="483"/>
         <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é &quot;%1&quot; e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
         <translation>¡No es posible hacer la Entrada de esta MP, su procedencia es &quot;%1&quot; y no está permitida para esta Orden de Producción! Procedencias permitidas: (%2)!</translation>
     </message>
@@ -3192,12 +3203,12 @@
 <context>
     <name>TextoProducao</name>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="95"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="108"/>
         <source>Data ordem não pode ser maior que a atual !</source>
         <translation>¡La fecha de la orden no puede ser mayor que la actual !</translation>
     </message>
     <message>
-        <location filename="../src/production/ListaPesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/ListaPesagemDesossa.cpp" line="115"/>
         <source>Nenhum &quot;Local de Produção&quot; cadastrado para o usuário %1.<byte value="xd"/> Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.<byte value="xd"/> ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
     </message>
@@ -3350,43 +3361,43 @@
         <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="67"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>¡El Valor de la Tara (%1) no puede ser menor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="71"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>¡Es necesario informar el Código de Barras!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>¡Es necesario informar el Código del Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="94"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="256"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
@@ -3451,17 +3462,22 @@
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="312"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
+        <translation>¡Operación no permitida! ¡Este retorno ya fue anulado en otro terminal!</translation>
+    </message>
+    <message>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="316"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>

@@ -178,23 +178,25 @@ INSERT INTO zenta.demo_base VALUES (current_date);
 
 CREATE PROCEDURE zenta.demo_trazer_para_hoje()
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
--- An interval, not a count of days: the plant's date columns are timestamps,
--- and a timestamp takes no integer.
-DECLARE dias interval;
+DECLARE dias int;
+        desloc interval;
 BEGIN
-  SELECT make_interval(days => current_date - data) INTO dias FROM zenta.demo_base;
-  IF coalesce(dias, interval '0') = interval '0' THEN
+  SELECT current_date - data INTO dias FROM zenta.demo_base;
+  IF coalesce(dias, 0) = 0 THEN
     RETURN;
   END IF;
-  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + dias,
-         data_inicio = data_inicio + dias, data_encerramento = data_encerramento + dias;
-  UPDATE zenta_pcp.ordem_producao SET data = data + dias, data_abate = data_abate + dias;
-  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + dias;
-  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + dias;
-  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + dias, data_validade = data_validade + dias,
-         data_abate = data_abate + dias, data_impressa = data_impressa + dias, data_etiqueta = data_etiqueta + dias,
-         data_cancelamento = data_cancelamento + dias;
-  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + dias,
-         data_hora_final = data_hora_final + dias;
+  -- Timestamps and dates both move by whole days (a timestamp takes no
+  -- integer of days).
+  desloc := make_interval(days => dias);
+  UPDATE zenta_pcp.tabela_pcp SET data_programacao = data_programacao + desloc,
+         data_inicio = data_inicio + desloc, data_encerramento = data_encerramento + desloc;
+  UPDATE zenta_pcp.ordem_producao SET data = data + desloc, data_abate = data_abate + desloc;
+  UPDATE zenta_pcp.historico_horas_tabela_pcp SET data_hora = data_hora + desloc;
+  UPDATE zenta_pec.pesagem_desossa SET data_movimento = data_movimento + desloc;
+  UPDATE zenta_pcp.lote_entrada SET data_producao = data_producao + desloc, data_validade = data_validade + desloc,
+         data_abate = data_abate + desloc, data_impressa = data_impressa + desloc, data_etiqueta = data_etiqueta + desloc,
+         data_cancelamento = data_cancelamento + desloc;
+  UPDATE zenta_pcp.controle_parada_producao SET data_hora_inicio = data_hora_inicio + desloc,
+         data_hora_final = data_hora_final + desloc;
   UPDATE zenta.demo_base SET data = current_date;
 END $$;

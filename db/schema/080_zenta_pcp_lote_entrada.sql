@@ -232,7 +232,10 @@ $$;
 -- piece, in one call: the composite box consumed, the quartering with its
 -- box, the hook-rack tare of the box, the weighing record, and the box the
 -- piece came from consumed. The switches are 1 to act; an error anywhere
--- leaves the caller's transaction to roll all of it back.
+-- leaves the caller's transaction to roll all of it back. The quartering's
+-- box is p_id_lote_entrada_quarteio when the piece consumes a box read (a
+-- new box, consumed with it: the quarter goes into deboning at once), and
+-- p_id_lote_entrada, the box the piece consumes, when none was read.
 CREATE PROCEDURE zenta_pec.pkg_pesagem_desossa__grava_pesagem(
   p_produto_composto numeric,
   p_id_lote_entrada_composto numeric, p_especie_movimento_composicao varchar, p_peso_composicao numeric,
@@ -252,12 +255,13 @@ CREATE PROCEDURE zenta_pec.pkg_pesagem_desossa__grava_pesagem(
   p_tara_gancheira_produto numeric, p_tara_carretilha_produto numeric, p_id_recipiente_industrial numeric,
   p_peso_recipiente numeric, p_qtde_vara numeric, p_tara_total_vara numeric, p_tara_balancim numeric,
   p_usuario varchar, p_forma_entrada varchar, p_etiqueta_rastreabilidade varchar, p_nome_terminal varchar,
-  p_data_movimento timestamp, p_id_local_producao numeric)
+  p_data_movimento timestamp, p_id_local_producao numeric, p_id_lote_entrada_quarteio numeric DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_agora timestamp(0) := zenta.sysdate();
   v_usuario varchar := trim(session_user);
   v_endereco numeric := coalesce(p_id_endereco_almoxarifado_abate, p_id_endereco_almoxarifado);
+  v_caixa_quarteio numeric := coalesce(p_id_lote_entrada_quarteio, p_id_lote_entrada);
 BEGIN
   -- 1. The composite box read with the piece leaves stock.
   IF p_produto_composto = 1 THEN
@@ -281,12 +285,12 @@ BEGIN
            tipo_movimento, especie_movimento, data_validade, quantidade, tipo_embalagem, tara_total, reimpressao,
            producao, reprocessamento, tara_embalagem, tara_caixa, data_impressa, codigo_sif, codigo_almoxarifado,
            id_endereco_almoxarifado, quarteio, desossa, origem, data_etiqueta, nome_terminal, id_tabela_pcp, liberado)
-    VALUES (p_id_lote_entrada, p_numero_caixa, date_trunc('day', v_agora), p_sequencial_produto, p_peso,
+    VALUES (v_caixa_quarteio, p_numero_caixa, date_trunc('day', v_agora), p_sequencial_produto, p_peso,
             p_tipo_movimento, p_especie_movimento, date_trunc('day', p_data_validade), p_quantidade, p_tipo_embalagem,
             p_tara_total, 0, 1, 0, p_tara_embalagem, p_tara_caixa, v_agora, p_codigo_sif, p_codigo_almoxarifado,
             v_endereco, 1, 1, 'QA', v_agora, p_nome_terminal, p_id_tabela_pcp_tendal, 0);
 
-    UPDATE zenta_pcp.quarteio SET id_lote_entrada = p_id_lote_entrada WHERE id_quarteio = p_id_quarteio;
+    UPDATE zenta_pcp.quarteio SET id_lote_entrada = v_caixa_quarteio WHERE id_quarteio = p_id_quarteio;
 
     CALL zenta_pcp.pkg_quarteio__gerar_quarteio_automatico(p_id_registro_abate, p_banda, p_id_quarteio,
                                                            p_sequencial_produto);
@@ -318,7 +322,8 @@ BEGIN
     PERFORM set_config('zenta_pcp_pkg_lote_entrada.v_setando_expedido_cancelado', '1', false);
     UPDATE zenta_pcp.lote_entrada
        SET data_cancelamento = v_agora, usuario_cancelamento = v_usuario, cancelado = 1
-     WHERE id_lote_entrada = p_id_lote_entrada;
+     WHERE id_lote_entrada = p_id_lote_entrada
+        OR (p_insere_quarteio = 1 AND id_lote_entrada = p_id_lote_entrada_quarteio);
     CALL zenta.pkg_rpl__disable_replication_mode();
     PERFORM set_config('zenta_pcp_pkg_lote_entrada.v_setando_expedido_cancelado', '0', false);
   EXCEPTION WHEN OTHERS THEN

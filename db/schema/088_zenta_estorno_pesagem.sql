@@ -43,16 +43,19 @@ CREATE SEQUENCE zenta_pcp.sq_gancheira;
 -- Package ZENTA_PCP.PKG_QUARTEIO: undoes the automatic quartering of a
 -- carcass side once its caller has marked the quartering reversed
 -- (DATA_ESTORNO): the quartering is no longer the rule's, and the box it
--- made leaves stock as reversed, since it stood for nothing before.
+-- made leaves stock as reversed, since it stood for nothing before. The side
+-- is matched as the quartering was made (gerar_quarteio_automatico), also
+-- for a weighing with no carcass read (no slaughter record, no side).
 CREATE PROCEDURE zenta_pcp.pkg_quarteio__estornar_quarteio_automatico(p_id_registro_abate numeric, p_banda numeric)
 LANGUAGE plpgsql AS $$
 BEGIN
   UPDATE zenta_pcp.lote_entrada l
      SET cancelado = 1, estorno = 1, data_cancelamento = zenta.sysdate(), usuario_cancelamento = trim(session_user)
    WHERE l.id_lote_entrada IN (SELECT q.id_lote_entrada FROM zenta_pcp.quarteio q
-                                WHERE q.id_registro_abate = p_id_registro_abate AND q.banda = p_banda
+                                WHERE q.id_registro_abate IS NOT DISTINCT FROM p_id_registro_abate
+                                  AND q.banda IS NOT DISTINCT FROM p_banda
                                   AND q.automatico = 1 AND q.data_estorno IS NOT NULL);
   UPDATE zenta_pcp.quarteio q SET automatico = 0
-   WHERE q.id_registro_abate = p_id_registro_abate AND q.banda = p_banda
+   WHERE q.id_registro_abate IS NOT DISTINCT FROM p_id_registro_abate AND q.banda IS NOT DISTINCT FROM p_banda
      AND q.automatico = 1 AND q.data_estorno IS NOT NULL;
 END $$;

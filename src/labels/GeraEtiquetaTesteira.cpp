@@ -51,11 +51,6 @@ QString mensagemLayoutInativo(double chave)
 {
     return TextoEtiquetas::tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(textoChave(chave));
 }
-QString mensagemSemNumeroCaixa()
-{
-    return TextoEtiquetas::tr("Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os "
-                              "parâmetros de número de etiqueta da empresa e o código de fábrica da linha!");
-}
 bool emBranco(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 void dormir(int milissegundos) { std::this_thread::sleep_for(std::chrono::milliseconds(milissegundos)); }
@@ -177,14 +172,16 @@ void TGeraEtiquetaTesteira::imprimirEtiquetas()
             etiqueta.numeroCaixa = etiqueta.seta2ViaImpressa && etiqueta.iteracaoEtiquetas == 1
                                        ? QString() // a copy keeps its box's number; it has none
                                        : GerarNumeroCaixa(etiqueta, dataBaseNameThread);
+        // A label with an empty box number would carry a barcode no box has.
+        if (!etiqueta.semNumeroCaixa() && etiqueta.numeroCaixa.trimmed().isEmpty()) {
+            qCWarning(lcLabels) << "label not printed: no box number for line" << etiqueta.idLinhaProducao;
+            mostrar(mensagemSemNumeroCaixa(), 20, true);
+            etiquetaImpressa = false;
+            return;
+        }
 
         bool seguir = true;
         if (etiqueta.imprimeTesteira) {
-            // A box label carries its box's number: without one there is no label.
-            if (etiqueta.numeroCaixa.trimmed().isEmpty()) {
-                mostrar(mensagemSemNumeroCaixa(), 20, true);
-                return;
-            }
             const bool jaCopiada = etiqueta.seta2ViaImpressa
                                    && RegistrarSegundaVia(etiqueta.numeroCaixa, etiqueta.idLoteEntrada,
                                                           etiqueta.idMotivoSegundaVia, etiqueta.nomeTerminal,

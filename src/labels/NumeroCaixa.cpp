@@ -32,6 +32,12 @@ void lerCodigoFabrica(TEtiqueta& etiqueta, const QString& databaseName)
 
 } // namespace
 
+QString mensagemSemNumeroCaixa()
+{
+    return TextoEtiquetas::tr("Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os "
+                              "parâmetros do número da etiqueta.");
+}
+
 QString FormatarNumeroCaixa(double sequencia, const QString& mascara, bool imprimeEmpresa, const QString& codigoFabrica)
 {
     QString numero = FormatFloat(mascara.isEmpty() ? kMascaraPadrao : mascara, sequencia);

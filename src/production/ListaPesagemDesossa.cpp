@@ -47,6 +47,19 @@ bool ListaPesagemDesossa::selecionarLinha(int linha)
     return true;
 }
 
+int ListaPesagemDesossa::posicionarOrdem(double idOrdemProducao)
+{
+    const int atual = Q_PesagemDesossa.recNo();
+    for (int i = 0; i < Q_PesagemDesossa.recordCount(); ++i) {
+        Q_PesagemDesossa.moveTo(i);
+        if (Q_PesagemDesossa.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat() == idOrdemProducao)
+            return i;
+    }
+    if (atual >= 0)
+        Q_PesagemDesossa.moveTo(atual);
+    return -1;
+}
+
 bool ListaPesagemDesossa::UsaProducaoPorLocal()
 {
     try {

@@ -43,6 +43,9 @@ public:
     db::Value linha(const QString& coluna) const { return Q_Linha.fieldByName(coluna); }
     db::Value ordem(const QString& coluna) const { return Q_PesagemDesossa.fieldByName(coluna); }
     bool temOrdem() const { return Q_PesagemDesossa.active() && !Q_PesagemDesossa.eof(); }
+    // Moves the list to the row of an order; its row, or -1 (and the list
+    // where it was) when the order is not listed.
+    int posicionarOrdem(double idOrdemProducao);
 
     bool UsaProducaoPorLocal();
     int LocalProducaoUsuario();

@@ -302,6 +302,21 @@ private slots:
         QCOMPARE(p.balancaComunicacao, comunicacao);
         QCOMPARE(comunicacao == "S" ? p.PortaComunicacao : p.balancaIP + ':' + QString::number(p.balancaIpPorta), endereco);
     }
+
+    // The demo plant loaded on an earlier day is brought to today: its
+    // production tables (timestamps), orders (dates) and weighings move by
+    // the days gone by, and again on the same day nothing moves.
+    void demoTrazidaParaHoje()
+    {
+        const char* datas = "SELECT (SELECT extract(epoch FROM max(data_programacao)) FROM zenta_pcp.tabela_pcp)"
+                            "     + (SELECT extract(epoch FROM max(data)) FROM zenta_pcp.ordem_producao)"
+                            "     + (SELECT extract(epoch FROM max(data_movimento)) FROM zenta_pec.pesagem_desossa)";
+        const double antes = numero(QString::fromLatin1(datas));
+        banco->admin(QStringLiteral("UPDATE zenta.demo_base SET data = data - 2; CALL zenta.demo_trazer_para_hoje()"));
+        QCOMPARE(numero(QString::fromLatin1(datas)) - antes, 3 * 2 * 86400.0);
+        banco->admin(QStringLiteral("CALL zenta.demo_trazer_para_hoje()"));
+        QCOMPARE(numero(QString::fromLatin1(datas)) - antes, 3 * 2 * 86400.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstEsquemaPesagem)

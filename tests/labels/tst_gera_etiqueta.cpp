@@ -350,8 +350,8 @@ private slots:
         banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = '01' WHERE id_linha_producao = 1");
         QVERIFY(conteudoPorta(porta).isEmpty());
         QCOMPARE(interacao->textos(),
-                 QStringList{"Não foi possível obter o número da caixa: a etiqueta não foi impressa. Verifique os"
-                             " parâmetros de número de etiqueta da empresa e o código de fábrica da linha!"});
+                 QStringList{"Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os "
+                             "parâmetros do número da etiqueta."});
         QCOMPARE(registrosSegundaVia(), antes);
     }
 

@@ -12,6 +12,7 @@
 #include "db/Database.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasConfirmacaoPesagem.h"
+#include "production/pesagem/EtiquetasTela.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/UnidadePesagem.h"
@@ -133,14 +134,26 @@ void ConfirmacaoPesagem::registraPesagem()
         QCoreApplication::processEvents();
         const double sequencial = sequencialDoProduto();
         const quint64 destinoLido = tela().destino.aberturasVerificaDestino();
-        bool recusada = false;
-        for (int i = 1; i <= n && !recusada; ++i)
-            recusada = !gravaPeca(i, n, pesoGravar, idPesagem, sequencial);
-        if (recusada) {
+        int gravadas = 0;
+        double ultimaGravada = 0;
+        DestinoEtiqueta destinoGravado;
+        while (gravadas < n && gravaPeca(gravadas + 1, n, pesoGravar, idPesagem, sequencial)) {
+            ++gravadas;
+            ultimaGravada = idPesagem;
+            destinoGravado = tela().destino.destinoEtiqueta();
+        }
+        // The labels are those of the pieces recorded. After a refused piece
+        // the ones before it stand and are committed, so they are labelled
+        // as a weighing that ended with its last recorded piece; the refused
+        // piece prints nothing.
+        if (gravadas > 0) {
+            unidade->adotaPesagem(ultimaGravada);
+            imprimeEtiquetas(destinoLido, destinoGravado);
+        }
+        if (gravadas < n) {
             limpeza();
             return;
         }
-        imprimeEtiquetas(destinoLido);
         // The weighing and its labels stand or fall together: only a
         // committed weighing is announced.
         anunciaGravacao(*unidade);
@@ -169,13 +182,18 @@ void ConfirmacaoPesagem::anunciaGravacao(UnidadePesagem& unidade)
     });
 }
 
-void ConfirmacaoPesagem::imprimeEtiquetas(quint64 destinoLido)
+void ConfirmacaoPesagem::imprimeEtiquetas(quint64 destinoLido, const DestinoEtiqueta& daUltimaPeca)
 {
     auto& destino = tela().destino;
     // The pieces' destination checks read it for the order within this unit.
     destino.abreVerificaDestinoSeNaoLido(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")), destinoLido);
-    if (!destino.Q_VerificaDestino.eof() && destino.Q_VerificaDestino.fieldByName(QStringLiteral("IMPRIME_ETIQUETA")).asInteger() == 1)
-        tela().etiquetas.ImprimirEtiquetaDestino(destino.destinoEtiqueta());
+    if (!destino.Q_VerificaDestino.eof() && destino.Q_VerificaDestino.fieldByName(QStringLiteral("IMPRIME_ETIQUETA")).asInteger() == 1) {
+        // The carcass is the last recorded piece's, not a refused one's read after it.
+        DestinoEtiqueta etiqueta = destino.destinoEtiqueta();
+        etiqueta.loteEtiqueta = daUltimaPeca.loteEtiqueta;
+        etiqueta.dia = daUltimaPeca.dia;
+        tela().etiquetas.ImprimirEtiquetaDestino(etiqueta);
+    }
     if (lista().linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).asInteger() == 1)
         tela().etiquetas.ImprimirEtiquetaLinha();
 }

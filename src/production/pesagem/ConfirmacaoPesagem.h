@@ -13,6 +13,7 @@
 
 class UnidadePesagem;
 struct ParametrosGravacao;
+struct DestinoEtiqueta;
 
 class ConfirmacaoPesagem : public ParteTela {
 public:
@@ -76,16 +77,18 @@ private:
     bool confirmaPesoDigitado();
     void registraPesagem();
     // Piece steps of one piece of the weight pesoTotal, computed once when
-    // the recording started; false: refused (v_erro set).
+    // the recording started; false: refused (v_erro set, its message shown),
+    // nothing of the piece recorded.
     bool gravaPeca(int i, int n, double pesoTotal, double& idPesagem, double sequencialProduto);
     // The box the piece consumes, still in stock, locked for the unit;
     // refused as already read when another terminal consumed it.
     bool travaCaixas(const ParametrosGravacao& p);
     // The piece's number, drawn in the unit for the order it is recorded in.
     void numeraPeca(ParametrosGravacao& p);
-    // Step 10: labels after the last piece, composed into the unit;
-    // destinoLido: the destination query's openings count before the pieces.
-    void imprimeEtiquetas(quint64 destinoLido);
+    // Step 10: labels after the last recorded piece, composed into the unit;
+    // destinoLido: the destination query's openings count before the pieces;
+    // daUltimaPeca: the destination label as that piece's checks left it.
+    void imprimeEtiquetas(quint64 destinoLido, const DestinoEtiqueta& daUltimaPeca);
     // "Peso Confirmado!" and the success sound, once the unit committed.
     void anunciaGravacao(UnidadePesagem& unidade);
     // The weight check of a piece or share; refuses with the weighing prompt.

@@ -90,14 +90,6 @@ QString etiquetasGancheira()
         "SELECT NUMERO_CAIXA FROM ZENTA_PCP.LOTE_ENTRADA WHERE ID_GANCHEIRA = :ID_GANCHEIRA ORDER BY ID_LOTE_ENTRADA");
 }
 
-QString pesagemDesossaLotes()
-{
-    return QStringLiteral(
-        "SELECT P.ID_PESAGEM_DESOSSA, COUNT(1) OVER () AS TOTAL_REGISTROS\n"
-        "  FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
-        " WHERE P.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA AND P.FORMA_ENTRADA = 'L'");
-}
-
 QString pesagensDaCaixa()
 {
     return QStringLiteral(
@@ -108,8 +100,6 @@ QString pesagensDaCaixa()
 }
 
 QString travaPesagensDaCaixa() { return pesagensDaCaixa() + QStringLiteral("\n   FOR UPDATE"); }
-
-QString filtroUmaPesagem() { return QStringLiteral("WHERE ID_PESAGEM_DESOSSA = :ID_PESAGEM_DESOSSA "); }
 
 QString filtroPesagens(const QString& ids) { return QStringLiteral("WHERE ID_PESAGEM_DESOSSA IN(%1) ").arg(ids); }
 
@@ -143,14 +133,14 @@ QString apagaContaCorrente(const QString& filtro, QChar operacao)
            + QStringLiteral("\n   AND OPERACAO = ") + LiteralSql(QString(operacao));
 }
 
-QString apagaPesagem()
+QString apagaPesagens(const QString& filtro)
 {
-    return QStringLiteral("DELETE FROM ZENTA_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = :ID_PESAGEM_DESOSSA");
+    return QStringLiteral("DELETE FROM ZENTA_PEC.PESAGEM_DESOSSA\n") + filtro;
 }
 
-QString apagaPesagensDaCaixa()
+QString ladoDoQuarteio()
 {
-    return QStringLiteral("DELETE FROM ZENTA_PEC.PESAGEM_DESOSSA WHERE ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA");
+    return QStringLiteral("SELECT ID_REGISTRO_ABATE, BANDA FROM ZENTA_PCP.QUARTEIO WHERE ID_QUARTEIO = :ID_QUARTEIO");
 }
 
 QString estornaQuarteio()

@@ -21,8 +21,6 @@ QString etiqueta();
 QString etiquetaGancheira();
 // Q_EtiquetasGancheira: the box numbers of a hook rack (ID_GANCHEIRA).
 QString etiquetasGancheira();
-// Q_pesagemDesossaLotes: the reader weighings of a box, with their count (ID_LOTE_ENTRADA).
-QString pesagemDesossaLotes();
 
 // The weighing and the box's weighings the reversal deletes, their keys in
 // order (ID_PESAGEM_DESOSSA, ID_LOTE_ENTRADA, 0 for no box); the same rows
@@ -30,9 +28,9 @@ QString pesagemDesossaLotes();
 QString pesagensDaCaixa();
 QString travaPesagensDaCaixa();
 
-// The reversal, statement by statement. The weighing filter is either the
-// one weighing (:ID_PESAGEM_DESOSSA) or the list of a box's weighings.
-QString filtroUmaPesagem();
+// The reversal, statement by statement. The weighing filter is the list of
+// the weighings the reversal deletes (the label's and its box's, as
+// pesagensDaCaixa found and locked them); the stock rows go with the same filter.
 QString filtroPesagens(const QString& idsSeparadosPorVirgula);
 // The composed label back in stock: not cancelled (when it still is), and
 // its entry posted (only then: once, however often it is reversed).
@@ -40,8 +38,9 @@ QString composicaoNaoCancelada();
 QString composicaoEntradaEstoque();
 QString soltaContaCorrente(const QString& filtro);
 QString apagaContaCorrente(const QString& filtro, QChar operacao);
-QString apagaPesagem();
-QString apagaPesagensDaCaixa();
+QString apagaPesagens(const QString& filtro);
+// The slaughter record and side a quartering was made for (ID_QUARTEIO).
+QString ladoDoQuarteio();
 // The quartering reversed, then the host's undoing of the automatic quartering.
 QString estornaQuarteio();
 QString estornarQuarteioAutomatico();

@@ -60,9 +60,12 @@ QString palletAgrupadoPorLote()
         "                 ON IRP.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO\n"
         "         WHERE ((:TIPO = 'OP' AND LE.ID_TABELA_PCP = :ID_CHAVE)\n"
         "                OR (:TIPO = 'RP' AND IRP.ID_RECEPCAO_PRODUTO = :ID_CHAVE))\n"
-        "           AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
+        // The product as the grouped label prints it (lpad to 8), whatever its code holds.
+        "           AND LPAD(PR.CODIGO_PRODUTO, 8, '0') = :CODIGO_PRODUTO\n"
         "           AND LE.EXPEDIDO = 0\n"
         "           AND LE.CANCELADO = 0\n"
+        // An order's box set aside for a sales order is not the feed's, as the search has it.
+        "           AND (:TIPO <> 'OP' OR LE.ID_ITEM_PEDIDO_LOTE IS NULL)\n"
         "           AND (:ID_RASTREIO_ORIGEM = 0 OR COALESCE(LE.ID_RASTREIO_ORIGEM, 0) = :ID_RASTREIO_ORIGEM)) G\n"
         " ORDER BY G.DATA_PRODUCAO, G.ID_PALLET, G.ID_LOTE_ENTRADA");
 }

@@ -14,7 +14,7 @@ QString pallet();
 QString validaPalletTendal();
 // Q_PalletAgrupadoPorLote: the open boxes of an order ('OP') or a goods
 // receiving ('RP') and product, oldest first (binds TIPO, ID_CHAVE,
-// CODIGO_PRODUTO, ID_RASTREIO_ORIGEM).
+// CODIGO_PRODUTO as the label's 8 characters, ID_RASTREIO_ORIGEM).
 QString palletAgrupadoPorLote();
 // Q_NovaLoteEntrada: the box a split made (binds id_novo, tipo).
 QString novaLoteEntrada();

@@ -68,8 +68,15 @@ namespace {
 // The destinations an order produces for: those of the sales orders behind
 // its table's items and, when an item has no sales order, the domestic ones
 // (binds ID_ORDEM_PRODUCAO). A condition on the column given.
-QString entreDestinosDaOrdem(const char* coluna)
+// With todosInternos every domestic destination counts, whatever the items:
+// a carcass disqualified for the domestic market is refused on any order.
+QString entreDestinosDaOrdem(const char* coluna, bool todosInternos = false)
 {
+    const QString itemSemVenda = todosInternos ? QString()
+                                               : QStringLiteral(
+                                                     "\n            AND EXISTS (SELECT 1 FROM ZENTA_PCP.ORDEM_PRODUCAO O\n"
+                                                     "                          JOIN ZENTA_PCP.ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = O.ID_TABELA_PCP\n"
+                                                     "                         WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO AND I.ID_ORDEM_VENDA IS NULL)");
     return QStringLiteral(
                "(%1 IN (SELECT OV.ID_DESTINO_ABATE\n"
                "           FROM ZENTA_PCP.ORDEM_PRODUCAO O\n"
@@ -78,11 +85,8 @@ QString entreDestinosDaOrdem(const char* coluna)
                "          WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO)\n"
                "    OR %1 IN (SELECT DM.ID_DESTINO_ABATE\n"
                "           FROM ZENTA_PEC.DESTINO_ABATE DM\n"
-               "          WHERE DM.MERCADO_INTERNO = 1 AND DM.TIPO_DESTINO = 'D'\n"
-               "            AND EXISTS (SELECT 1 FROM ZENTA_PCP.ORDEM_PRODUCAO O\n"
-               "                          JOIN ZENTA_PCP.ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = O.ID_TABELA_PCP\n"
-               "                         WHERE O.ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO AND I.ID_ORDEM_VENDA IS NULL)))")
-        .arg(QLatin1String(coluna));
+               "          WHERE DM.MERCADO_INTERNO = 1 AND DM.TIPO_DESTINO = 'D'%2))")
+        .arg(QLatin1String(coluna), itemSemVenda);
 }
 
 // The procedence of the carcass side: the final procedence of side B or A,
@@ -205,7 +209,7 @@ QString verificaDesclassificacao()
                "                  AND H.ID_ANOMALIA = D.ID_ANOMALIA\n"
                "                  AND (H.BANDA = 'AB' OR H.BANDA = :BANDA))\n"
                " ORDER BY D.ID_DESTINO_ABATE, D.ID_DESTINO_ABATE_MOTIVO")
-        .arg(entreDestinosDaOrdem("DA.ID_DESTINO_ABATE"));
+        .arg(entreDestinosDaOrdem("DA.ID_DESTINO_ABATE", true));
 }
 
 QString dataAbateMercadoInterno()

@@ -2,7 +2,8 @@
 // covers, in the feed's order, the last one split so that the box consumed
 // weighs what the scale weighed and the rest stays in stock as a new box;
 // pallets whose boxes are all consumed dismantled; the weighing recorded
-// against the box. One weighing unit for all of it.
+// against the box. One weighing unit for all of it, committed only when the
+// weighing was recorded.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
 #include "common/Erro.h"
@@ -30,6 +31,7 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
     PalletLoteAgrupado& agrupado = tela().pallets;
     const regras::ConsumoAgrupado plano = regras::PlanejaConsumoAgrupado(agrupado.cdsPalletAgrupadoPorLote, peso);
     std::optional<UnidadePesagem> unidade;
+    bool gravou = false;
     unidade_ = &unidade;
     const auto semUnidade = qScopeGuard([this] { unidade_ = nullptr; });
     criouQuarteio_ = false;
@@ -96,8 +98,9 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             if (!e.v_erro && e.id_lote_entrada != 0) {
                 validarEtiqueta();
                 const double idPesagem = unidade->novaPesagem();
-                if (!e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked()) &&
-                    gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro)
+                gravou = !e.v_erro && (e.Nova_Pesagem || u.ChkPesagemManual->isChecked()) &&
+                         gravaCaixaDaAlimentacao(idPesagem, peso) && !e.v_erro;
+                if (gravou)
                     anunciaGravacao(*unidade);
             }
         } catch (const std::exception& erro) {
@@ -106,7 +109,9 @@ void ConfirmacaoPesagem::ConfirmarPesagemAgrupada(double peso)
             mensagemErro(erro);
         }
     }
-    if (!e.v_erro && unidade) {
+    // The split and the dismantled pallets stand only with the weighing
+    // that consumes them: a confirmation that recorded nothing undoes them.
+    if (!e.v_erro && unidade && gravou) {
         try {
             unidade->commit();
         } catch (const std::exception& erro) {

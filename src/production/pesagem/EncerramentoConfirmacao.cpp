@@ -25,7 +25,7 @@ void ConfirmacaoPesagem::limpeza()
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
-    // The pieces recorded before a refused one stand (without their labels).
+    // The pieces recorded before a refused one stand, with their labels.
     if (unidade_ && unidade_->has_value()) {
         try {
             (*unidade_)->commit();

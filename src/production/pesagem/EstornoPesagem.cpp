@@ -45,16 +45,6 @@ void preencheDaLinha(const db::Query& q, TEtiqueta& e)
     e.taraTotal = c("TARA_TOTAL").asFloat();
 }
 
-// A whole number written in a traceability code; the conversion error otherwise.
-qint64 numeroDoCodigo(const QString& trecho)
-{
-    bool ok = false;
-    const qint64 n = trecho.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw Erro(TextoPesagem::tr("'%1' não é um valor inteiro válido").arg(trecho));
-    return n;
-}
-
 QString numero(double chave) { return QString::number(qint64(chave)); }
 
 } // namespace
@@ -176,8 +166,9 @@ bool EstornoPesagem::localizaEtiqueta(const QString& tipo, const QString& codigo
     q.setSql(sql::etiqueta());
     q.paramByName(QStringLiteral("TIPO_ETIQUETA")).setString(tipo);
     q.paramByName(QStringLiteral("ETIQUETA")).setString(codigo);
+    // The screen's own order, whatever row the list has moved to meanwhile.
     q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
-        .setFloat(lista().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+        .setFloat(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
     q.open();
     if (q.eof())
         return false;
@@ -244,19 +235,28 @@ EstornoPesagem::Preparado EstornoPesagem::prepara(const TEtiqueta& etiqueta)
 {
     Preparado p;
     p.etiqueta = etiqueta;
-    // The product of an automatic quartering goes back onto the screen.
     const int automatico =
         etiqueta.codigoProduto.isEmpty() ? 0 : tela().leitura.quarteioAutomatico(etiqueta.codigoProduto);
+    const QString codigo = etiqueta.CodigoBarras.trimmed();
+    p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1 && etiqueta.idQuarteio != 0
+                        && (codigo.startsWith(u'R') || etiqueta.flagProdutoComposto == 1 || etiqueta.flagDesossa == 1);
+    // The quartering is undone for the carcass side it was made for, as
+    // the recording wrote it (a side "A" read is 1; a weighing on the scale
+    // has no slaughter record and no side), never as a code is spelt.
+    if (p.estornaQuarteio) {
+        db::Query q;
+        q.setSql(sql::ladoDoQuarteio());
+        q.paramByName(QStringLiteral("ID_QUARTEIO")).setFloat(etiqueta.idQuarteio);
+        q.open();
+        if (!q.eof()) {
+            p.idRegistroAbate = q.fieldByName(QStringLiteral("ID_REGISTRO_ABATE"));
+            p.banda = q.fieldByName(QStringLiteral("BANDA"));
+        }
+    }
+    // The product of an automatic quartering goes back onto the screen.
     if (automatico == 1) {
         ui().Edit3->setText(etiqueta.codigoProduto);
         tela().ordem.Edit3Exit();
-    }
-    const QString codigo = etiqueta.CodigoBarras.trimmed();
-    p.estornaQuarteio = estado().versaoControleEstoque == 1 && automatico == 1
-                        && (codigo.startsWith(u'R') || etiqueta.flagProdutoComposto == 1 || etiqueta.flagDesossa == 1);
-    if (p.estornaQuarteio) {
-        p.idRegistroAbate = numeroDoCodigo(etiqueta.CodigoBarras.mid(1, 13));
-        p.banda = int(numeroDoCodigo(etiqueta.CodigoBarras.mid(14, 1)));
     }
     return p;
 }
@@ -321,8 +321,8 @@ void EstornoPesagem::executa(const Preparado& p)
         par("ID_QUARTEIO").setFloat(e.idQuarteio);
         par("DATA_ESTORNO").setDateTime(agora);
         par("USUARIO_ESTORNO").setString(usuario);
-        par("ID_REGISTRO_ABATE").setInteger(p.idRegistroAbate);
-        par("BANDA").setInteger(p.banda);
+        par("ID_REGISTRO_ABATE").setValue(p.idRegistroAbate, db::ValueType::Float);
+        par("BANDA").setValue(p.banda, db::ValueType::Float);
         q.execSql();
         return q.rowsAffected();
     };
@@ -334,25 +334,17 @@ void EstornoPesagem::executa(const Preparado& p)
             roda(sql::composicaoEntradaEstoque());
     }
 
-    // The weighings whose stock movements go: the box's reader weighings
-    // when there are several, otherwise the weighing itself.
-    db::Query lotes;
-    lotes.setSql(sql::pesagemDesossaLotes());
-    lotes.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(e.idLoteEntrada);
-    lotes.open();
-    QString filtro = sql::filtroUmaPesagem();
-    if (lotes.recordCount() > 1) {
-        QStringList ids;
-        for (; !lotes.eof(); lotes.next())
-            ids << numero(lotes.field(0).asFloat());
-        filtro = sql::filtroPesagens(ids.join(u','));
-    }
+    // The weighings the label's reversal deletes (its own and every other
+    // weighing of its box, locked when the unit began) are exactly those
+    // whose stock movements go: no stock row outlives its weighing.
+    QStringList ids;
+    for (double id : e.pesagensLidas)
+        ids << numero(id);
+    const QString filtro = sql::filtroPesagens(ids.join(u','));
     roda(sql::soltaContaCorrente(filtro));
     roda(sql::apagaContaCorrente(filtro, u'S'));
     roda(sql::apagaContaCorrente(filtro, u'E'));
-    roda(sql::apagaPesagem());
-    if (e.idLoteEntrada != 0)
-        roda(sql::apagaPesagensDaCaixa());
+    roda(sql::apagaPesagens(filtro));
 
     if (p.estornaQuarteio) {
         roda(sql::estornaQuarteio());

@@ -32,7 +32,7 @@ public:
     double gancheiraDaCaixa(const QString& numeroCaixa);
     // Q_EtiquetasGancheira: the box numbers of a rack.
     QStringList etiquetasGancheira(double idGancheira);
-    // Q_Etiqueta: fills etiqueta with the label weighed in the list's order,
+    // Q_Etiqueta: fills etiqueta with the label weighed in the screen's order,
     // by box number (kind "C") or traceability code (kind "R"); false when
     // there is none.
     bool localizaEtiqueta(const QString& tipo, const QString& codigo, TEtiqueta& etiqueta);
@@ -41,13 +41,13 @@ public:
     bool etiquetasDaGancheira(double idGancheira, QList<TEtiqueta>& etiquetas);
 
 private:
-    // What the reversal of one label needs before anything is written; the
-    // conversions of a traceability code fail here.
+    // What the reversal of one label needs before anything is written: the
+    // automatic quartering to undo, with its carcass side as it was recorded.
     struct Preparado {
         TEtiqueta etiqueta;
         bool estornaQuarteio = false;
-        qint64 idRegistroAbate = 0;
-        int banda = 0;
+        db::Value idRegistroAbate;
+        db::Value banda;
     };
     Preparado prepara(const TEtiqueta& etiqueta);
     void estornar(const QList<TEtiqueta>& etiquetas);

@@ -408,7 +408,12 @@ void EtiquetasGancheira::LerGancheira()
                  18);
         return;
     }
-    leCaixasDaGancheira(idGancheira, tela().estorno.etiquetasGancheira(double(idGancheira)));
+    const QStringList caixas = tela().estorno.etiquetasGancheira(double(idGancheira));
+    if (caixas.isEmpty()) {
+        l.recusa(TextoPesagem::tr("A Gancheira %1 não possui caixas para pesar! ").arg(idGancheira), 20);
+        return;
+    }
+    leCaixasDaGancheira(idGancheira, caixas);
 }
 
 bool EtiquetasGancheira::caixaPesada(qint64 idGancheira, const QString& caixa)
@@ -439,6 +444,9 @@ void EtiquetasGancheira::leCaixasDaGancheira(qint64 idGancheira, const QStringLi
     };
     try {
         unidade.emplace();
+        // All or nothing: a box of the rack refused (blocked, expired, read
+        // before, not recorded) refuses the whole rack, and the boxes read
+        // before it are rolled back with it.
         for (const QString& caixa : caixas) {
             e.CodBarra = caixa;
             ui().Edit6->setText(caixa);

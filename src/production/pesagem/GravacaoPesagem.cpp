@@ -80,6 +80,7 @@ const Parametro parametros[] = {
     {"NOME_TERMINAL", &P::NOME_TERMINAL},
     {"DATA_MOVIMENTO", &P::DATA_MOVIMENTO},
     {"ID_LOCAL_PRODUCAO", &P::ID_LOCAL_PRODUCAO},
+    {"id_lote_entrada_quarteio", &P::id_lote_entrada_quarteio},
 };
 
 // A value of the record bound with its type; a null keeps the type too.

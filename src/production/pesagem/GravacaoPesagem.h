@@ -37,9 +37,12 @@ struct ParametrosGravacao {
     Numero id_linha_producao_composicao;
     Numero codigo_almoxarifado_composicao;
 
-    // 1: a quartering is recorded with its box, whose key is ID_LOTE_ENTRADA.
+    // 1: a quartering is recorded with its box, whose key is
+    // id_lote_entrada_quarteio when the piece consumes a box read (that new
+    // box consumed with it), otherwise ID_LOTE_ENTRADA.
     int INSERE_QUARTEIO = 0;
     Numero id_quarteio;
+    Numero id_lote_entrada_quarteio;
     Numero codigo_almoxarifado;
     Numero id_carcaca_pesagem;
     Numero tara;

@@ -17,7 +17,9 @@ const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
 } // namespace
 
-LeituraEtiqueta::LeituraEtiqueta(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela), conferencia(tela)
+LeituraEtiqueta::LeituraEtiqueta(TF_PesagemDesossaDetalhe& tela)
+    : ParteTela(tela), conferencia(tela), id_carcaca_pesagem(estado().id_carcaca_pesagem),
+      id_registro_abate(estado().id_registro_abate)
 {
     Q_LoteEntrada.setSql(consultas::leitura::loteEntrada());
     Q_ParametoCodigoBarras.setSql(consultas::leitura::parametoCodigoBarras());
@@ -143,8 +145,8 @@ void LeituraEtiqueta::recusaCaixaLida() { recusa(TextoPesagem::tr("Etiqueta já 
 
 void LeituraEtiqueta::defineCarcaca(double idRegistroAbate, double idCarcacaPesagem)
 {
-    id_registro_abate = estado().id_registro_abate = idRegistroAbate;
-    id_carcaca_pesagem = estado().id_carcaca_pesagem = idCarcacaPesagem;
+    id_registro_abate = idRegistroAbate;
+    id_carcaca_pesagem = idCarcacaPesagem;
 }
 
 bool LeituraEtiqueta::reclassificaProduto() const

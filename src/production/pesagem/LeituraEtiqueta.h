@@ -81,10 +81,11 @@ public:
     // A column of the box read; null without a box.
     db::Value caixa(const QString& coluna) const;
 
-    // The carcass of the label read (0 when unknown), its slaughter record and
+    // The carcass of the label read (0 when unknown) and its slaughter record:
+    // the screen's own keys (EstadoPesagem), which the weighing records; and
     // the age band of the animal in months.
-    double id_carcaca_pesagem = 0;
-    double id_registro_abate = 0;
+    double& id_carcaca_pesagem;
+    double& id_registro_abate;
     double minimoMesesCronologia = 0;
     double maximoMesesCronologia = 0;
     // The box's lot is of leftover production (1); the box's reception type.
@@ -93,7 +94,7 @@ public:
     // The order current when a pallet code was read.
     db::Value ordemDoPallet;
 
-    // The carcass keys of the label read, on the screen and here.
+    // The carcass keys of the label read.
     void defineCarcaca(double idRegistroAbate, double idCarcacaPesagem);
     // The product and description of a box into Edit3 (unless reclassification
     // is allowed and Edit3 holds a product) and Label13.
@@ -112,6 +113,8 @@ private:
     // The first stage; false: the code was refused or abandoned.
     bool primeiraEtapa();
     bool primeiraEtapaRastreabilidade(const QString& codigo);
+    // A procedence the order does not accept (its message shown): false.
+    bool recusaProcedencia();
     // Step 6 of the second stage: a box or traceability code.
     void processaCaixaOuRastreio(const QString& codigo);
     void despachaVersao2(const QString& codigo);

@@ -207,7 +207,7 @@ bool PalletLoteAgrupado::alimentarPalletAgrupadoPorLote()
     q.setSql(consultas::pallet::palletAgrupadoPorLote());
     q.paramByName(QStringLiteral("TIPO")).setString(codigo.left(2));
     q.paramByName(QStringLiteral("ID_CHAVE")).setFloat(codigo.mid(2, 9).toDouble());
-    q.paramByName(CODIGO_PRODUTO).setString(QString::number(codigo.mid(11, 8).toLongLong()));
+    q.paramByName(CODIGO_PRODUTO).setString(codigo.mid(11, 8));
     q.paramByName(QStringLiteral("ID_RASTREIO_ORIGEM"))
         .setFloat(tela().ordem.ordemAtual(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")).asFloat());
     q.open();

@@ -99,7 +99,8 @@ bool ConfirmacaoPesagem::gravaCaixaDaAlimentacao(double idPesagem, double peso)
     if (!aplicaRendimento(p, idPesagem, peso) || !travaCaixas(p))
         return false;
     numeraPeca(p);
-    tela().destino.GravarComExigenciasDestino(p);
+    if (!tela().destino.GravarComExigenciasDestino(p))
+        return false;
     tela().taras.AtualizaNumeroCarcaca();
     return true;
 }

@@ -181,8 +181,10 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
 bool ConfirmacaoPesagem::travaCaixas(const ParametrosGravacao& p)
 {
     UnidadePesagem& unidade = **unidade_;
+    // The quartering's own new box is not in stock yet: nothing to lock.
+    const bool caixaDoQuarteio = p.ID_LOTE_ENTRADA && criouQuarteio_ && *p.ID_LOTE_ENTRADA == idLoteQuarteio_;
     const bool livre = (p.PRODUTO_COMPOSTO != 1 || !p.ID_LOTE_ENTRADA_COMPOSTO || unidade.travaCaixa(*p.ID_LOTE_ENTRADA_COMPOSTO)) &&
-                       (criouQuarteio_ || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
+                       (caixaDoQuarteio || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
     if (!livre)
         tela().leitura.recusaCaixaLida();
     return livre;
@@ -300,26 +302,29 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     bindEndereco(p);
     if (modo() == feBalanca)
         e.id_lote_entrada = 0;
-    if (modoComLeitor(modo()) && e.id_lote_entrada != 0)
+    // A box read is the one the piece consumes; an automatic quartering
+    // then makes its box under a key of its own.
+    if (modoComLeitor(modo()) && e.id_lote_entrada != 0) {
         p.ID_LOTE_ENTRADA = e.id_lote_entrada;
-    else if (criouQuarteio_)
+        if (p.INSERE_QUARTEIO == 1)
+            p.id_lote_entrada_quarteio = idLoteQuarteio_;
+    } else if (criouQuarteio_)
         p.ID_LOTE_ENTRADA = idLoteQuarteio_;
     else if (e.id_lote_entrada != 0)
         p.ID_LOTE_ENTRADA = e.id_lote_entrada;
 
-    // 14.
-    if (!aplicaRendimento(p, idPesagem, *p.PESO)) {
-        limpeza();
+    // 14 (the confirmation's clean-up follows a refusal once, after the pieces).
+    if (!aplicaRendimento(p, idPesagem, *p.PESO))
         return false;
-    }
 
-    // 16: the carcass side was already shipped.
-    if (e.id_registro_abate != 0) {
+    // 16: the carcass side was already shipped (the piece's own on a rack of labels).
+    const double registroPeca = etiqueta ? etiqueta->ID_REGISTRO_ABATE : e.id_registro_abate;
+    if (registroPeca != 0) {
         db::Query expedido;
         expedido.setSql(consultas::confirmacao::expedido());
-        expedido.paramByName(QStringLiteral("id_registro_abate")).setFloat(e.id_registro_abate);
-        expedido.paramByName(QStringLiteral("banda")).setFloat(e.banda);
-        expedido.paramByName(QStringLiteral("tipo_peca")).setInteger(e.tipo_peca);
+        expedido.paramByName(QStringLiteral("id_registro_abate")).setFloat(registroPeca);
+        expedido.paramByName(QStringLiteral("banda")).setFloat(etiqueta ? etiqueta->BANDA : e.banda);
+        expedido.paramByName(QStringLiteral("tipo_peca")).setInteger(etiqueta ? etiqueta->TIPO_PECA : e.tipo_peca);
         expedido.paramByName(QStringLiteral("codigo_empresa")).setFloat(tela().ciclo.codigoEmpresa());
         const bool loteAberto = modoComLeitor(modo()) && lote.active() && !lote.eof();
         expedido.paramByName(QStringLiteral("id_lote_entrada"))
@@ -347,7 +352,10 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     if (!travaCaixas(p))
         return false;
     numeraPeca(p);
-    tela().destino.GravarComExigenciasDestino(p);
+    // A piece its destination refuses is a refused piece: nothing of it is
+    // recorded, labelled or registered as a capote.
+    if (!tela().destino.GravarComExigenciasDestino(p))
+        return false;
     gravacao::PesagemCapote(idPesagem);
     tela().taras.AtualizaNumeroCarcaca();
     return true;

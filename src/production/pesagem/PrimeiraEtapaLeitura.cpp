@@ -35,10 +35,8 @@ bool LeituraEtiqueta::primeiraEtapa()
             return false;
         if (temCaixa()) {
             tela().ordem.LocalizaOPMateriaPrima(caixa(SEQUENCIAL_PRODUTO).asFloat());
-            if (!ui().Edit6->text().trimmed().isEmpty() && tela().destino.ConferirProcedencia()) {
-                ui().Edit6->clear();
-                return false;
-            }
+            if (!ui().Edit6->text().trimmed().isEmpty() && tela().destino.ConferirProcedencia())
+                return recusaProcedencia();
             ui().Edit3->setText(caixa(CODIGO_PRODUTO).asString());
             ui().Edit3->setFocus(Qt::OtherFocusReason);
             tela().ordem.Edit3Exit();
@@ -50,6 +48,11 @@ bool LeituraEtiqueta::primeiraEtapa()
 bool LeituraEtiqueta::primeiraEtapaRastreabilidade(const QString& codigo)
 {
     abreLoteEntrada(codigo);
+    // A code that names no box in stock must be a carcass label to be read as one.
+    if (!temCaixa() && !CodigoRastreabilidadeValido(codigo)) {
+        recusa(TextoPesagem::tr("Etiqueta inválida!"), 27);
+        return false;
+    }
     if (recusaProdutoSemEtiqueta() || conferencia.recusaDevolucaoAberta() || conferencia.recusaRastreioDivergente())
         return false;
     const int automatico = quarteioAutomatico(tela().ordem.ordemAtual(CODIGO_PRODUTO).asString());
@@ -64,12 +67,20 @@ bool LeituraEtiqueta::primeiraEtapaRastreabilidade(const QString& codigo)
                                   : tela().confirmacao.Q_VerificaQuarteioAutomatico.fieldByName(SEQUENCIAL_PRODUTO).asFloat();
     if (!ConferirOrdemPorLoteAbate(sequencial, RegistroAbateDoCodigo(codigo)))
         return false;
-    if (!ui().Edit6->text().trimmed().isEmpty() && tela().destino.ConferirProcedencia()) {
-        ui().Edit6->clear();
-        return false;
-    }
+    if (!ui().Edit6->text().trimmed().isEmpty() && tela().destino.ConferirProcedencia())
+        return recusaProcedencia();
     tela().ordem.LocalizaOPMateriaPrima(sequencial);
     return !estado().v_erro;
+}
+
+bool LeituraEtiqueta::recusaProcedencia()
+{
+    // The procedence check showed why: the code is dropped and the flow stops
+    // as after any refusal, not waiting for a weight.
+    ui().Edit6->clear();
+    estado().v_erro = true;
+    rearmaLeitor();
+    return false;
 }
 
 bool LeituraEtiqueta::ConferirOrdemPorLoteAbate(double sequencialProduto, qint64 idRegistroAbate)

@@ -41,6 +41,14 @@ double PesoDaPeca(double peso, int pecas, int i)
     return std::round((peso - y * (pecas - 1)) * 1e6) / 1e6;
 }
 
+namespace {
+qint64 gramas(double kg) { return std::llround(kg * 1000); }
+} // namespace
+
+bool LimitesPeso::abaixo(double peso) const { return gramas(peso) < gramas(minimo); }
+
+bool LimitesPeso::acima(double peso) const { return gramas(peso) > gramas(maximo); }
+
 LimitesPeso CalculaLimites(double pesoBruto, double percentualMinimo, double percentualMaximo)
 {
     return {percentualMinimo * pesoBruto / 100, pesoBruto + percentualMaximo * pesoBruto / 100};
@@ -48,7 +56,7 @@ LimitesPeso CalculaLimites(double pesoBruto, double percentualMinimo, double per
 
 QString MensagemPesoInvalido(double peso, const LimitesPeso& limites)
 {
-    if (peso >= limites.minimo)
+    if (!limites.abaixo(peso))
         return TextoPesagem::tr("Peso Inválido !!! %1 acima do peso máximo %2").arg(formatoPeso(peso), formatoPeso(limites.maximo));
     return TextoPesagem::tr("Peso Inválido !!! %1 abaixo do peso mínimo %2").arg(formatoPeso(peso), formatoPeso(limites.minimo));
 }

@@ -15,11 +15,15 @@ double PesoPeca(double peso, int pecas);
 // that the pieces add up to the weight.
 double PesoDaPeca(double peso, int pecas, int i);
 
-// Lower and upper limits: percentages of the product's gross weight.
+// Lower and upper limits: percentages of the product's gross weight. A
+// weight is compared with them rounded to the gram, as the scale weighs, so
+// a weight on a limit passes (0.107 against 10 % of 1.070).
 struct LimitesPeso {
     double minimo = 0;
     double maximo = 0;
-    bool aceita(double peso) const { return peso >= minimo && peso <= maximo; }
+    bool aceita(double peso) const { return !abaixo(peso) && !acima(peso); }
+    bool abaixo(double peso) const;
+    bool acima(double peso) const;
 };
 LimitesPeso CalculaLimites(double pesoBruto, double percentualMinimo, double percentualMaximo);
 // "Peso Inválido !!! " with the weight and the limit it broke ("##,##0.00").

@@ -10,6 +10,7 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 namespace {
 
@@ -118,7 +119,7 @@ void RequisitosDestino::abreRegistroAbate(const std::optional<QString>& banda)
 
 bool RequisitosDestino::recusar(const QString& texto, int fonte, bool som, bool sinalizaGancheira)
 {
-    if (som)
+    if (som || recusandoPeca_)
         tela().ciclo.TocarSom(1);
     if (sinalizaGancheira && estado().lendo_gancheira)
         estado().erroEtqGancheira = true;
@@ -376,10 +377,16 @@ bool RequisitosDestino::conferirCronologia()
 
 bool RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& parametros)
 {
+    // A piece refused as it is recorded is a weighing refused: always with the error sound.
+    recusandoPeca_ = true;
+    const auto fim = qScopeGuard([this] { recusandoPeca_ = false; });
     const QString banda = parametros.BANDA ? QString::number(qint64(*parametros.BANDA)) : QString();
-    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()),
-                                          qint64(parametros.ID_REGISTRO_ABATE.value_or(0)), banda,
-                                          qint64(parametros.id_carcaca_pesagem.value_or(0))))
+    const double registro = parametros.ID_REGISTRO_ABATE.value_or(0);
+    // Only a quartering binds the carcass weighing: a piece of the screen's
+    // carcass is checked with the carcass its label reading found.
+    const double carcaca = parametros.id_carcaca_pesagem.value_or(registro == estado().id_registro_abate ? estado().id_carcaca_pesagem : 0);
+    if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()), qint64(registro), banda,
+                                          qint64(carcaca)))
         return false;
     gravacao::PrincipalGrava(parametros);
     return true;

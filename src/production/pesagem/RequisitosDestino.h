@@ -84,6 +84,8 @@ private:
     // erroEtqGancheira when asked during a hook rack, erroUSB and v_erro; false.
     bool recusar(const QString& texto, int fonte, bool som, bool sinalizaGancheira = false);
 
+    // The checks run for a piece being recorded (GravarComExigenciasDestino).
+    bool recusandoPeca_ = false;
     quint64 aberturasVerificaDestino_ = 0;
     double ordemVerificaDestino_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
+#include "production/GradeOrdens.h"
+#include "production/ListaPesagemDesossa.h"
+#include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 
@@ -17,6 +20,13 @@ void RetornoMateriaPrima::btnRetornarMateriaPrimaClick()
         tela().leitor.FecharLeitor();
     tela().balancas.LiberaBalanca();
     const auto retoma = qScopeGuard([this] {
+        // The window may have moved the list to another order of the table;
+        // the screen goes on with its own.
+        executarGuardado([this] {
+            const int linha = lista().posicionarOrdem(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat());
+            if (GradeOrdens* grade = tela().janelaLista().grade(); grade && linha >= 0)
+                grade->selecionarLinha(linha);
+        });
         executarGuardado([this] { tela().leitor.AbrirLeitor(); });
         executarGuardado([this] { tela().balancas.RetomaBalanca(); });
         // What went back lies on the scale now: it is no box of this screen.

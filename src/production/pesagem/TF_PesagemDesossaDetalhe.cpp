@@ -40,7 +40,9 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(TF_PesagemDesossa* janelaList
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe()
 {
-    // No field's exit runs while the window goes.
+    // No field's exit runs while the window goes, and the window's own events
+    // (its members leaving it) no longer reach parts already gone.
+    removeEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->removeEventFilter(this);
 }

@@ -141,7 +141,15 @@ void TF_PesagemDesossaDetalheEstorno::formaEntrada()
     edtEtiqueta->setStyleSheet(manual ? QStringLiteral("background: white;")
                                       : QStringLiteral("background: palette(button);"));
     if (manual)
-        limpaDetalhes();
+        esquece();
+}
+
+void TF_PesagemDesossaDetalheEstorno::esquece()
+{
+    limpaDetalhes();
+    etiqueta_gancheira.clear();
+    LimparEtiqueta(tela_.estorno.Etiqueta);
+    SpeedButton2->setEnabled(false);
 }
 
 bool TF_PesagemDesossaDetalheEstorno::eventFilter(QObject* objeto, QEvent* evento)
@@ -177,7 +185,9 @@ void TF_PesagemDesossaDetalheEstorno::recusa(const QString& texto)
 
 void TF_PesagemDesossaDetalheEstorno::processa(const QString& texto)
 {
-    limpaDetalhes();
+    // Every input replaces what was shown: a code ignored or refused leaves
+    // nothing to reverse, and OK is enabled again only by a label or rack found.
+    esquece();
     edtEtiqueta->clear();
     DadosEntrada = texto.trimmed();
     const auto fim = qScopeGuard([this] {
@@ -203,7 +213,6 @@ void TF_PesagemDesossaDetalheEstorno::processa(const QString& texto)
         mostraGancheira(codigo.mid(1, 15).trimmed(), codigo);
         return;
     }
-    etiqueta_gancheira.clear();
     if (codigo.startsWith(u'R')) {
         mostraEtiqueta(QStringLiteral("R"), codigo);
         return;
@@ -219,7 +228,6 @@ QString TF_PesagemDesossaDetalheEstorno::numeroCaixa(const QString& codigo)
     const QString numero = leitura.CortarNumeroCaixa(codigo);
     if (leitura.tamanhoNumeroCaixa <= 0) {
         recusa(tr("Código de barra inválido !"));
-        SpeedButton2->setEnabled(false);
         return {};
     }
     // A code too short for its parameters is ignored.
@@ -229,17 +237,12 @@ QString TF_PesagemDesossaDetalheEstorno::numeroCaixa(const QString& codigo)
     if (gancheira != 0) {
         recusa(tr("A Etiqueta lida pertence à Gancheira %1.\rPara estornar informe a etiqueta da Gancheira!")
                    .arg(qint64(gancheira)));
-        SpeedButton2->setEnabled(false);
         return {};
     }
     return numero;
 }
 
-void TF_PesagemDesossaDetalheEstorno::naoEncontrada()
-{
-    recusa(tr("Etiqueta não Encontrada !"));
-    SpeedButton2->setEnabled(false);
-}
+void TF_PesagemDesossaDetalheEstorno::naoEncontrada() { recusa(tr("Etiqueta não Encontrada !")); }
 
 void TF_PesagemDesossaDetalheEstorno::mostraEtiqueta(const QString& tipo, const QString& chave)
 {
@@ -272,7 +275,6 @@ void TF_PesagemDesossaDetalheEstorno::mostraGancheira(const QString& idGancheira
         q.open();
     }
     if (!numerico || q.eof()) {
-        etiqueta_gancheira.clear();
         naoEncontrada();
         return;
     }

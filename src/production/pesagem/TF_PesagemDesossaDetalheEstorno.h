@@ -49,6 +49,8 @@ private:
     void abrirLeitor();
     void fecharLeitor();
     void limpaDetalhes();
+    // Nothing shown, no rack remembered, no label to reverse, OK disabled.
+    void esquece();
     void formaEntrada();
     void processa(const QString& texto);
     // The key of a box label; empty when the code is refused or ignored.

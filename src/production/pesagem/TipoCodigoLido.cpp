@@ -2,6 +2,8 @@
 
 #include "common/Erro.h"
 
+#include <algorithm>
+
 TipoCodigo TipoCodigoLido(const QString& codigo)
 {
     if (codigo.startsWith(u"OP") || codigo.startsWith(u"RP"))
@@ -15,11 +17,24 @@ TipoCodigo TipoCodigoLido(const QString& codigo)
     return TipoCodigo::Caixa;
 }
 
+namespace {
+bool soDigitos(const QString& texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
 qint64 RegistroAbateDoCodigo(const QString& codigo)
 {
-    bool ok = false;
-    const qint64 chave = codigo.mid(1, 13).toLongLong(&ok);
-    return ok ? chave : 0;
+    const QString registro = codigo.mid(1, 13);
+    return soDigitos(registro) ? registro.toLongLong() : 0;
+}
+
+bool CodigoRastreabilidadeValido(const QString& codigo)
+{
+    static const QString bandas = QStringLiteral("12AB");
+    return (codigo.size() == 15 || codigo.size() == 16) && codigo.startsWith(u'R') && soDigitos(codigo.mid(1, 13)) &&
+           bandas.contains(codigo.at(14).toUpper()) && (codigo.size() == 15 || soDigitos(codigo.mid(15, 1)));
 }
 
 int BandaDoCodigo(const QString& codigo)

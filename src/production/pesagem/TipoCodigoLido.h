@@ -15,8 +15,11 @@ enum class TipoCodigo {
 TipoCodigo TipoCodigoLido(const QString& codigo);
 
 // The slaughter record key of a traceability code (characters 2-14 as a
-// number; 0 when they are not one).
+// number; 0 when they are not all digits).
 qint64 RegistroAbateDoCodigo(const QString& codigo);
+// A traceability code as the carcass labels print it: "R", 13 digits of the
+// slaughter record, the side (1, 2, A or B) and, when printed, the piece digit.
+bool CodigoRastreabilidadeValido(const QString& codigo);
 // The band (side) in the 15th character: "1" or "A" is 1, "2" or "B" is 2,
 // any other digit as it is. A character that is not a digit (or a code
 // without one) raises the conversion error the operator sees.

@@ -34,6 +34,9 @@ QString permissaoSegundaVia();
 QString retornosEstorno();
 // The box of the label read, locked until the return's unit ends (ID_LOTE_ENTRADA).
 QString travaCaixaLida();
+// The return itself, locked while it is reversed; no row when another
+// terminal reversed it first (:ID_ENTRADA_DESOSSA_RETORNO).
+QString travaRetorno();
 // The return's box, locked while it is reversed (:ID_LOTE_ENTRADA).
 QString caixaDoRetorno();
 // The session's company (:codigo_empresa), set before the reversal's deletes.

@@ -23,6 +23,7 @@
 #include "ui_TF_PesagemDesossaRetorno.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using TEtiquetaCaixa = etiquetaProducao::TEtiqueta;
 using etiquetaProducao::TGeraEtiquetaTesteira;
@@ -148,6 +149,13 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
         TEtiquetaCaixa regra;
         regra.idLinhaProducao = linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
         numeroCaixa = etiquetaProducao::GerarNumeroCaixa(regra, QStringLiteral("Data_Base"));
+        // No box without a number: the return is refused and nothing is recorded.
+        if (numeroCaixa.trimmed().isEmpty()) {
+            qCWarning(lcProduction) << "return of label" << CodBarra << "refused: no box number";
+            mensagem(etiquetaProducao::mensagemSemNumeroCaixa(), 24);
+            erro = true;
+            return {};
+        }
 
         db::Query caixa;
         caixa.setSql(consultas::retorno::insereLoteEntrada());
@@ -224,7 +232,9 @@ void TF_PesagemDesossaRetorno::confirma()
         ui->btnConfirma->setEnabled(prix());
         acendeConfirma(prix());
         Nova_Pesagem = false;
-        tocaSomOk();
+        // The success sound is for a return recorded; a refusal has its message.
+        if (!gravada.isEmpty())
+            tocaSomOk();
         pesoLiquido = 0;
         ui->edtManualID->clear();
         if (erro_codigo_barras
@@ -236,6 +246,18 @@ void TF_PesagemDesossaRetorno::confirma()
     Pesando = false;
     AtualizaGrid();
     ui->lblMensagem->setText(gravada);
+    if (liberada && prix())
+        aguardaPesagemDepoisDaPausa();
+}
+
+void TF_PesagemDesossaRetorno::aguardaPesagemDepoisDaPausa()
+{
+    // With the single-message protocol the operator reads the outcome of
+    // the return before the window asks for the next load.
+    constexpr int kPausaMensagemUnica = 3000;
+    ui->lblAguardandoPesagem->setVisible(false);
+    QTimer::singleShot(kPausaMensagemUnica, this,
+                       [this] { ui->lblAguardandoPesagem->setVisible(prix() && pesagemAberta()); });
 }
 
 void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
@@ -266,7 +288,8 @@ void TF_PesagemDesossaRetorno::btnSegundaViaGarraoClick()
             return;
         preencheEtiquetaCaixa(Q_PesagemRetorno, c("ID_LOTE_ENTRADA").asFloat(), c("NUMERO_CAIXA").asString().trimmed(),
                               c("PESO").asFloat(), int(c("QUANTIDADE").asInteger()), c("TARA_TOTAL").asFloat());
-        etq.imprimeTesteira = true;
+        // A copy prints only what a new label of the product would print.
+        etq.imprimeTesteira = c("IMPRIMIR_ETIQUETA_PRODUCAO").asInteger() == 1;
         segundaVia.PreencherSegundaVia(etq);
         // A copy always carries its box's own number (an empty one would make a new box number).
         if (etq.numeroCaixa.isEmpty())

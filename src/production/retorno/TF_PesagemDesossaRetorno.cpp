@@ -268,15 +268,7 @@ void TF_PesagemDesossaRetorno::edtProdutoExit()
     ui->lblDescricaoProduto->setText(q.fieldByName(QStringLiteral("descricao")).asString());
     const double ordem = q.fieldByName(QStringLiteral("id_ordem_producao")).asFloat();
     if (ordem != idOrdemProducao()) {
-        db::Query& ordens = tela_.lista().Q_PesagemDesossa;
-        const int atual = ordens.recNo();
-        int achada = -1;
-        for (int i = 0; i < ordens.recordCount() && achada < 0; ++i) {
-            ordens.moveTo(i);
-            if (ordens.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat() == ordem)
-                achada = i;
-        }
-        ordens.moveTo(achada >= 0 ? achada : atual);
+        const int achada = tela_.lista().posicionarOrdem(ordem);
         if (GradeOrdens* grade = tela_.janelaLista().grade(); grade && achada >= 0)
             grade->selecionarLinha(achada);
     }

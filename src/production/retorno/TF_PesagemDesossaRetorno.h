@@ -121,6 +121,8 @@ private:
     // it weighed (empty when it fits); what was returned is read afresh.
     QString excessoDoRetorno();
     void confirma();
+    // "Aguardando Pesagem..." again only after a pause (single-message protocol).
+    void aguardaPesagemDepoisDaPausa();
     // The box's label; its product, dates, layout and language come from the
     // row (a label read or a return listed), whose columns are named alike.
     void preencheEtiquetaCaixa(const db::Query& linhaCaixa, double idLoteEntrada, const QString& numeroCaixa,

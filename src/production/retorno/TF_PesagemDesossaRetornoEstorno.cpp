@@ -303,6 +303,16 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
     const double idCaixa = Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).asFloat();
     {
         UnidadePesagem unidade;
+        // The return first, then its box, in that order on every terminal: of
+        // two reversing it at once, the second finds it gone.
+        db::Query registroAtual;
+        registroAtual.setSql(consultas::retorno::travaRetorno());
+        registroAtual.paramByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).setFloat(idRetorno);
+        registroAtual.open();
+        if (registroAtual.eof()) {
+            mensagemGrande(TextoRetorno::tr("Operação não permitida! Este retorno já foi estornado em outro terminal!"));
+            return;
+        }
         // The box as it is now, held until the unit ends: what the list showed may have changed.
         db::Query caixa;
         caixa.setSql(consultas::retorno::caixaDoRetorno());

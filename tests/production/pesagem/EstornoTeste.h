@@ -18,7 +18,8 @@
 
 // The plant's state a reversal must give back: the weighings, the boxes
 // (but those a reversal withdrew), the quarterings not reversed, every
-// box's stock balance, the products' stock and the follow-up of carcasses.
+// box's stock balance, the products' stock, the follow-up of carcasses and
+// the raw-material returns.
 // Log rows and the values sequences moved on to are not part of it.
 inline const char* const estadoPlanta =
     "SELECT concat_ws(E'\\n',"
@@ -30,7 +31,8 @@ inline const char* const estadoPlanta =
     "   (SELECT id_lote_entrada, sum(CASE entrada_saida WHEN 'E' THEN peso ELSE -peso END) saldo"
     "      FROM zenta_pcp.lote_entrada_conta_corrente GROUP BY id_lote_entrada) s WHERE s.saldo <> 0),"
     " (SELECT string_agg(t::text, E'\\n' ORDER BY t.id_conta_corrente_produto) FROM zenta_ven.conta_corrente_produto t),"
-    " (SELECT string_agg(t.id_pesagem_desossa::text, ',' ORDER BY t.id_pesagem_desossa) FROM zenta_pec.registro_capote t))";
+    " (SELECT string_agg(t.id_pesagem_desossa::text, ',' ORDER BY t.id_pesagem_desossa) FROM zenta_pec.registro_capote t),"
+    " (SELECT string_agg(t::text, E'\\n' ORDER BY t.id_entrada_desossa_retorno) FROM zenta_pec.entrada_desossa_retorno t))";
 
 // The host posts the stock of a weighing: the product made in, the box's
 // product out; the weighing points at both. Only weighings above a key.
@@ -192,7 +194,8 @@ protected:
         admin(plantaDemo);
         admin("UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1");
     }
-    // cleanup: whatever a test left: its weighings, stock, racks, boxes and pallets.
+    // cleanup: whatever a test left: its weighings, stock, racks, boxes and
+    // pallets, and the automatic quartering it turned on.
     void limparEstorno()
     {
         admin(QStringLiteral(
@@ -210,7 +213,9 @@ protected:
                   "UPDATE zenta_pcp.lote_entrada l SET id_pallet = d.id_pallet, cancelado = 0, data_cancelamento = NULL,"
                   "       usuario_cancelamento = NULL FROM public.pallets_estorno d WHERE d.id_lote_entrada = l.id_lote_entrada;"
                   "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1;"
-                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;")
+                  "UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 1 WHERE codigo_empresa = 1;"
+                  "UPDATE zenta.config_zenta SET gerar_estoque_abate = NULL;"
+                  "DELETE FROM zenta_pcp.regra_quarteio_automatico;")
                   .arg(base));
     }
 };

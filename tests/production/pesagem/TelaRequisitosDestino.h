@@ -27,6 +27,7 @@ inline const QString registro1 = QStringLiteral("100000000001");
 // The fixture every screen check starts from (after the demo plant).
 inline const char* const fixtureDestino =
     "DELETE FROM zenta_pec.historico_anomalia;"
+    "DELETE FROM zenta_pec.destino_abate_motivo WHERE id_destino_abate_motivo >= 90;"
     "DELETE FROM zenta_pec.lote_abate_desclassificado;"
     "DELETE FROM zenta_pcp.ordem_producao_procedencia;"
     "DELETE FROM zenta_pec.destino_abate WHERE id_destino_abate >= 90;"

@@ -11,6 +11,7 @@
 #include "common/TNumEdit.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/GravacaoPesagem.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "tests/devices/AmbienteDispositivos.h"
 #include "tools/comum/PtySimulado.h"
 #include "tools/comum/QuadroBalanca.h"
@@ -352,6 +353,81 @@ private slots:
                  QStringList{"Valor da tara carretilha não pode ser menor que zero!"});
         QVERIFY(a.tela->estado.v_erro);
         QVERIFY(!banco.inTransaction());
+    }
+
+    // A piece the destination refuses as it is recorded (the order's
+    // destinations require the slaughter date, and a scale weighing names no
+    // carcass) is a refused piece: its message with the error sound, no
+    // success, no label for it. The pieces recorded before it stand, and
+    // their label reaches the port: the rack's first piece of three here,
+    // the requirement switched on once it is written.
+    void recusaDoDestinoNaGravacao_data()
+    {
+        QTest::addColumn<int>("pecas");
+        QTest::addColumn<QList<double>>("gravados");
+        QTest::newRow("peça única") << 1 << QList<double>{};
+        QTest::newRow("segunda de três") << 3 << QList<double>{3.333};
+    }
+    void recusaDoDestinoNaGravacao()
+    {
+        QFETCH(int, pecas);
+        QFETCH(QList<double>, gravados);
+        const QString exigeData = "UPDATE zenta_pec.destino_abate SET data_abate = 1 WHERE tipo_destino = 'D'";
+        // The picanha's tables produce (not return) for their destinations.
+        const QString tabelas = "id_tabela_pcp IN (SELECT o.id_tabela_pcp FROM zenta_pcp.ordem_producao o"
+                                " JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')";
+        admin("UPDATE zenta_pcp.tabela_pcp SET operacao = NULL WHERE " + tabelas);
+        restaurar = "UPDATE zenta_pec.destino_abate d SET data_abate = v.data, ph = v.ph, tempo_maturacao = v.maturacao,"
+                    " exigencia_cronologia = v.cronologia FROM (VALUES (1, 0, 0, 0, 0), (2, 1, 1, 1, 1), (3, 1, 1, 0, 1))"
+                    " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
+                    "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas;
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        if (pecas > 1) {
+            a.w<QCheckBox>("cbGancheira")->setChecked(true);
+            a.w<QSpinBox>("SpinGancheira")->setValue(pecas);
+        }
+        db::Database& banco = db::Database::byName("Data_Base");
+        const auto desliga = qScopeGuard([&] { banco.beforeStatement = nullptr; });
+        bool olhando = false, exigindo = false;
+        if (pecas == 1)
+            admin(exigeData);
+        else {
+            admin("UPDATE zenta_pec.destino_abate SET data_abate = 0, ph = 0, tempo_maturacao = 0, exigencia_cronologia = 0"
+                  " WHERE tipo_destino = 'D'");
+            banco.beforeStatement = [&](db::Database&) {
+                if (olhando || exigindo)
+                    return;
+                olhando = true;
+                if (pesagens() == 1) {
+                    admin(exigeData);
+                    exigindo = true;
+                }
+                olhando = false;
+            };
+        }
+        interacao.registros.clear();
+        interacao.sons.clear();
+        interacao.bipes = 0;
+        confirmar(a, 10);
+        banco.beforeStatement = nullptr;
+        QVERIFY2(pesos() == gravados, tudo(interacao).constData());
+        const QStringList mensagens = interacao.textos(InteracaoTeste::Tipo::Mensagem);
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.first().startsWith("A etiqueta lida não foi gerada pela pesagem de Quarteio!"), qPrintable(mensagens.first()));
+        // The message window's own sound and the screen's error sound; never the success sound.
+        QVERIFY(!interacao.sons.contains(Interacao::Som::Ok));
+        QCOMPARE(interacao.sons.count(Interacao::Som::Erro) + interacao.bipes, 2);
+        QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        QVERIFY(a.tela->estado.v_erro);
+        QVERIFY(!banco.inTransaction());
+        // The label is the recorded piece's, and only its.
+        const QStringList codigos = CodigosDeBarrasZpl(QString::fromUtf8(bytesPorta()));
+        if (gravados.isEmpty())
+            QCOMPARE(codigos, QStringList());
+        else
+            QCOMPARE(codigos, QStringList{QStringLiteral("%1%2").arg(qint64(ordem), 6, 10, QChar(u'0')).arg(1, 6, 10, QChar(u'0'))});
     }
 
     // The labels print inside the unit: the line's label reaches the port

@@ -1,12 +1,25 @@
 // Reversal of weighings and labels on the demo plant: F10 and its
 // questions, the refusals and the choices of the dialog, the reversal's own
-// rules (a composed label, the weighings' filter), and a connection lost in
+// rules (a composed label, every deleted weighing's stock), and a connection lost in
 // the middle of a reversal.
 #include "EstornoTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+
+namespace {
+// Barcode parameters for codes of 12 characters: the box number in 5-12,
+// with the factory code after it (so a 12-character code is too short).
+const char* const parametrosDe12 =
+    "INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
+    "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
+    " (92, 9, 'CODIGO_FABRICA', 13, 3)";
+const char* const semParametrosDe12 =
+    "DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
+    "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;";
+} // namespace
 
 class TstEstornoPesagem : public QObject, EstornoTeste {
     Q_OBJECT
@@ -98,9 +111,7 @@ private slots:
             << "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 0 WHERE codigo_empresa = 1"
             << "AB00000002001009587141" << nao;
         QTest::newRow("curta para os parâmetros")
-            << "INSERT INTO zenta_pcp.parametro_codigo_barras VALUES (9, 12, 'TESTE');"
-               "INSERT INTO zenta_pcp.item_parametro_codigo_barras VALUES (91, 9, 'NUMERO_CAIXA', 5, 8),"
-               " (92, 9, 'CODIGO_FABRICA', 13, 3)"
+            << parametrosDe12
             << "XXXX00000002" << "";
         QTest::newRow("comprimento sem parâmetros") << "" << "1234567" << "";
     }
@@ -124,8 +135,7 @@ private slots:
             d.SpeedButton1->click();
         });
         altF10(a);
-        admin("DELETE FROM zenta_pcp.item_parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;"
-              "DELETE FROM zenta_pcp.parametro_codigo_barras WHERE id_parametro_codigo_barras = 9;");
+        admin(semParametrosDe12);
         QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
         QCOMPARE(mostrados(interacao, Tipo::Grande), texto.isEmpty() ? QStringList() : QStringList{texto});
         QVERIFY(!okHabilitado);
@@ -166,6 +176,53 @@ private slots:
         QCOMPARE(detalhes, (QStringList{"9001 - TRASEIRO BOVINO", "00000002001", "103.200", "2.000", "101.200",
                                         "0001", RetornaUsuario()}));
         QCOMPARE(estado(), antes);
+    }
+
+    // A label or rack found and then an input the dialog ignores (a code
+    // with no barcode parameters): the dialog shows nothing, OK is disabled,
+    // and pressing it reverses nothing of what was found first.
+    void entradaIgnoradaEsqueceALeitura_data()
+    {
+        QTest::addColumn<QString>("primeira");
+        QTest::addColumn<QString>("ignorada");
+        QTest::newRow("caixa, depois sem parâmetros") << numeroCaixa(2) << "1234567";
+        QTest::newRow("gancheira, depois sem parâmetros") << "G88" << "1234567";
+        QTest::newRow("caixa, depois curta") << numeroCaixa(2) << "XXXX00000002";
+        QTest::newRow("gancheira, depois não encontrada") << "G88" << numeroCaixa(3);
+    }
+    void entradaIgnoradaEsqueceALeitura()
+    {
+        QFETCH(QString, primeira);
+        QFETCH(QString, ignorada);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        admin(parametrosDe12);
+        if (primeira.startsWith(u'G'))
+            gancheira(88, {2, 5});
+        gravaCaixa(ordem(a), numeroCaixa(2));
+        gravaCaixa(ordem(a), numeroCaixa(5));
+        const QString pesada = estado();
+        bool achouPrimeira = false, okHabilitado = true;
+        QString mostrado = QStringLiteral("?");
+        conduzDialogo(interacao, [&](TF_PesagemDesossaDetalheEstorno& d) {
+            d.ComDataPacket1Packet(primeira);
+            achouPrimeira = d.SpeedButton2->isEnabled();
+            d.ComDataPacket1Packet(ignorada);
+            okHabilitado = d.SpeedButton2->isEnabled();
+            mostrado = d.detalhe("Label10");
+            d.SpeedButton2->click();
+            if (d.isVisible() || d.result() != QDialog::Accepted)
+                d.SpeedButton1->click();
+        });
+        altF10(a);
+        admin(semParametrosDe12);
+        QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
+        QVERIFY(achouPrimeira);
+        QVERIFY(!okHabilitado);
+        QCOMPARE(mostrado, QString());
+        QCOMPARE(estado(), pesada);
+        QVERIFY(!a.tela->estorno.Etiqueta.ConfimadoEstorno);
     }
 
     // Closing the dialog with its close box after a label was found reverses nothing.
@@ -252,26 +309,26 @@ private slots:
         QCOMPARE(pesagensNovas(), 0);
     }
 
-    // The stock of the weighing itself goes, unless the box was read in
-    // several reader weighings: then the stock of all of them.
+    // Every weighing the reversal deletes (the label's and its box's other
+    // weighings, whatever their entry mode) takes its stock rows with it: no
+    // stock row is left pointing at a weighing that is gone.
     void filtroDasPesagens_data()
     {
         QTest::addColumn<QString>("outraForma");
         QTest::addColumn<QString>("propriaForma");
-        QTest::addColumn<int>("restam");
-        QTest::newRow("nenhuma do leitor") << "A" << "A" << 1;
-        QTest::newRow("uma do leitor") << "A" << "L" << 1;
-        QTest::newRow("duas do leitor") << "L" << "L" << 0;
+        QTest::newRow("nenhuma do leitor") << "A" << "A";
+        QTest::newRow("uma do leitor") << "A" << "L";
+        QTest::newRow("duas do leitor") << "L" << "L";
     }
     void filtroDasPesagens()
     {
         QFETCH(QString, outraForma);
         QFETCH(QString, propriaForma);
-        QFETCH(int, restam);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a, "1002");
-        const double outra = gravaCaixa(ordem(a), numeroCaixa(5), outraForma);
+        const QString antes = estado();
+        gravaCaixa(ordem(a), numeroCaixa(5), outraForma);
         const double propria = gravaCaixa(ordem(a), numeroCaixa(5), propriaForma);
         admin(QString::fromLatin1(postaEstoque).arg(base));
         TEtiqueta e;
@@ -279,13 +336,56 @@ private slots:
         QCOMPARE(e.idPesagemDesossa, propria);
         e.ConfimadoEstorno = true;
         a.tela->estorno.estornarEtiquetas(e);
-        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1"
-                                       " AND operacao = 'E'").arg(qint64(outra))),
-                 restam);
-        QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_ven.conta_corrente_produto WHERE id_pesagem_desossa = %1")
-                            .arg(qint64(propria))),
-                 0);
         QCOMPARE(pesagensNovas(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_ven.conta_corrente_produto c WHERE c.id_pesagem_desossa IS NOT NULL"
+                        " AND NOT EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa p"
+                        "                  WHERE p.id_pesagem_desossa = c.id_pesagem_desossa)"),
+                 0);
+        QCOMPARE(estado(), antes);
+    }
+
+    // A weighing of a carcass side quartered automatically (stock control
+    // version 1), whatever its traceability code spells the side ("A" or
+    // "1"): the quartering is reversed for the side it was made for, its box
+    // withdrawn, and the screen gets the box's product back.
+    void quarteioAutomaticoPelaBanda_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("banda A") << "R0100000000001A1";
+        QTest::newRow("banda 1") << "R010000000000111";
+    }
+    void quarteioAutomaticoPelaBanda()
+    {
+        QFETCH(QString, codigo);
+        admin("UPDATE zenta.config_zenta SET gerar_estoque_abate = 'X';"
+              "INSERT INTO zenta_pcp.regra_quarteio_automatico SELECT sequencial_produto FROM zenta_ven.produto"
+              " WHERE codigo_produto = '9001';"
+              "UPDATE zenta_pcp.quarteio SET automatico = 1 WHERE id_lote_entrada = 1");
+        const auto volta = qScopeGuard([this] {
+            admin("UPDATE zenta_pcp.quarteio SET automatico = 0, data_estorno = NULL, usuario_estorno = NULL"
+                  " WHERE id_lote_entrada = 1;"
+                  "UPDATE zenta_pcp.lote_entrada SET estorno = 0 WHERE id_lote_entrada = 1");
+        });
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 1");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        const double id = gravaCaixa(ordem(a), numeroCaixa(1));
+        admin(QStringLiteral("UPDATE zenta_pec.pesagem_desossa SET etiqueta_rastreabilidade = '%1'"
+                             " WHERE id_pesagem_desossa = %2").arg(codigo).arg(qint64(id)));
+        TEtiqueta& e = a.tela->estorno.Etiqueta;
+        QVERIFY(a.tela->estorno.localizaEtiqueta(QStringLiteral("R"), codigo, e));
+        e.ConfimadoEstorno = true;
+        executarGuardado([&] { a.tela->estorno.estornarEtiquetas(e); });
+        const qint64 quarteioEstornado =
+            contar("SELECT count(*) FROM zenta_pcp.quarteio WHERE id_lote_entrada = 1 AND data_estorno IS NOT NULL");
+        const qint64 caixaRetirada =
+            contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = 1 AND estorno = 1 AND cancelado = 1");
+        QVERIFY2(interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(pesagensNovas(), 0);
+        QCOMPARE(quarteioEstornado, 1);
+        QCOMPARE(caixaRetirada, 1);
+        QCOMPARE(a.w<QLineEdit>("Edit3")->text(), QStringLiteral("9001"));
     }
 
     // The label read in the dialog is reversed on another terminal and its

@@ -1,9 +1,12 @@
 // Weighing and then reversing leaves the demo plant as it was, over random
 // weighings of the kinds the screen records (a plain weighing, a box read
 // and weighed, a hook rack read whole, a box of a grouped lot consumed
-// whole, a rail pallet shared on the scale, a whole pallet read) and rows as
-// the grouped reading writes them.
+// whole, a rail pallet shared on the scale, a whole pallet read, a product
+// quartered automatically), rows as the grouped reading writes them, and
+// raw-material returns.
 #include "EstornoTeste.h"
+#include "../retorno/RetornoTeste.h"
+#include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -44,8 +47,45 @@ class TstEstornoPropriedade : public QObject, EstornoTeste {
                  onde + " " + numero.toUtf8());
     }
 
+    // A raw-material return of a box weighed into the knuckle order (1014),
+    // at a random weight, reversed in the return window (Ctrl+F2, the
+    // newest return): the plant is what it was before.
+    void retornoEEstorno(QRandomGenerator& sorte, const QByteArray& onde)
+    {
+        admin(balancaGenerica);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1014");
+        const QString antes = estado();
+        const QString etiqueta = sorte.bounded(2) == 1 ? "00000901001" : "00000902001";
+        const double peso = 1 + sorte.bounded(300) / 10.0;
+        JanelaRetorno::retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            JanelaRetorno::abrePesagem(j);
+            JanelaRetorno::pesaEConfirma(j, etiqueta, peso);
+        });
+        QVERIFY2(contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno") == 1, onde + " " + tudo(interacao));
+        QVERIFY2(estado() != antes, onde);
+        JanelaRetorno::retorno(interacao, a, [](TF_PesagemDesossaRetorno& j) { j.btnEstornoClick(); },
+                               {{"F_PesagemDesossaRetornoEstorno", [](QDialog& d) {
+                                     auto& e = static_cast<TF_PesagemDesossaRetornoEstorno&>(d);
+                                     e.FormShow();
+                                     e.SpeedButton2->click();
+                                 }}});
+        QVERIFY2(interacao.erros.isEmpty(), onde + " " + tudo(interacao));
+        QCOMPARE(estado(), antes);
+    }
+
 private slots:
-    void initTestCase() { prepararEstorno(); }
+    // The program's plant also runs a rail (tendal) table, where the
+    // automatic quartering of a carcass side puts its box.
+    void initTestCase()
+    {
+        prepararEstorno();
+        admin("INSERT INTO zenta_pcp.tabela_pcp SELECT (jsonb_populate_record(NULL::zenta_pcp.tabela_pcp,"
+              " to_jsonb(t) || '{\"id_tabela_pcp\": 900, \"origem\": \"T\"}')).* FROM zenta_pcp.tabela_pcp t"
+              " WHERE t.id_tabela_pcp = 1;"
+              "INSERT INTO zenta_pcp.historico_horas_tabela_pcp SELECT max(id_historico_horas_tabela_pcp) + 1, 900, current_date, 'A', NULL, 'operador', NULL FROM zenta_pcp.historico_horas_tabela_pcp");
+    }
     void cleanupTestCase() { encerrarPrograma(); }
     void init() { iniciarEstorno(); }
     void cleanup() { limparEstorno(); }
@@ -60,7 +100,8 @@ private slots:
     void pesarEEstornarRestauraPlanta()
     {
         QRandomGenerator sorte(17);
-        const QStringList tipos = {"avulsa", "caixa", "gancheira", "agrupada", "lote agrupado", "pallet tendal", "pallet"};
+        const QStringList tipos = {"avulsa", "caixa", "gancheira", "agrupada", "lote agrupado", "pallet tendal", "pallet",
+                                   "quarteio automático", "retorno"};
         for (int rodada = 0; rodada < 2 * tipos.size(); ++rodada) {
             const QString tipo = tipos.at(rodada % tipos.size()); // every kind twice
             const bool dePallet = tipo.startsWith(u"pallet");
@@ -72,11 +113,23 @@ private slots:
                                         .arg(caixa)
                                         .arg(pelaEtiqueta ? ", pela etiqueta" : ", F10")
                                         .toUtf8();
+            const bool automatico = tipo == "quarteio automático";
             admin(QStringLiteral("UPDATE zenta.config_zenta SET versao_controle_estoque = %1")
-                      .arg(tipo == "caixa" || tipo == "gancheira" ? 1 : 2));
+                      .arg(tipo == "caixa" || tipo == "gancheira" || automatico ? 1 : 2));
+            // The rump is quartered automatically: a carcass side with no
+            // quartering yet gets one, and its box, from the weighing.
+            if (automatico)
+                admin("UPDATE zenta.config_zenta SET gerar_estoque_abate = 'X', utiliza_rendimento = 0;"
+                      "INSERT INTO zenta_pcp.regra_quarteio_automatico SELECT sequencial_produto FROM zenta_ven.produto"
+                      " WHERE codigo_produto = '1002'");
             // Quartered boxes of a rack are read in "Leitor" when no cold loss is weighed.
             if (tipo == "gancheira")
                 admin("UPDATE zenta_pcp.parametros SET utiliza_quebra_frio_desossa = 0 WHERE codigo_empresa = 1");
+            if (tipo == "retorno") {
+                retornoEEstorno(sorte, onde);
+                cleanup();
+                continue;
+            }
             InteracaoTeste interacao;
             AberturaTela a;
             abrir(a, tipo == "avulsa"          ? "1001"
@@ -101,6 +154,18 @@ private slots:
                 a.tela->leitor.LerCodigoBarraAcumulado(codigoGancheira);
                 QVERIFY2(pesagensNovas() == 2, onde + " " + tudo(interacao));
                 interacao.respostasDlg.enqueue(QMessageBox::Yes); // the question of F10
+            } else if (automatico) {
+                // Weighed on the scale in "Balança": the weighing makes its quartering and its box.
+                a.tela->cxRadioGroup1->button(feBalanca)->click();
+                QCOMPARE(a.modo(), int(feBalanca));
+                a.w<QLineEdit>("Edit3")->setText(QStringLiteral("1002"));
+                a.tela->ordem.Edit3Exit();
+                confirmar(a, 20 + sorte.bounded(150) / 10.0);
+                QVERIFY2(pesagensNovas() == 1, onde + " " + tudo(interacao));
+                QVERIFY2(contar(QStringLiteral("SELECT count(*) FROM zenta_pcp.quarteio q JOIN zenta_pec.pesagem_desossa p"
+                                               " ON p.id_lote_entrada = q.id_lote_entrada WHERE p.id_pesagem_desossa > %1"
+                                               " AND q.automatico = 1 AND q.data_estorno IS NULL").arg(base)) == 1,
+                         onde + " " + tudo(interacao));
             } else if (tipo == "lote agrupado") {
                 // The grouped label of 1006's boxes (db/demo/091_pallets.sql), weighed at one box's weight.
                 const double pesos[] = {10, 12, 15};
@@ -164,8 +229,12 @@ private slots:
                 QFAIL(onde.constData());
             }
             // The consumption of a grouped lot or a rail pallet leaves the scale
-            // read, as its loading opened it; a reversal by the label does not close it.
-            QVERIFY2(!a.tela->estado.Pesando || ((tipo == "lote agrupado" || tipo == "pallet tendal") && pelaEtiqueta), onde);
+            // read, as its loading opened it; a reversal by the label does not
+            // close it. The reversal of an automatic quartering gives the screen
+            // its product back, which opens the weighing of it again.
+            QVERIFY2(!a.tela->estado.Pesando || automatico
+                         || ((tipo == "lote agrupado" || tipo == "pallet tendal") && pelaEtiqueta),
+                     onde);
             if (tipo == "pallet")
                 caixaDePalletLidaDeNovo(a, interacao, onde);
             cleanup();

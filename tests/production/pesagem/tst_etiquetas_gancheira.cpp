@@ -161,6 +161,9 @@ private slots:
         QTest::newRow("desmontada") << "G502"
                                     << "Etiqueta da Gancheira já foi desmontada em " + ontem() + " pelo usuário supervisor! "
                                     << 18;
+        admin("INSERT INTO zenta_pcp.gancheira (id_gancheira, sequencial_produto, data_criacao, usuario_criacao)"
+              " VALUES (599, 24, current_date, 'operador') ON CONFLICT DO NOTHING");
+        QTest::newRow("sem caixas") << "G000000000000599" << "A Gancheira 599 não possui caixas para pesar! " << 20;
         // Its third box was weighed, and so consumed, this morning: the first two go back with it.
         QTest::newRow("terceira caixa já pesada") << "G000000000000503" << "Etiqueta Inexistente!" << 24;
     }

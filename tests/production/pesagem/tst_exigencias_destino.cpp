@@ -7,6 +7,23 @@
 class TstExigenciasDestino : public QObject, TelaRequisitosDestino {
     Q_OBJECT
 
+    // A piece of the screen's order with that label, side A, its key and number drawn.
+    ParametrosGravacao pecaDaOrdem(const QString& etiqueta)
+    {
+        ParametrosGravacao p;
+        p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
+        p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
+        p.PESO = 10.5;
+        p.ID_ORDEM_PRODUCAO = ordemTela;
+        p.SEQUENCIAL_PRODUTO = 1;
+        p.USUARIO = QStringLiteral("operador");
+        p.DATA_MOVIMENTO = QDateTime::currentDateTime();
+        p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
+        p.ETIQUETA_RASTREABILIDADE = etiqueta;
+        p.BANDA = 1;
+        return p;
+    }
+
 private slots:
     void initTestCase() { iniciarPrograma(); }
     void cleanupTestCase() { encerrarProgramaDestino(); }
@@ -172,6 +189,13 @@ private slots:
             << ue << false << 30
             << "Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino UE\rMotivo(s) :ABSCESSO , CONTUSÃO"
             << 18 << false;
+        QTest::newRow("R14 desclassificada para o mercado interno, ordem só de exportação")
+            << "DELETE FROM zenta_pec.destino_abate_motivo WHERE id_destino_abate_motivo >= 90;"
+               "INSERT INTO zenta_pec.destino_abate_motivo (id_destino_abate_motivo, id_destino_abate, id_anomalia,"
+               " motivo_desclassificacao, desclassifica) VALUES (90, 1, 40, 'TUBERCULOSE', 1);"
+               "INSERT INTO zenta_pec.historico_anomalia VALUES (1, " + registro1 + ", 40, 'A', NULL)"
+            << ue << false << 30 << "Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino MI\rMotivo(s) :TUBERCULOSE"
+            << 18 << false;
         QTest::newRow("R15 cronologia fora da faixa")
             << "UPDATE zenta_pec.destino_abate SET mes_minino_cronologia = 25 WHERE id_destino_abate = 2" << ue << false << 30
             << "Esta carcaça possui uma cronologia(24 - 30) não válida para o Destino da Ordem de Venda que prevê Cronologia "
@@ -246,24 +270,30 @@ private slots:
         QCOMPARE(tela().leitura.caixa("NUMERO_CAIXA").asString(), caixa1);
     }
 
+    // The carcass found through the box's quartering is the screen's, which
+    // the weighing records; a carcass label whose reading found the carcass
+    // is checked at recording with that carcass (the piece binds none).
+    void carcacaNaTela()
+    {
+        leCaixa(caixa1);
+        QVERIFY(destino().ValidarExigenciasDestino("1"));
+        QCOMPARE(tela().estado.id_registro_abate, registro1.toDouble());
+        QCOMPARE(tela().estado.id_carcaca_pesagem, 5001.0);
+
+        admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + QString::number(ordemTela));
+        leCaixa(caixa1);
+        tela().leitura.defineCarcaca(registro1.toDouble(), 5001);
+        ParametrosGravacao p = pecaDaOrdem("R0" + registro1 + "11");
+        p.ID_REGISTRO_ABATE = registro1.toDouble();
+        QVERIFY2(destino().GravarComExigenciasDestino(p), qPrintable(mostradas().join('|')));
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_registro_abate = " + registro1), 1);
+    }
+
     // A piece is recorded only when its label passes.
     void gravaComExigencias()
     {
         admin("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " + QString::number(ordemTela));
-        auto peca = [&] {
-            ParametrosGravacao p;
-            p.ID_PESAGEM_DESOSSA = ProximoValorSequencia("ZENTA_PEC.SQ_PESAGEM_DESOSSA");
-            p.NUMERO = gravacao::ProximoNumeroPesagem(ordemTela);
-            p.PESO = 10.5;
-            p.ID_ORDEM_PRODUCAO = ordemTela;
-            p.SEQUENCIAL_PRODUTO = 1;
-            p.USUARIO = QStringLiteral("operador");
-            p.DATA_MOVIMENTO = QDateTime::currentDateTime();
-            p.NOME_TERMINAL = QStringLiteral("DESOSSA01");
-            p.ETIQUETA_RASTREABILIDADE = caixa1;
-            p.BANDA = 1;
-            return p;
-        };
+        auto peca = [&] { return pecaDaOrdem(caixa1); };
         const QString contagem = "SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = " +
                                  QString::number(ordemTela);
         admin("UPDATE zenta_pec.historico_abertura_camara SET maturacao = 0");

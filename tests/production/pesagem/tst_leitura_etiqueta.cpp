@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("banda A") << "R0100000000003A2" << qint64(100000000003) << 1 << 2;
         QTest::newRow("banda B") << "R0100000000003B1" << qint64(100000000003) << 2 << 1;
         QTest::newRow("quarto sem peça") << "R01000000000031" << qint64(100000000003) << 1 << 0;
+        QTest::newRow("registro com sinal") << "R-000000000001A1" << qint64(0) << 1 << 1;
     }
     void partesRastreabilidade()
     {
@@ -262,6 +263,11 @@ private slots:
             << "Data de Abate lido(" + dataRelativa(-3) + ") diferente da Matéria-Prima Informada na OP!" << M << 15;
         QTest::newRow("rastreabilidade sem caixa em estoque") << true << "" << "" << "R010000000000223"
             << naoLocalizada << G << 20;
+        // A code that is no carcass label: a record that is not all digits, a side that is none.
+        QTest::newRow("rastreabilidade, registro com sinal") << true << "" << "" << "R-000000000001A1"
+            << "Etiqueta inválida!" << G << 27;
+        QTest::newRow("rastreabilidade, banda 9") << true << "" << "" << "R010000000000191"
+            << "Etiqueta inválida!" << G << 27;
     }
     void recusas()
     {

@@ -9,6 +9,7 @@
 #include "EventoNaUnidade.h"
 #include "OutroTerminal.h"
 #include "PlantaDemoTela.h"
+#include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "db/Database.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
 
@@ -262,6 +263,77 @@ private slots:
         // The feed is used up either way.
         QVERIFY(a.tela->pallets.cdsPalletAgrupadoPorLote.isEmpty());
         QVERIFY(!a.tela->estado.vLendoPalletAgrupadoPorLote);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
+    // An order's box set aside for a sales order is left out of its feed: the
+    // weighing splits the others and the reservation still names its box.
+    void caixaReservadaForaDoAgrupado()
+    {
+        admin("INSERT INTO zenta_ven.item_pedido (id_item_pedido, quantidade_lote, peso_lote) VALUES (502, 1, 10);"
+              "INSERT INTO zenta_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, id_lote_entrada)"
+              " SELECT 701, 502, id_lote_entrada FROM zenta_pcp.lote_entrada l WHERE " + caixasOP + " AND l.peso = 10;"
+              "UPDATE zenta_pcp.lote_entrada l SET id_item_pedido_lote = 701 WHERE " + caixasOP + " AND l.peso = 10");
+        const auto desfaz = qScopeGuard([this] {
+            admin("UPDATE zenta_pcp.lote_entrada SET id_item_pedido_lote = NULL WHERE id_item_pedido_lote = 701;"
+                  "DELETE FROM zenta_ven.item_pedido_lote; DELETE FROM zenta_ven.item_pedido;");
+        });
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        ler(a, etiquetaOP);
+        QCOMPARE(a.tela->pallets.cdsPalletAgrupadoPorLote.size(), 2);
+        confirmar(a, 15.5);
+        QCOMPARE(pesagens(caixasOP), QList<double>{15.5});
+        QCOMPARE(contar("SELECT count(*) FROM zenta_ven.item_pedido_lote p JOIN zenta_pcp.lote_entrada l"
+                        " USING (id_lote_entrada) WHERE p.id_item_pedido_lote = 701 AND l.peso = 10 AND l.cancelado = 0"
+                        " AND l.id_item_pedido_lote = 701"),
+                 qint64(1));
+        QVERIFY(qAbs(somaPesos(caixasOP) - 37) < 0.0005);
+    }
+
+    // A product code longer than the label's 8 characters is found as the
+    // grouped search prints it (cut to 8), not as a number.
+    void codigoDoProdutoComoAPesquisa_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("nove caracteres") << "100600001" << "OP00000048210060000";
+    }
+    void codigoDoProdutoComoAPesquisa()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, etiqueta);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        admin("UPDATE zenta_ven.produto SET codigo_produto = '" + codigo + "' WHERE sequencial_produto = 6");
+        const auto desfaz = qScopeGuard([this] { admin("UPDATE zenta_ven.produto SET codigo_produto = '1006' WHERE sequencial_produto = 6"); });
+        db::Query pesquisa;
+        pesquisa.setSql(consultas::pallet::pesquisaAgrupados());
+        pesquisa.paramByName(QStringLiteral("CODIGO_PRODUTO")).setString(codigo);
+        pesquisa.open();
+        QCOMPARE(pesquisa.fieldByName("Etiqueta").asString(), etiqueta);
+        ler(a, etiqueta);
+        QVERIFY2(a.tela->pallets.cdsPalletAgrupadoPorLote.size() == 3, tudo(interacao));
+    }
+
+    // F5 without a new load on the scale records nothing, and so splits no
+    // box and dismantles no pallet.
+    void semCargaNovaNadaMuda()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1006", true);
+        ler(a, etiquetaOP);
+        QVERIFY2(a.tela->estado.vLendoPalletAgrupadoPorLote, tudo(interacao));
+        a.tela->estado.Peso_Gravar = 15.5;
+        a.tela->estado.Nova_Pesagem = false;
+        auto* f5 = a.w<QPushButton>("B_Confirma");
+        f5->setEnabled(true);
+        f5->click();
+        QCOMPARE(caixas(caixasOP), (QStringList{"10.000@100004", "12.000@100004", "15.000@100005"}));
+        QCOMPARE(pesagens(caixasOP), QList<double>{});
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 

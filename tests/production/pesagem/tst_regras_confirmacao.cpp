@@ -55,6 +55,24 @@ private slots:
             QCOMPARE(regras::MensagemPesoInvalido(peso, l), recusa);
     }
 
+    // A weight exactly on a limit passes and a gram beyond it is refused, for
+    // every gross weight whose limits fall on whole grams (the weights as the
+    // scale gives them, in kg with 3 decimals): 0.107 against 10 % of 1.070.
+    void limitesNoGrama()
+    {
+        QStringList erradas;
+        for (int bruto = 10; bruto <= 30000; bruto += 10) {
+            const regras::LimitesPeso l = regras::CalculaLimites(bruto / 1000.0, 10, 20);
+            const int minimo = bruto / 10, maximo = bruto + bruto / 5;
+            auto kg = [](int gramas) { return gramas / 1000.0; };
+            if (!l.aceita(kg(minimo)) || !l.aceita(kg(maximo)) || l.aceita(kg(minimo - 1)) || l.aceita(kg(maximo + 1)))
+                erradas << QString::number(bruto);
+        }
+        QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(' ')));
+        QCOMPARE(regras::MensagemPesoInvalido(0.106, regras::CalculaLimites(1.07, 10, 20)),
+                 QStringLiteral("Peso Inválido !!! 0.11 abaixo do peso mínimo 0.11"));
+    }
+
     void partilhaPallet_data()
     {
         QTest::addColumn<QList<double>>("caixas");

@@ -27,25 +27,9 @@ using quadroBalanca::QuadroGenerico;
 
 using Tipo = InteracaoTeste::Tipo;
 
-class RetornoTeste : public PlantaDemoTela {
-protected:
-    QString porta;
-
-    static qint64 retornos() { return contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno"); }
-    static qint64 caixasRetorno()
-    {
-        return contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE tipo_movimento = 20 AND desossa = 1");
-    }
-    QByteArray bytesPorta() const
-    {
-        QFile f(porta);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void abrir(AberturaTela& a, const QString& produto = QStringLiteral("1014"))
-    {
-        abrirProduto(a, produto);
-        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
-    }
+// The return window driven through the weighing screen's button, for any
+// screen test (the return tests, the reversal property).
+struct JanelaRetorno {
     // The return window opened by the screen's button and driven by conduz;
     // the windows it opens in turn by the map's drivers (by object name).
     using Condutor = std::function<void(QDialog&)>;
@@ -91,7 +75,27 @@ protected:
         QVERIFY(w<QPushButton>(j, "btnConfirma")->isEnabled());
         j.btnConfirmaClick();
     }
+};
 
+class RetornoTeste : public PlantaDemoTela, protected JanelaRetorno {
+protected:
+    QString porta;
+
+    static qint64 retornos() { return contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno"); }
+    static qint64 caixasRetorno()
+    {
+        return contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE tipo_movimento = 20 AND desossa = 1");
+    }
+    QByteArray bytesPorta() const
+    {
+        QFile f(porta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void abrir(AberturaTela& a, const QString& produto = QStringLiteral("1014"))
+    {
+        abrirProduto(a, produto);
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(porta);
+    }
     // A statement of a unit sent by the user-interface thread (the label
     // generator's worker shares the connection but runs no unit here).
     static bool naUnidade(db::Database& d) { return d.inTransaction() && QThread::currentThread() == qApp->thread(); }

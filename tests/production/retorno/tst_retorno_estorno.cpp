@@ -4,6 +4,7 @@
 // refusals of a shipped or used box and of an unknown label, the dialog
 // closing after any OK, and a connection lost at each statement of the unit.
 #include "Fotografia.h"
+#include "../pesagem/OutroTerminal.h"
 #include "RetornoTeste.h"
 #include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
 
@@ -165,6 +166,36 @@ private slots:
         QVERIFY(fechou);
         QCOMPARE(mensagensDoEstorno(interacao), QStringList{mensagem});
         QCOMPARE(caixas(), antes);
+    }
+
+    // Another terminal reverses the return shown (its row and its box go)
+    // while this one's OK waits for it: this one says the return is no longer
+    // there, not that its label left stock, and reverses nothing more.
+    void retornoJaEstornadoEmOutroTerminal()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        doisRetornos(interacao, a);
+        const QStringList antes = caixas();
+        interacao.registros.clear();
+        OutroTerminal outro(*banco);
+        estorno(interacao, a, [&](TF_PesagemDesossaRetornoEstorno& e) {
+            QCOMPARE(e.edtEtiqueta->text(), antes[0]);
+            outro.alteraAteOModuloEsperar(
+                {QStringLiteral("CREATE TEMP TABLE outro AS SELECT e.id_lote_entrada_retorno FROM"
+                                " zenta_pec.entrada_desossa_retorno e JOIN zenta_pcp.lote_entrada l"
+                                " ON l.id_lote_entrada = e.id_lote_entrada_retorno WHERE l.numero_caixa = '%1'")
+                     .arg(antes[0]),
+                 QStringLiteral("DELETE FROM zenta_pec.entrada_desossa_retorno WHERE id_lote_entrada_retorno IN"
+                                " (SELECT id_lote_entrada_retorno FROM outro)"),
+                 QStringLiteral("DELETE FROM zenta_pcp.lote_entrada WHERE id_lote_entrada IN"
+                                " (SELECT id_lote_entrada_retorno FROM outro)")});
+            e.SpeedButton2->click();
+        });
+        QCOMPARE(mensagensDoEstorno(interacao),
+                 QStringList{"Operação não permitida! Este retorno já foi estornado em outro terminal!"});
+        QVERIFY(outro.terminar());
+        QCOMPARE(caixas(), QStringList{antes[1]});
     }
 
     // No return for the order: Ctrl+F2 says so and opens nothing.

@@ -15,6 +15,7 @@
 #include "labels/TF_Impressao2Via.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/TF_VerificaSenha.h"
+#include "production/pesagem/TF_PesagemDesossaDetalheEstorno.h"
 #include "production/retorno/RegrasRetorno.h"
 
 #include <QScopeGuard>
@@ -177,6 +178,37 @@ private slots:
                  2);
     }
 
+    // The company prints the factory code in its box numbers and the line
+    // has none: the box number cannot be made, so the return is refused
+    // with its message, nothing is recorded and no label goes out.
+    void semNumeroDeCaixa()
+    {
+        admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = NULL");
+        const auto volta = qScopeGuard([this] {
+            admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = CASE id_linha_producao WHEN 6 THEN '02' ELSE '01' END");
+        });
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        QString mostrada;
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            interacao.registros.clear();
+            interacao.sons.clear();
+            interacao.bipes = 0;
+            pesaEConfirma(j, "00000901001", 12.5);
+            mostrada = w<QLabel>(j, "lblMensagem")->text();
+        });
+        QCOMPARE(interacao.textos(Tipo::Padrao),
+                 QStringList{"Número da caixa não gerado! Verifique o código de fábrica da linha de produção e os "
+                             "parâmetros do número da etiqueta."});
+        QCOMPARE(mostrada, QString());
+        QVERIFY(!interacao.sons.contains(Interacao::Som::Ok) && interacao.bipes == 0); // no success sound
+        QCOMPARE(retornos(), 0);
+        QCOMPARE(caixasRetorno(), 0);
+        QVERIFY(bytesPorta().isEmpty());
+    }
+
     // Returns from one label add up at most to its weighed weight (95.400).
     void pesoDaEtiqueta()
     {
@@ -236,7 +268,7 @@ private slots:
     }
 
     // A product weighed under another order of the same table moves the
-    // window and the weighing list to that order.
+    // window and the weighing list to that order, until the window closes.
     void produtoDeOutraOrdem()
     {
         InteracaoTeste interacao;
@@ -263,6 +295,30 @@ private slots:
             j.edtProdutoExit();
         });
         QVERIFY(mensagens(interacao).contains(QStringLiteral("Produto não Localizado!")));
+        const double outraOrdem = numero("SELECT id_ordem_producao FROM zenta_pec.entrada_desossa_retorno"
+                                         " ORDER BY id_entrada_desossa_retorno DESC LIMIT 1");
+        QVERIFY(outraOrdem != ordem1014);
+
+        // Closed, the window leaves the list on the screen's order; the
+        // screen's reversal offers only the labels of its own order, also
+        // while the list shows another one.
+        QCOMPARE(a.lista.lista().ordem("ID_ORDEM_PRODUCAO").asFloat(), ordem1014);
+        interacao.registros.clear();
+        bool okHabilitado = true;
+        interacao.aoExibirModal = InteracaoTeste::conduzindo([&](QDialog& d) {
+            auto& dialogo = static_cast<TF_PesagemDesossaDetalheEstorno&>(d);
+            dialogo.ComDataPacket1Packet("00000903001");
+            okHabilitado = dialogo.SpeedButton2->isEnabled();
+            dialogo.SpeedButton1->click();
+        });
+        executarGuardado([&] { a.tela->teclas.executar(AcaoTecla::EstornaEtiquetas); });
+        interacao.aoExibirModal = nullptr;
+        QVERIFY(!okHabilitado);
+        QCOMPARE(interacao.textos(Tipo::Grande), QStringList{"Etiqueta não Encontrada !"});
+        QVERIFY(a.lista.lista().posicionarOrdem(outraOrdem) >= 0);
+        TEtiqueta e;
+        QVERIFY(!a.tela->estorno.localizaEtiqueta(QStringLiteral("C"), QStringLiteral("00000903001"), e));
+        QVERIFY(a.lista.lista().posicionarOrdem(ordem1014) >= 0);
     }
 
     // An unknown label: the invalid-label message, then the order-not-found
@@ -318,8 +374,8 @@ private slots:
     }
 
     // The scale on a pty with the single-message protocol: F5 with the
-    // weighing closed refuses, open it sends the read command only, and the
-    // scale's answer saves.
+    // weighing closed refuses, open it sends the read command only, the
+    // scale's answer saves, and "Aguardando Pesagem..." comes back after a pause.
     void protocoloMensagemUnica()
     {
         admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
@@ -346,8 +402,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!(pedido += balanca.ler()).isEmpty(), 10000);
             QCOMPARE(pedido, QByteArray("\x05"));
             QCOMPARE(retornos(), 0);
+            auto* aguardando = w<QLabel>(j, "lblAguardandoPesagem");
             balanca.escrever(QuadroGenerico(12.25));
             QTRY_VERIFY_WITH_TIMEOUT(retornos() == 1, 15000);
+            // The outcome stays alone on the window for a while, then the
+            // window asks for the next load.
+            QVERIFY(aguardando->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(!aguardando->isHidden(), 10000);
         });
         QCOMPARE(numero("SELECT peso_retorno FROM zenta_pec.entrada_desossa_retorno"), 12.25);
         // The screen has its scale back.
@@ -420,7 +481,8 @@ private slots:
 
     // A printer that fails after the commit: the return stays recorded, the
     // operator is told the label did not print, and a supervisor's second
-    // copy prints it. The copy's label is rendered for a look.
+    // copy prints it, unless the product prints no production labels. The
+    // copy's label is rendered for a look.
     void impressoraFalhaESegundaVia()
     {
         InteracaoTeste interacao;
@@ -499,13 +561,29 @@ private slots:
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.segunda_via s JOIN zenta_pec.entrada_desossa_retorno e"
                         " ON e.id_lote_entrada_retorno = s.id_lote_entrada"),
                  1);
+        const QByteArray impressa = bytesPorta();
+
+        // A product that prints no production labels has no copy either.
+        admin("UPDATE zenta_ven.produto SET imprimir_etiqueta_producao = 0 WHERE codigo_produto IN ('9001', '9002')");
+        const auto imprimeDeNovo = qScopeGuard([this] {
+            admin("UPDATE zenta_ven.produto SET imprimir_etiqueta_producao = 1 WHERE codigo_produto IN ('9001', '9002')");
+        });
+        QFile::remove(porta);
+        interacao.registros.clear();
+        retorno(interacao, a, copia,
+                {{"F_VerificaSenha", login("supervisor", senha("DESOSSA_SUPERVISOR_PASSWORD", "supervisor"))}, {"F_Impressao2Via", motivo}});
+        QVERIFY2(interacao.textos(Tipo::Padrao).isEmpty(), qPrintable(interacao.textos().join('|')));
+        QVERIFY(bytesPorta().isEmpty());
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.segunda_via s JOIN zenta_pec.entrada_desossa_retorno e"
+                        " ON e.id_lote_entrada_retorno = s.id_lote_entrada"),
+                 1);
 
         const QString falta = etiqueta_renderizada::rendererIndisponivel();
         if (!falta.isEmpty())
             QSKIP(qPrintable(falta));
         QDir().mkpath(pastaFotografias());
         const QString png = QDir(pastaFotografias()).filePath("etiqueta_retorno.png");
-        const QString falha = etiqueta_renderizada::renderizar(bytesPorta(), png, 100, 80, 8);
+        const QString falha = etiqueta_renderizada::renderizar(impressa, png, 100, 80, 8);
         QVERIFY2(falha.isEmpty(), qPrintable(falha));
         QCOMPARE(etiqueta_renderizada::lerCode128(png), numeroCaixa);
     }
