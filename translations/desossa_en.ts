@@ -1060,7 +1060,7 @@
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="81"/>
         <source>Quilos por 15 minutos de cada ordem da linha no dia, com as paradas</source>
-        <translation>Kilograms per 15 minutes of each of the line's orders of the day, with the stops</translation>
+        <translation>Kilograms per 15 minutes of each of the line&apos;s orders of the day, with the stops</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
@@ -1946,22 +1946,22 @@
         <translation>%1 on %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="65"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="67"/>
         <source>Hora</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="73"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="77"/>
         <source>kg por 15 minutos</source>
         <translation>kg per 15 minutes</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="94"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
         <source>Parada</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="118"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
         <source>Nenhuma pesagem no dia</source>
         <translation>No weighings on the day</translation>
     </message>

@@ -1946,22 +1946,22 @@
         <translation>%1 el %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="65"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="67"/>
         <source>Hora</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="73"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="77"/>
         <source>kg por 15 minutos</source>
         <translation>kg por 15 minutos</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="94"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
         <source>Parada</source>
         <translation>Parada</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="118"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
         <source>Nenhuma pesagem no dia</source>
         <translation>Ningún pesaje en el día</translation>
     </message>
