@@ -67,7 +67,9 @@ void esperar(const std::function<bool()>& pronto, const char* oQue)
 // Opens the plant's list (not modal), presses "I&niciar" on its first order
 // and runs the screen's time through `naTela` in place of the modal loop;
 // the clock it is given started at the press.
-void iniciar(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDetalhe&, const QElapsedTimer&)>& naTela)
+// With `idas`, the statements the module sends from the press until `naTela` returns are counted there.
+void iniciar(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDetalhe&, const QElapsedTimer&)>& naTela,
+             int* idas = nullptr)
 {
     planta.ativar();
     modulo::Ex_F_PesagemDesossa(false);
@@ -92,7 +94,10 @@ void iniciar(PlantaMedida& planta, const std::function<void(TF_PesagemDesossaDet
     };
     auto* iniciar = filho<QAbstractButton>(*lista, "btnIniciar");
     desdeClique.start();
-    iniciar->click();
+    if (idas)
+        *idas = idasEVoltas(db::Database::byName(QStringLiteral("Data_Base")).handle(), [&] { iniciar->click(); });
+    else
+        iniciar->click();
     interacao.aoExibirModal = nullptr;
     // The screen's own modal run is how it opens, not a message of it.
     interacao.registros.removeIf([&](const InteracaoTeste::Registro& r) {
@@ -122,7 +127,7 @@ MedidaTela::~MedidaTela()
     delete leitor_;
 }
 
-double MedidaTela::medirAbertura(PlantaMedida& planta)
+double MedidaTela::medirAbertura(PlantaMedida& planta, int* idas)
 {
     double tempo = 0;
     iniciar(planta, [&](TF_PesagemDesossaDetalhe& tela, const QElapsedTimer& desdeClique) {
@@ -130,7 +135,7 @@ double MedidaTela::medirAbertura(PlantaMedida& planta)
         tela.show();
         esperar([&] { return pintura.pintou; }, "the screen's first paint");
         tempo = ms(desdeClique);
-    });
+    }, idas);
     return tempo;
 }
 
@@ -249,9 +254,18 @@ MedidaTela::Confirmacoes MedidaTela::medirConfirmacoes(PlantaMedida& planta, con
         }
         const qint64 antes = ultimaGravada();
         peso->setValue(12.5);
-        r.idasEVoltas = idasEVoltas(db::Database::byName(QStringLiteral("Data_Base")).handle(), [&] { confirma->click(); });
+        PGconn* modulo = db::Database::byName(QStringLiteral("Data_Base")).handle();
+        r.idasEVoltas = idasEVoltas(modulo, [&] { confirma->click(); });
         if (ultimaGravada() == antes)
             r.recusas << QStringLiteral("the confirmation whose round trips were counted recorded nothing");
+        // The totals and the order's weighings read again, as after each weighing.
+        for (int i = 0; i < aquecimento + n; ++i) {
+            t.start();
+            tela.taras.AtualizaGrids();
+            if (i >= aquecimento)
+                r.totaisMs << ms(t);
+        }
+        r.idasTotais = idasEVoltas(modulo, [&] { tela.taras.AtualizaGrids(); });
     });
     return r;
 }

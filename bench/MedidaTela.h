@@ -19,7 +19,8 @@ public:
     ~MedidaTela();
 
     // One "I&niciar" on the plant's list, first order of the default line (ms).
-    double medirAbertura(PlantaMedida& planta);
+    // With `idas`, the statements the module sent from the press until the paint are counted there.
+    double medirAbertura(PlantaMedida& planta, int* idas = nullptr);
 
     struct Leituras {
         QList<double> ms;       // last byte written -> gross weight on the screen
@@ -34,6 +35,8 @@ public:
         QList<double> ms;          // F5 -> the row committed (seen from another session) and the label's bytes at the port
         int idasEVoltas = 0;       // statements of one confirmation sent to the server
         QStringList recusas;       // what the screen said instead of recording
+        QList<double> totaisMs;    // the totals and the order's weighings refreshed, as after a weighing
+        int idasTotais = 0;        // statements of one such refresh
     };
     // The screen of the plant's first order in manual mode, printing to a
     // file port; n weights typed and confirmed with F5, one at a time. The

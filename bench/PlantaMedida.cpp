@@ -46,7 +46,7 @@ double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 PlantaMedida::PlantaMedida(const QString& titulo, const QString& banco) : titulo_(titulo)
 {
-    const QString conninfo = conninfoBanco(banco, QStringLiteral("operador"));
+    const QString conninfo = conninfoModulo(banco, QStringLiteral("operador"));
     conexao_ = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conexao_) != CONNECTION_OK) {
         const QString erro = QString::fromUtf8(PQerrorMessage(conexao_)).trimmed();

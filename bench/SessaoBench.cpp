@@ -18,6 +18,36 @@ QString conninfoBanco(const QString& banco, const QString& usuario)
     return c;
 }
 
+QString conninfoModulo(const QString& banco, const QString& usuario)
+{
+    const QString atraso = qEnvironmentVariable("BENCH_ATRASO_DB");
+    if (atraso.isEmpty())
+        return conninfoBanco(banco, usuario);
+    return atraso + QStringLiteral(" dbname=") + banco + QStringLiteral(" user=") + usuario;
+}
+
+double idaEVoltaAdicionadaMs() { return qEnvironmentVariable("BENCH_RTT_MS").toDouble(); }
+
+bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") == QLatin1String("1"); }
+
+int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double metaMs, double metaIdas)
+{
+    constexpr double idaEVoltaDasMetas = 20;
+    std::printf("  %-52s median %8.1f ms, round trips %5.1f", nome, medianaMs, idas);
+    if (idaEVoltaAdicionadaMs() != idaEVoltaDasMetas || (metaMs <= 0 && metaIdas <= 0)) {
+        std::printf("\n");
+        return 0;
+    }
+    const bool passou = (metaMs <= 0 || medianaMs <= metaMs) && (metaIdas <= 0 || idas <= metaIdas);
+    std::printf("  (target");
+    if (metaMs > 0)
+        std::printf(" <= %.0f ms", metaMs);
+    if (metaIdas > 0)
+        std::printf("%s <= %g round trips", metaMs > 0 ? "," : "", metaIdas);
+    std::printf(")  %s\n", passou ? "PASS" : "FAIL");
+    return !passou && metaDeLatenciaObrigatoria() ? 1 : 0;
+}
+
 int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
 {
     char* texto = nullptr;

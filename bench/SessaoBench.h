@@ -10,6 +10,26 @@ typedef struct pg_conn PGconn;
 // The superuser's address on the private cluster with another database and login.
 QString conninfoBanco(const QString& banco, const QString& usuario);
 
+// The address the module's own session uses: the plant's database as `usuario`,
+// through the delaying relay when the bench put one in front of the cluster
+// (BENCH_ATRASO_DB, the relay's host, port and password file), straight
+// otherwise. The bench's checks and setup keep their direct sessions.
+QString conninfoModulo(const QString& banco, const QString& usuario);
+
+// The round trip the relay adds, in ms (BENCH_RTT_MS; 0 without a relay).
+double idaEVoltaAdicionadaMs();
+
+// A latency target at the added round trip: missed targets say FAIL, but they
+// fail the run only with BENCH_RTT_ESTRITO=1 (the module's round trips are
+// still being reduced).
+bool metaDeLatenciaObrigatoria();
+
+// One screen measure over the network: its median and its round trips,
+// and, when the relay adds the 20 ms the targets are set at, PASS/FAIL
+// against them (ms, round trips; 0 where there is none). Returns 1 when a
+// target was missed and the run must fail for it, 0 otherwise.
+int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double metaMs, double metaIdas);
+
 // The messages the client sends on the connection that each wait for the
 // server's answer while the work runs: one per statement, whether sent with
 // parameters (ending in a Sync) or as plain text (BEGIN, COMMIT).

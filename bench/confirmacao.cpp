@@ -77,8 +77,14 @@ int main(int argc, char** argv)
         prepararCopia(banco);
         PlantaMedida demo(QStringLiteral("demo"), banco);
         MedidaTela tela;
-        const MedidaTela::Confirmacoes c = tela.medirConfirmacoes(demo, conninfoBanco(banco, QStringLiteral("operador")), repeticoes);
-        std::printf("\nF5 -> weighing committed and line label at the port, manual weight on the demo plant's first order (ms)\n");
+        const bool naRede = !qEnvironmentVariableIsEmpty("BENCH_ATRASO_DB");
+        const MedidaTela::Confirmacoes c =
+            tela.medirConfirmacoes(demo, conninfoBanco(banco, QStringLiteral("operador")), naRede ? std::min(repeticoes, 30) : repeticoes);
+        if (naRede)
+            std::printf("\nF5 on the demo plant's first order, %.0f ms round trip added to the module's session\n",
+                        idaEVoltaAdicionadaMs());
+        else
+            std::printf("\nF5 -> weighing committed and line label at the port, manual weight on the demo plant's first order (ms)\n");
         if (!c.disponivel) {
             std::printf("  confirmation not available\n");
         } else if (!c.recusas.isEmpty()) {
@@ -86,6 +92,11 @@ int main(int argc, char** argv)
             for (const QString& t : c.recusas)
                 std::printf("    %s\n", qPrintable(t));
             resultado = 1;
+        } else if (naRede) {
+            // Over the network the figures are a round trip's worth each: the
+            // targets are the median's, and they hold at 20 ms.
+            resultado |= imprimirMedidaRede("F5 -> committed and label at the port", percentil(c.ms, 0.5), c.idasEVoltas, 120, 6);
+            resultado |= imprimirMedidaRede("Totals refreshed after a weighing", percentil(c.totaisMs, 0.5), c.idasTotais, 60, 0);
         } else {
             const double p99 = percentil(c.ms, 0.99);
             const bool passou = p99 <= metaP99Ms;
@@ -93,6 +104,7 @@ int main(int argc, char** argv)
             std::printf("  %lld confirmations: median %.2f, p99 %.2f, round trips %d (target p99 <= %.0f ms)  %s\n",
                         static_cast<long long>(c.ms.size()), percentil(c.ms, 0.5), p99, c.idasEVoltas, metaP99Ms,
                         passou ? "PASS" : "FAIL");
+            std::printf("  totals refreshed after a weighing: median %.2f, round trips %d\n", percentil(c.totaisMs, 0.5), c.idasTotais);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench-confirmacao: %s\n", qPrintable(TextoExcecao(e)));

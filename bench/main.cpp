@@ -136,6 +136,35 @@ QStringList resumoDoPlano(const QStringList& plano)
     return r;
 }
 
+// The screen's measures on the large plant with the round trip the relay
+// adds: fewer samples than at full speed, each a round trip's worth slower.
+int medirTelasNaRede(MedidaTela& tela, PlantaMedida& grande)
+{
+    constexpr int aberturas = 5, etiquetas = 40, pallets = 3;
+    std::printf("\nScreen measures on the large plant, %.0f ms round trip added to the module's session\n",
+                idaEVoltaAdicionadaMs());
+    int resultado = 0;
+    QList<double> abertura;
+    int idasAbertura = 0;
+    for (int i = 0; i < aquecimento + aberturas; ++i) {
+        const double t = tela.medirAbertura(grande, &idasAbertura);
+        if (i >= aquecimento)
+            abertura << t;
+    }
+    resultado |= imprimirMedidaRede("I&niciar -> weighing screen shown", mediana(abertura), idasAbertura, 400, 0);
+    const LeiturasEtiqueta le = MedirLeituraEtiqueta(tela, grande, etiquetas);
+    resultado |= imprimirMedidaRede("Box label read -> ready for the scale", mediana(le.ms), le.idasEVoltas, 160, 8);
+    const LeiturasPallet lp = MedirLeituraPallet(tela, grande, pallets);
+    const QByteArray nomePallet = QStringLiteral("Pallet of %1 boxes read -> committed").arg(lp.caixas).toUtf8();
+    resultado |= imprimirMedidaRede(nomePallet.constData(), mediana(lp.ms), lp.idasPorCaixa * lp.caixas, 1600, 2.0 * lp.caixas);
+    if (le.ms.size() != etiquetas || lp.ms.size() != pallets) {
+        std::printf("  FAIL: %lld of %d labels and %lld of %d pallets measured\n", static_cast<long long>(le.ms.size()), etiquetas,
+                    static_cast<long long>(lp.ms.size()), pallets);
+        resultado = 1;
+    }
+    return resultado;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,6 +177,8 @@ int main(int argc, char** argv)
     opcoes.addOption({QStringLiteral("plano"), QStringLiteral("Print the whole plan of the order query.")});
     opcoes.addOption({QStringLiteral("so-etiquetas"), QStringLiteral("Only the box labels read on the large plant.")});
     opcoes.addOption({QStringLiteral("so-pallets"), QStringLiteral("Only the whole pallets read on the large plant.")});
+    opcoes.addOption({QStringLiteral("rede"), QStringLiteral("Only the screen measures on the large plant, as over a slow network "
+                                                             "(the module's session through the bench's relay).")});
     opcoes.addPositionalArgument(QStringLiteral("demo"), QStringLiteral("Database of the demo plant."));
     opcoes.addPositionalArgument(QStringLiteral("grande"), QStringLiteral("Database of the large plant."));
     opcoes.addPositionalArgument(QStringLiteral("pesada"), QStringLiteral("Database of the large plant with a heavy day."));
@@ -183,6 +214,11 @@ int main(int argc, char** argv)
                         "%.1f round trips per box (target p99 <= 300 ms)  %s\n",
                         lp.caixas, pallets, r.mediana, r.p99, lp.idasPorCaixa, r.veredito());
         };
+        if (opcoes.isSet(QStringLiteral("rede"))) {
+            resultado = medirTelasNaRede(tela, grande);
+            modulo::LibExit();
+            return resultado;
+        }
         if (opcoes.isSet(QStringLiteral("so-pallets"))) {
             medirPallets();
             modulo::LibExit();

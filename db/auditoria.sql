@@ -96,7 +96,8 @@ violacao (tipo, chave, descricao) AS (
   -- A box out of stock that no weighing consumed. A label cancelled as
   -- reversed (ESTORNO) or shipped stood for nothing on the line; a
   -- composite box consumed with a weighing left through the exit posted in
-  -- its own account.
+  -- its own account; the quarter an automatic quartering made beside a box
+  -- read went into deboning with the weighing its quartering names.
   SELECT 'caixa consumida sem pesagem', c.id_lote_entrada::text,
          'caixa ' || c.numero_caixa || ' (id ' || c.id_lote_entrada || ') consumida sem pesagem que a consumisse'
     FROM caixa c
@@ -105,6 +106,9 @@ violacao (tipo, chave, descricao) AS (
      AND NOT EXISTS (SELECT 1 FROM zenta_pec.pesagem_desossa p WHERE p.id_lote_entrada = c.id_lote_entrada)
      AND NOT EXISTS (SELECT 1 FROM conta_caixa k
                       WHERE k.id_lote_entrada = c.id_lote_entrada AND k.recente = 1 AND k.entrada_saida = 'S')
+     AND NOT EXISTS (SELECT 1 FROM zenta_pcp.quarteio q
+                       JOIN zenta_pec.pesagem_desossa p ON p.id_pesagem_desossa = q.id_pesagem_desossa
+                      WHERE q.id_lote_entrada = c.id_lote_entrada)
 
   UNION ALL
   -- A box account that enters or leaves twice in a row.

@@ -13,6 +13,14 @@
 # the terminals write to the large plant and delete what they wrote.
 # BENCH_ARGS go to the list's program (--repeticoes N, --plano). Exits
 # non-zero when a target or a check is missed.
+#
+# The screen's measures are then taken again as over a plant's network:
+# build/tools/atraso-tcp stands in front of the cluster adding a round trip
+# (0, 5 and 20 ms; BENCH_RTT="20" or "5 20" runs only those, and only the
+# screen's measures; BENCH_RTT_VARIACAO=MS adds a random jitter of up to MS
+# each way), and the module's session goes through it. Missed
+# latency targets at 20 ms print FAIL but fail the run only with
+# BENCH_RTT_ESTRITO=1.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -71,6 +79,45 @@ prepare desossa_bench_confirmacao desossa_tpl
 for db in desossa_bench_demo desossa_bench desossa_bench_pesado; do psql_on "$db" -c "VACUUM"; done
 
 status=0
+relay_pid=
+# Stops the relay this run started, if any.
+stop_relay() {
+  if [[ -n "$relay_pid" ]]; then kill "$relay_pid" 2>/dev/null || true; wait "$relay_pid" 2>/dev/null || true; fi
+  relay_pid=
+  unset BENCH_ATRASO_DB BENCH_RTT_MS
+}
+trap stop_relay EXIT
+# Starts the relay in front of the cluster adding $1 ms of round trip, and
+# points the module's session at it: the operator's password file is copied
+# for the relay's port (libpq looks a password up by host and port).
+start_relay() {
+  local rtt=$1 out=var/pg/atraso-tcp.out port="" tries=0
+  rm -f "$out"   # the relay's own line, not the last run's, names the port
+  "$build/tools/atraso-tcp" --escuta 0 --destino "127.0.0.1:$(cat var/pg/port)" --ida-e-volta "$rtt" --variacao "${BENCH_RTT_VARIACAO:-0}" >"$out" &
+  relay_pid=$!
+  until port=$(sed -n 's/^atraso-tcp 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$out" 2>/dev/null); [[ -n "$port" ]]; do
+    if ! kill -0 "$relay_pid" 2>/dev/null || (( ++tries > 100 )); then echo "bench: the relay did not start" >&2; exit 2; fi
+    sleep 0.1
+  done
+  (umask 077; sed "s/^127\.0\.0\.1:[0-9]*:/127.0.0.1:$port:/" var/pg/pgpass > var/pg/pgpass-atraso)
+  export BENCH_ATRASO_DB="host=127.0.0.1 port=$port passfile=$repo/var/pg/pgpass-atraso" BENCH_RTT_MS=$rtt
+}
+# The screen's measures with each round trip given.
+over_network() {
+  local rtt
+  for rtt in "$@"; do
+    start_relay "$rtt"
+    QT_QPA_PLATFORM=offscreen "$program" --rede desossa_bench_demo desossa_bench desossa_bench_pesado || { s=$?; (( status )) || status=$s; }
+    QT_QPA_PLATFORM=offscreen "$build/bench/bench-confirmacao" desossa_bench_confirmacao || { s=$?; (( status )) || status=$s; }
+    stop_relay
+  done
+}
+if [[ -n "${BENCH_RTT:-}" ]]; then
+  # shellcheck disable=SC2086
+  over_network ${BENCH_RTT}
+  exit "$status"
+fi
+
 # shellcheck disable=SC2086
 QT_QPA_PLATFORM=offscreen "$program" ${BENCH_ARGS:-} desossa_bench_demo desossa_bench desossa_bench_pesado || status=$?
 
@@ -82,4 +129,6 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench-confirmacao" desossa_bench_confirm
 
 # N terminals at once on the large plant, N = 1, 10, 50.
 "$build/bench/bench-terminais" desossa_bench || { s=$?; (( status )) || status=$s; }
+
+over_network 0 5 20
 exit "$status"

@@ -8,7 +8,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno|tst_impressora_tela|tst_ritmo_linha)" "$repo/scripts/run-tests.sh"
+CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno|tst_impressora_tela|tst_rendimento_ordem|tst_ritmo_linha)" "$repo/scripts/run-tests.sh"
 destino="$repo/docs/guia"
 mkdir -p "$destino"
 copiar() { cp "$1" "$destino/$2"; realpath --relative-to="$repo" "$destino/$2"; }
@@ -23,6 +23,9 @@ copiar "$fotos/TF_ControleParadaProducao.png" parada.png
 copiar "$fotos/TF_LoginLiberacaoPesagemDesossa.png" liberacao.png
 copiar "$fotos/TF_MensagensPesagemDesossa.png" mensagem-pesagem.png
 copiar "$build/relatorio-pesagem.png" relatorio.png
+copiar "$build/relatorio-rendimento.png" relatorio-rendimento.png
+copiar "$fotos/TF_PesagemDesossa_rendimento.png" lista-rendimento.png
+copiar "$fotos/TF_PesagemDesossaDetalhe_rendimento.png" tela-rendimento.png
 copiar "$build/etiquetas/caixa-1.png" etiqueta-caixa.png
 copiar "$build/etiquetas/linha.png" etiqueta-linha.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_pallet.png" pallet.png

@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="23"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="310"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="311"/>
         <source>O.P.</source>
         <translation>P.O.</translation>
     </message>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="102"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="150"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="151"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
@@ -247,242 +247,252 @@
         <translation>Scale disconnected! Trying to reconnect ...</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="126"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="109"/>
+        <source>Banco de dados indisponível - tentando reconectar ...</source>
+        <translation>Database unavailable - trying to reconnect ...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="127"/>
         <source>Tara Carretilha</source>
         <translation>Trolley Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
         <source>Gancheira</source>
         <translation>Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
         <source>Peças na gancheira</source>
         <translation>Pieces on the rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="131"/>
         <source>Tara Gancheira</source>
         <translation>Rack Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="132"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="133"/>
         <source>Balancim</source>
         <translation>Gambrel</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="144"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="155"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="145"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="156"/>
         <source>Recipiente</source>
         <translation>Container</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="146"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="147"/>
         <source>Varas</source>
         <translation>Rods</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="157"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="158"/>
         <source>Vara</source>
         <translation>Rod</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="159"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="160"/>
         <source>Total Tara</source>
         <translation>Total Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="188"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="189"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="190"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="191"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="192"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="193"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="201"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="202"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="203"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="204"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="211"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="212"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="223"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="224"/>
         <source>Etiqueta</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="227"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="227"/>
         <source>Pesquisar pallet ou lote agrupado &lt;F3&gt;</source>
         <translation>Search pallet or grouped lot &lt;F3&gt;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="235"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="236"/>
         <source>Endereçamento</source>
         <translation>Location</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="247"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="248"/>
         <source>Mensagem de Leitura</source>
         <translation>Reading Message</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="251"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="252"/>
         <source>Peso Confirmado!</source>
         <translation>Weight Confirmed!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="266"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="267"/>
         <source>.. Aguarde executando validações</source>
         <translation>.. Please wait, running checks</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="292"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="293"/>
         <source>Dia</source>
         <translation>Day</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
-        <source>Registrado</source>
-        <translation>Recorded</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
+        <source>Registrado</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="299"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="317"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="335"/>
         <source>Restante</source>
         <translation>Remaining</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="329"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="342"/>
+        <source>Rend. %</source>
+        <translation>Yield %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-&amp;Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Grade</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-&amp;Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Hook Rack</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Estorna última Pesagem</source>
         <translation>Reverse the last weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Estornar Etiqueta Lida</source>
         <translation>Reverse the label read</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Informar uma parada da produção</source>
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Leitor</source>
         <translation>Rea&amp;der</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Configurar a porta do leitor</source>
         <translation>Set up the reader port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Impressora</source>
         <translation>Pri&amp;nter</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Choose the label printer port</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Return Raw Material</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Weigh the raw material coming back from the line</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>&amp;Carregar GRF</source>
         <translation>Load GR&amp;F</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Send graphics to the label printer</translation>
     </message>
@@ -971,21 +981,27 @@
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="28"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="29"/>
         <source>Entrada Produção</source>
         <translation>Production Entry</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="15"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="9"/>
+        <source>Banco de dados indisponível - tentando reconectar ...</source>
+        <translation>Database unavailable - trying to reconnect ...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="16"/>
         <source>Linha</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="21"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="22"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="30"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="31"/>
         <source>Processo</source>
         <translation>Process</translation>
     </message>
@@ -993,62 +1009,67 @@
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Programada</source>
         <translation>Planned</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="41"/>
         <source>Ativa</source>
         <translation>Active</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="41"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="42"/>
         <source>Desativada</source>
         <translation>Inactive</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="47"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="48"/>
         <source>Terminal</source>
         <translation>Terminal</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="52"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="53"/>
         <source>Encerrar Ordem</source>
         <translation>Close Order</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="53"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="54"/>
         <source>Finalizar</source>
         <translation>Finish</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="64"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="65"/>
         <source>Observação da ordem de produção</source>
         <translation>Production order note</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="71"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="72"/>
         <source>I&amp;niciar</source>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="71"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="72"/>
         <source>Iniciar a pesagem da ordem selecionada</source>
         <translation>Start weighing the selected order</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="77"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="78"/>
         <source>&amp;Parar</source>
         <translation>S&amp;top</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="77"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="78"/>
         <source>Informar uma parada da produção</source>
         <translation>Report a production stop</translation>
     </message>
@@ -1064,76 +1085,96 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>O. P.</source>
         <translation>P. O.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Descrição OP</source>
         <translation>PO Description</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <source>Realizada</source>
         <translation>Produced</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
+        <source>Rend. %</source>
+        <translation>Yield %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="353"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="380"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>Order Already Closed or Automatically Finished!</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="390"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>Warning! PO %1 may have been changed by another program and its status is not correct! To continue, refresh the screen.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="404"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>Disable the Production Entry of P.O. %1 ? </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="410"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Warning! P. O. %1 is not started. Please check!</translation>
     </message>
@@ -1141,7 +1182,7 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="32"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="34"/>
         <source>Detalhes Entrada Produção</source>
         <translation>Production Entry Details</translation>
     </message>
@@ -1305,22 +1346,27 @@
         <translation>&amp;Summary</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="17"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="14"/>
+        <source>&amp;Rendimento</source>
+        <translation>&amp;Yield</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="18"/>
         <source>Fazer Quebra Pela Qualidade da Carcaça</source>
         <translation>Break by Carcass Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="29"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="31"/>
         <source>Não há nada a ser impresso!!!</source>
         <translation>There is nothing to print!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="56"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="58"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>Could not write the file %1.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="65"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="67"/>
         <source>Exportar o relatório</source>
         <translation>Export the report</translation>
     </message>
@@ -1498,7 +1544,7 @@
     <name>TF_PesagemDesossaRetornoEstorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
         <source>Estorno Pesagem</source>
         <translation>Weighing Reversal</translation>
     </message>
@@ -1604,12 +1650,12 @@
         <translation>Last Weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
         <source>&lt;F5&gt; &amp;OK</source>
         <translation>&lt;F5&gt; &amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="47"/>
         <source>&lt;F4&gt; &amp;Cancel</source>
         <translation>&lt;F4&gt; &amp;Cancel</translation>
     </message>
@@ -2076,7 +2122,7 @@
         <translation>Field &quot;%1&quot; not found</translation>
     </message>
     <message>
-        <location filename="../src/shell/Modulo.cpp" line="98"/>
+        <location filename="../src/shell/Modulo.cpp" line="99"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
     </message>
@@ -2094,7 +2140,7 @@
 <context>
     <name>TextoComum</name>
     <message>
-        <location filename="../src/common/GuardaEventos.cpp" line="17"/>
+        <location filename="../src/common/GuardaEventos.cpp" line="27"/>
         <source>Erro desconhecido</source>
         <translation>Unknown error</translation>
     </message>
@@ -2481,7 +2527,7 @@
         <translation>Recording SIF %1 is not allowed!<byte value="xd"/>Raw Material lot %2 of Production Order %3 belongs to SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="143"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>Label already read in Deboning!</translation>
     </message>
@@ -2615,7 +2661,7 @@
         <translation>Hook Rack label not found in this Weighing !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="297"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>Operation not allowed! This weighing was already reversed or changed on another terminal. Read the label again!</translation>
     </message>
@@ -2732,49 +2778,49 @@
         <translation>Barcode:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="191"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="192"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>Operation not allowed! The product is not set up for production movements by Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="228"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="229"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>Label reading is disabled in Production Order (%1) for this Raw Material!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="247"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="251"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>Production Order %1 was not started by Production Control! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="279"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="280"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>The Reader entry mode must be chosen to read a Hook Rack Label! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="288"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="289"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>The Reader and Scale entry mode must be chosen to read Products Grouped by Lot! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="309"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="310"/>
         <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>Label not found in stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="360"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="361"/>
         <source>Etiqueta Inválida!</source>
         <translation>Invalid Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="383"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="384"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
     </message>
@@ -3155,17 +3201,27 @@
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="113"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>Attention! The weighing was not recorded, but these labels were already printed. Remove them from the boxes:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="149"/>
+        <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
+        <translation>Attention! The database connection dropped while recording and it could not be told whether it was recorded. Check the weighing list before weighing again.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="152"/>
+        <source>Etiquetas impressas:<byte value="xd"/>%1</source>
+        <translation>Printed labels:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="260"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>The transaction was rolled back: nothing was recorded</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="271"/>
         <source>etiqueta sem código de barras</source>
         <translation>label without barcode</translation>
     </message>
@@ -3309,6 +3365,7 @@
     </message>
     <message>
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="167"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="265"/>
         <source>Total Geral</source>
         <translation>Grand Total</translation>
     </message>
@@ -3331,6 +3388,42 @@
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="213"/>
         <source>Total Geral:</source>
         <translation>Grand Total:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="241"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Lote da matéria-prima</source>
+        <translation>Raw-material lot</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Consumido (Kg)</source>
+        <translation>Consumed (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Produzido (Kg)</source>
+        <translation>Produced (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="255"/>
+        <source>Sem matéria-prima</source>
+        <translation>No raw material</translation>
     </message>
 </context>
 <context>
@@ -3361,43 +3454,43 @@
         <translation>The Product Must Be Given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="46"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="69"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>Tare Value (%1) cannot be less than zero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="79"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>The Barcode must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>The Product Code must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>Zero Weight(0)!<byte value="xd"/>Invalid Weight!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="96"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>Warning! The Weight of the Label Read: %1 is Less than the Return Weight: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="212"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Label : %1. Net Weight: %2, Saved Successfully</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="285"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>
@@ -3452,32 +3545,32 @@
         <translation>Product Not Found!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="203"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="204"/>
         <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
         <translation>Label number does not exist or was not read in the Slaughter Check !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="297"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="298"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>Operation not allowed! No label given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="318"/>
         <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
         <translation>Operation not allowed! This return has already been reversed at another terminal!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="327"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This label has already been written off from stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="331"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>Operation not allowed! This label was Cancelled or Used in the Deboning Entry!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="348"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>Reversal done successfully!</translation>
     </message>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="23"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="310"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="311"/>
         <source>O.P.</source>
         <translation>O.P.</translation>
     </message>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="102"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="150"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="151"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
@@ -247,242 +247,252 @@
         <translation>¡Balanza desconectada! Intentando reconectar ...</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="126"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="109"/>
+        <source>Banco de dados indisponível - tentando reconectar ...</source>
+        <translation>Base de datos no disponible - intentando reconectar ...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="127"/>
         <source>Tara Carretilha</source>
         <translation>Tara Carretilla</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="128"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
         <source>Gancheira</source>
         <translation>Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="129"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
         <source>Peças na gancheira</source>
         <translation>Piezas en el gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="130"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="131"/>
         <source>Tara Gancheira</source>
         <translation>Tara Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="132"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="133"/>
         <source>Balancim</source>
         <translation>Balancín</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="144"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="155"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="145"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="156"/>
         <source>Recipiente</source>
         <translation>Recipiente</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="146"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="147"/>
         <source>Varas</source>
         <translation>Varas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="157"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="158"/>
         <source>Vara</source>
         <translation>Vara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="159"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="160"/>
         <source>Total Tara</source>
         <translation>Total Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="188"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="189"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="190"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="191"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="192"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="193"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="201"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="202"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="203"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="204"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="211"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="212"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="223"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="224"/>
         <source>Etiqueta</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="227"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="226"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="227"/>
         <source>Pesquisar pallet ou lote agrupado &lt;F3&gt;</source>
         <translation>Buscar pallet o lote agrupado &lt;F3&gt;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="235"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="236"/>
         <source>Endereçamento</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="247"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="248"/>
         <source>Mensagem de Leitura</source>
         <translation>Mensaje de Lectura</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="251"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="252"/>
         <source>Peso Confirmado!</source>
         <translation>¡Peso Confirmado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="266"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="267"/>
         <source>.. Aguarde executando validações</source>
         <translation>.. Espere, ejecutando validaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="292"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="293"/>
         <source>Dia</source>
         <translation>Día</translation>
-    </message>
-    <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="297"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="315"/>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="333"/>
-        <source>Registrado</source>
-        <translation>Registrado</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="298"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="316"/>
         <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="334"/>
+        <source>Registrado</source>
+        <translation>Registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="299"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="317"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="335"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="328"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="329"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="357"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="342"/>
+        <source>Rend. %</source>
+        <translation>Rdto. %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
         <source>F2-P&amp;roduto</source>
         <translation>F2-P&amp;roducto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="358"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
         <source>F3-&amp;Espécie</source>
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="359"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
         <source>F4-&amp;Tipif.</source>
         <translation>F4-&amp;Tipif.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="360"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
         <source>F6-&amp;Qual.</source>
         <translation>F6-C&amp;alid.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="361"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="366"/>
         <source>F7-Pe&amp;so</source>
         <translation>F7-Pe&amp;so</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="362"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="367"/>
         <source>F8-&amp;Gancheira</source>
         <translation>F8-&amp;Gancho</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="363"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="368"/>
         <source>F9-&amp;Tara</source>
         <translation>F9-&amp;Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>F10-&amp;Ultima</source>
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="364"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="369"/>
         <source>Estorna última Pesagem</source>
         <translation>Anula el último Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Alt+F10-Et&amp;iq.</source>
         <translation>Alt+F10-Et&amp;iq.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="365"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="370"/>
         <source>Estornar Etiqueta Lida</source>
         <translation>Anular Etiqueta Leída</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="372"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="377"/>
         <source>Alt+F12-Parar</source>
         <translation>Alt+F12-Parar</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="383"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="388"/>
         <source>Configurar a porta do leitor</source>
         <translation>Configurar el puerto del lector</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>&amp;Impressora</source>
         <translation>&amp;Impresora</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="384"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="389"/>
         <source>Escolher a porta da impressora de etiquetas</source>
         <translation>Elegir el puerto de la impresora de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>&amp;Retornar Matéria-Prima</source>
         <translation>&amp;Retornar Materia Prima</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="385"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="390"/>
         <source>Pesar a matéria-prima que volta da linha</source>
         <translation>Pesar la materia prima que vuelve de la línea</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="386"/>
+        <location filename="../src/production/pesagem/TCF_PesagemDesossaDetalhe.ui" line="391"/>
         <source>Enviar gráficos para a impressora de etiquetas</source>
         <translation>Enviar gráficos a la impresora de etiquetas</translation>
     </message>
@@ -971,21 +981,27 @@
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="28"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="29"/>
         <source>Entrada Produção</source>
         <translation>Entrada Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="15"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="9"/>
+        <source>Banco de dados indisponível - tentando reconectar ...</source>
+        <translation>Base de datos no disponible - intentando reconectar ...</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="16"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="21"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="22"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="30"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="31"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
@@ -993,62 +1009,67 @@
         <location filename="../src/production/TF_PesagemDesossa.ui" line="37"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="39"/>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Programada</source>
         <translation>Programada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="41"/>
         <source>Ativa</source>
         <translation>Activa</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="41"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="42"/>
         <source>Desativada</source>
         <translation>Desactivada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="47"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="48"/>
         <source>Terminal</source>
         <translation>Terminal</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="52"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="53"/>
         <source>Encerrar Ordem</source>
         <translation>Cerrar Orden</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="53"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="54"/>
         <source>Finalizar</source>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="64"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="65"/>
         <source>Observação da ordem de produção</source>
         <translation>Observación de la orden de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="71"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="72"/>
         <source>I&amp;niciar</source>
         <translation>I&amp;niciar</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="71"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="72"/>
         <source>Iniciar a pesagem da ordem selecionada</source>
         <translation>Iniciar el pesaje de la orden seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="77"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="78"/>
         <source>&amp;Parar</source>
         <translation>&amp;Parar</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.ui" line="77"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="78"/>
         <source>Informar uma parada da produção</source>
         <translation>Informar una parada de la producción</translation>
     </message>
@@ -1064,76 +1085,96 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="100"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
         <source>O. P.</source>
         <translation>O. P.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="101"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="102"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
         <source>Descrição OP</source>
         <translation>Descripción OP</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="103"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <source>Realizada</source>
         <translation>Realizada</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Und.</source>
         <translation>Ud.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
+        <source>Rend. %</source>
+        <translation>Rdto. %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="125"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="353"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="380"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="390"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="404"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.cpp" line="410"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
@@ -1141,7 +1182,7 @@
 <context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
-        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="32"/>
+        <location filename="../src/production/pesagem/TF_PesagemDesossaDetalhe.cpp" line="34"/>
         <source>Detalhes Entrada Produção</source>
         <translation>Detalles Entrada Producción</translation>
     </message>
@@ -1305,22 +1346,27 @@
         <translation>&amp;Sintético (Resumen)</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="17"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="14"/>
+        <source>&amp;Rendimento</source>
+        <translation>&amp;Rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.ui" line="18"/>
         <source>Fazer Quebra Pela Qualidade da Carcaça</source>
         <translation>Agrupar por la Calidad de la Canal</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="29"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="31"/>
         <source>Não há nada a ser impresso!!!</source>
         <translation>¡¡¡No hay nada para imprimir!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="56"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="58"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="65"/>
+        <location filename="../src/production/TF_PesagemDesossaImpressao.cpp" line="67"/>
         <source>Exportar o relatório</source>
         <translation>Exportar el informe</translation>
     </message>
@@ -1498,7 +1544,7 @@
     <name>TF_PesagemDesossaRetornoEstorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="44"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
         <source>Estorno Pesagem</source>
         <translation>Anulación Pesaje</translation>
     </message>
@@ -1604,12 +1650,12 @@
         <translation>Último Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
         <source>&lt;F5&gt; &amp;OK</source>
         <translation>&lt;F5&gt; &amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="46"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="47"/>
         <source>&lt;F4&gt; &amp;Cancel</source>
         <translation>&lt;F4&gt; &amp;Cancelar</translation>
     </message>
@@ -2076,7 +2122,7 @@
         <translation>Campo &quot;%1&quot; no encontrado</translation>
     </message>
     <message>
-        <location filename="../src/shell/Modulo.cpp" line="98"/>
+        <location filename="../src/shell/Modulo.cpp" line="99"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la de la computadora local.</translation>
     </message>
@@ -2094,7 +2140,7 @@
 <context>
     <name>TextoComum</name>
     <message>
-        <location filename="../src/common/GuardaEventos.cpp" line="17"/>
+        <location filename="../src/common/GuardaEventos.cpp" line="27"/>
         <source>Erro desconhecido</source>
         <translation>Error desconocido</translation>
     </message>
@@ -2481,7 +2527,7 @@
         <translation>¡No está permitido grabar el SIF %1!<byte value="xd"/>¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="143"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>¡Etiqueta ya leída en el Deshuese!</translation>
     </message>
@@ -2615,7 +2661,7 @@
         <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="288"/>
+        <location filename="../src/production/pesagem/EstornoPesagem.cpp" line="297"/>
         <source>Operação não permitida! Esta pesagem já foi estornada ou alterada em outro terminal. Leia a etiqueta novamente!</source>
         <translation>¡Operación no permitida! Este pesaje ya fue anulado o modificado en otro terminal. ¡Lea la etiqueta nuevamente!</translation>
     </message>
@@ -2732,49 +2778,49 @@
         <translation>Código de Barras:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="191"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="192"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>¡Operación no permitida! ¡Producto no configurado para utilizar el movimiento de producción con Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="228"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="229"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="247"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="251"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="279"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="280"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="288"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="289"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="309"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="310"/>
         <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>¡Etiqueta no encontrada en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="360"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="361"/>
         <source>Etiqueta Inválida!</source>
         <translation>¡Etiqueta Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="383"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="384"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>¡La Etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
     </message>
@@ -3155,17 +3201,27 @@
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="79"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="113"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>¡Atención! El pesaje no fue grabado, pero estas etiquetas ya fueron impresas. Retírelas de las cajas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="184"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="149"/>
+        <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
+        <translation>¡Atención! La conexión con la base de datos se cayó durante la grabación y no fue posible saber si se grabó. Verifique en la lista de pesajes antes de pesar de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="152"/>
+        <source>Etiquetas impressas:<byte value="xd"/>%1</source>
+        <translation>Etiquetas impresas:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="260"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>La transacción fue deshecha: no se grabó nada</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="194"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="271"/>
         <source>etiqueta sem código de barras</source>
         <translation>etiqueta sin código de barras</translation>
     </message>
@@ -3309,6 +3365,7 @@
     </message>
     <message>
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="167"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="265"/>
         <source>Total Geral</source>
         <translation>Total General</translation>
     </message>
@@ -3331,6 +3388,42 @@
         <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="213"/>
         <source>Total Geral:</source>
         <translation>Total General:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="241"/>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Lote da matéria-prima</source>
+        <translation>Lote de la materia prima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="245"/>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="246"/>
+        <source>Consumido (Kg)</source>
+        <translation>Consumido (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="247"/>
+        <source>Produzido (Kg)</source>
+        <translation>Producido (Kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/RelatorioPesagemDesossa.cpp" line="255"/>
+        <source>Sem matéria-prima</source>
+        <translation>Sin materia prima</translation>
     </message>
 </context>
 <context>
@@ -3361,43 +3454,43 @@
         <translation>¡Es Necesario Informar el Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="45"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="46"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="68"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="69"/>
         <source>Valor Tara (%1) não pode ser menor que zero!</source>
         <translation>¡El Valor de la Tara (%1) no puede ser menor que cero!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="72"/>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="78"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="73"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="79"/>
         <source>É necessário informar o Código de Barras!</source>
         <translation>¡Es necesario informar el Código de Barras!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="74"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="75"/>
         <source>É necessário informar o Código do Produto!</source>
         <translation>¡Es necesario informar el Código del Producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="76"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="77"/>
         <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
         <translation>¡Peso en Cero(0)!<byte value="xd"/>¡¡Peso Inválido!!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="95"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="96"/>
         <source>Atenção! O Peso da Etiqueta Lida: %1 é Menor que o Peso de Retorno: %2 ! </source>
         <translation>¡Atención! El Peso de la Etiqueta Leída: %1 es Menor que el Peso de Retorno: %2 ! </translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="205"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="212"/>
         <source>Etiqueta : %1. Peso Liquido: %2, Gravada com Sucesso</source>
         <translation>Etiqueta : %1. Peso Neto: %2, Grabada con Éxito</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="278"/>
+        <location filename="../src/production/retorno/GravacaoRetorno.cpp" line="285"/>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
@@ -3452,32 +3545,32 @@
         <translation>¡Producto no Encontrado!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="203"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="204"/>
         <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
         <translation>¡Número de Etiqueta inexistente o no fue leída en la Verificación de Faena !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="297"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="298"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="313"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="318"/>
         <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
         <translation>¡Operación no permitida! ¡Este retorno ya fue anulado en otro terminal!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="322"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="327"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="326"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="331"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="347"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="348"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>

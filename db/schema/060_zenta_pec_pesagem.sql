@@ -44,9 +44,10 @@ CREATE TABLE zenta_pec.pesagem_desossa (
 -- tens of thousands of them, each checked against the user's companies).
 -- Numbers run per order, each given once: the module draws them under the
 -- order's advisory lock (pg_advisory_xact_lock on the order's key), and the
--- index refuses a number given twice all the same.
+-- index refuses a number given twice all the same. The time is there for the
+-- order's pace (its kilograms of the last hour), read from the index too.
 CREATE UNIQUE INDEX pesagem_desossa_ordem ON zenta_pec.pesagem_desossa (id_ordem_producao, numero)
-  INCLUDE (peso, id_local_producao, codigo_empresa);
+  INCLUDE (peso, id_local_producao, codigo_empresa, data_movimento);
 -- The container suggestion looks for today's weighings of a product.
 CREATE INDEX pesagem_desossa_produto_data ON zenta_pec.pesagem_desossa (sequencial_produto, data_movimento);
 -- The stop control looks for the terminal's latest weighings.

@@ -110,6 +110,9 @@ CREATE TABLE zenta_pcp.quarteio (
   id_tabela_pcp             numeric(10),
   id_lote_entrada           numeric(12) REFERENCES zenta_pcp.lote_entrada,
   automatico                numeric(1) NOT NULL DEFAULT 0,  -- made by the automatic quartering rule
+  -- Beside a box read, the weighing the quarter went into deboning with
+  -- (its box is consumed with that weighing's box).
+  id_pesagem_desossa        numeric(12),
   data_estorno              timestamp(0),
   usuario_estorno           varchar(30)
 );
@@ -276,10 +279,12 @@ BEGIN
   IF p_insere_quarteio = 1 THEN
     INSERT /*PRG#5107*/ INTO zenta_pcp.quarteio (id_quarteio, codigo_almoxarifado, id_endereco_almoxarifado,
            sequencial_produto, id_carcaca_pesagem, data_movimentacao, peso, tara, usuario_criacao, id_linha_producao,
-           forma_pesagem, tipo_peca, id_registro_abate, banda, origem, nome_terminal, id_tabela_pcp)
+           forma_pesagem, tipo_peca, id_registro_abate, banda, origem, nome_terminal, id_tabela_pcp,
+           id_pesagem_desossa)
     VALUES (p_id_quarteio, p_codigo_almoxarifado, v_endereco, p_sequencial_produto, p_id_carcaca_pesagem, v_agora,
             p_peso, p_tara, v_usuario, p_id_linha_producao, p_forma_pesagem, p_tipo_peca, p_id_registro_abate,
-            p_banda, 'D', p_nome_terminal, p_id_tabela_pcp_tendal);
+            p_banda, 'D', p_nome_terminal, p_id_tabela_pcp_tendal,
+            CASE WHEN p_id_lote_entrada_quarteio IS NOT NULL THEN p_id_pesagem_desossa END);
 
     INSERT INTO zenta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,
            tipo_movimento, especie_movimento, data_validade, quantidade, tipo_embalagem, tara_total, reimpressao,

@@ -1,5 +1,6 @@
 #include "common/GuardaEventos.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Textos.h"
@@ -12,6 +13,15 @@ void TratarExcecao(std::exception_ptr erro) noexcept
     try {
         std::rethrow_exception(erro);
     } catch (const std::exception& e) {
+        // A lost connection is the panel's, not one window per event; a
+        // unit it interrupted is still said once.
+        auto& banco = BancoIndisponivel::instancia();
+        const bool unidade = banco.consomeUnidadeInterrompida();
+        if (BancoIndisponivel::conexaoPerdida(e)) {
+            banco.perdido();
+            if (!unidade)
+                return;
+        }
         texto = TextoExcecao(e);
     } catch (...) {
         texto = TextoComum::tr("Erro desconhecido");

@@ -7,7 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-// Shows the error of the exception being handled; never throws.
+// Shows the error of the exception being handled; never throws. A lost
+// connection shows the database's panel instead (BancoIndisponivel).
 void TratarExcecao(std::exception_ptr erro) noexcept;
 
 // A handler that takes fewer arguments than the signal gives is called

@@ -313,7 +313,7 @@ void Database::endTransaction(bool commit)
     if (!open)
         raise(DbError(TextoBanco::tr("Não há transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25P01")));
-    PGresult* r = PQexec(conn_, "COMMIT");
+    PGresult* r = sendCommit();
     throwIfFailed(conn_, r);
     const QByteArray status = PQcmdStatus(r);
     PQclear(r);
@@ -322,6 +322,31 @@ void Database::endTransaction(bool commit)
         raise(DbError(TextoBanco::tr("A transação foi desfeita pelo banco de dados: nada foi gravado"),
                       QStringLiteral("25P02"),
                       QStringLiteral("COMMIT answered with %1").arg(QString::fromLatin1(status))));
+}
+
+PGresult* Database::sendCommit()
+{
+    if (beforeCommit)
+        beforeCommit(*this);
+    PGresult* last = nullptr;
+    if (PQsendQuery(conn_, "COMMIT")) {
+        if (commitSent)
+            commitSent(*this);
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (last)
+                PQclear(last);
+            last = r;
+        }
+    }
+    if (PQstatus(conn_) == CONNECTION_BAD) {
+        // The server may have committed before the connection went: what
+        // happened is not known here, and is never guessed.
+        const QString technical = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        if (last)
+            PQclear(last);
+        raise(DbError(conexaoPerdida(), QStringLiteral("08007"), technical));
+    }
+    return last;
 }
 
 void Database::abandonTransaction()

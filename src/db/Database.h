@@ -52,7 +52,10 @@ public:
     // the thread that started it run inside it, statements of any other
     // thread wait until it is committed or rolled back. A transaction is
     // never started inside another one (ours or the host's): that throws,
-    // as does a commit that the server did not carry out.
+    // as does a commit that the server did not carry out. A connection lost
+    // once COMMIT was on its way throws with SQLSTATE 08007 (the server may
+    // or may not have committed): only a look at the data on a new session
+    // tells which.
     void startTransaction();
     void commit();
     void rollback();
@@ -67,6 +70,10 @@ public:
     // Called before each statement of a query is sent (tests interrupt a
     // unit there); the statement's text is never passed on.
     std::function<void(Database&)> beforeStatement;
+    // Called just before COMMIT is sent, and once it was sent and before its
+    // answer is read (tests lose the connection there).
+    std::function<void(Database&)> beforeCommit;
+    std::function<void(Database&)> commitSent;
 
     static Database* find(const QString& databaseName);
     static Database& byName(const QString& databaseName); // throws when unknown
@@ -97,6 +104,8 @@ public:
 
 private:
     void endTransaction(bool commit);
+    // Sends COMMIT and reads its answer; throws 08007 when the connection went meanwhile.
+    PGresult* sendCommit();
     // Gives back the lock an open transaction of this thread holds.
     void releaseTransactionLock();
     void abandonTransaction();

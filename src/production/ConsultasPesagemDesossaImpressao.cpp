@@ -81,4 +81,16 @@ QString somaTotal()
                           " WHERE ID_ORDEM_PRODUCAO = :ORDEM_PRODUCAO");
 }
 
+QString rendimentoMateriaPrima()
+{
+    return QStringLiteral("SELECT NUMERO_LOTE, CLASSE, CAIXAS, PESO_CONSUMIDO, PESO_PRODUZIDO, RENDIMENTO\n"
+                          "  FROM ZENTA_PEC.RENDIMENTO_MATERIA_PRIMA(:ORDEM_PRODUCAO)");
+}
+
+QString rendimentoOrdem()
+{
+    return QStringLiteral("SELECT PESO_PRODUZIDO, PESO_CONSUMIDO, CAIXAS_CONSUMIDAS, RENDIMENTO\n"
+                          "  FROM ZENTA_PEC.RENDIMENTO_ORDEM(:ORDEM_PRODUCAO)");
+}
+
 } // namespace consultas::impressao

@@ -20,5 +20,8 @@ QString somaProduto();
 QString somaEspecie();
 // Q_SomaTotal: weight and pieces of the order.
 QString somaTotal();
+// The order's yield by raw-material lot and carcass class, and its totals.
+QString rendimentoMateriaPrima();
+QString rendimentoOrdem();
 
 } // namespace consultas::impressao

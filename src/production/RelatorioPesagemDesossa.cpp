@@ -213,3 +213,59 @@ std::unique_ptr<Relatorio> RelatorioPesagemSintetico(const FiltroRelatorioPesage
     linhaTotal(TextoProducao::tr("Total Geral:"), geral);
     return r;
 }
+
+namespace {
+
+// A yield in percent, or a dash where nothing was consumed.
+QString rendimentoTexto(const db::Value& v)
+{
+    return v.isNull() ? QStringLiteral("-") : f(QStringLiteral("#,##0.00"), v.asFloat()) + QStringLiteral(" %");
+}
+
+Relatorio::Faixa linhaRendimento(const QString& lote, const QString& classe, const QString& caixas, const QString& consumido,
+                                 const QString& produzido, const QString& rendimento, bool negrito = false)
+{
+    return Relatorio::linha({{lote, 0, 130, Qt::AlignLeft, negrito},
+                             {classe, 130, 70, Qt::AlignLeft, negrito},
+                             {caixas, 200, 60, Qt::AlignRight, negrito},
+                             {consumido, 260, 90, Qt::AlignRight, negrito},
+                             {produzido, 350, 90, Qt::AlignRight, negrito},
+                             {rendimento, 440, 0, Qt::AlignRight, negrito}});
+}
+
+} // namespace
+
+std::unique_ptr<Relatorio> RelatorioPesagemRendimento(const FiltroRelatorioPesagem& filtro)
+{
+    db::Query cabecalho;
+    auto r = novoRelatorio(cabecalho, sql::relatorio(), filtro, TextoProducao::tr("Rendimento"));
+    if (!r)
+        return nullptr;
+    const QString kg = QStringLiteral("#,##0.000");
+    r->acrescentar(linhaRendimento(TextoProducao::tr("Lote da matéria-prima"), TextoProducao::tr("Classe"),
+                                   TextoProducao::tr("Caixas"), TextoProducao::tr("Consumido (Kg)"),
+                                   TextoProducao::tr("Produzido (Kg)"), TextoProducao::tr("Rendimento"), true));
+    r->acrescentar(Relatorio::regua());
+    db::Query linhas;
+    abrirSoma(linhas, sql::rendimentoMateriaPrima(), cabecalho);
+    for (int i = 0; i < linhas.recordCount(); ++i) {
+        linhas.moveTo(i);
+        const bool semCaixa = linhas.fieldByName(QStringLiteral("CAIXAS")).asFloat() == 0
+                              && linhas.fieldByName(QStringLiteral("NUMERO_LOTE")).isNull();
+        r->acrescentar(linhaRendimento(semCaixa ? TextoProducao::tr("Sem matéria-prima") : linhas.fieldByName(QStringLiteral("NUMERO_LOTE")).asString(),
+                                       linhas.fieldByName(QStringLiteral("CLASSE")).asString(),
+                                       f(QStringLiteral("#,0"), linhas.fieldByName(QStringLiteral("CAIXAS")).asFloat()),
+                                       f(kg, linhas.fieldByName(QStringLiteral("PESO_CONSUMIDO")).asFloat()),
+                                       f(kg, linhas.fieldByName(QStringLiteral("PESO_PRODUZIDO")).asFloat()),
+                                       rendimentoTexto(linhas.fieldByName(QStringLiteral("RENDIMENTO")))));
+    }
+    r->acrescentar(Relatorio::regua());
+    db::Query soma;
+    abrirSoma(soma, sql::rendimentoOrdem(), cabecalho);
+    r->acrescentar(linhaRendimento(TextoProducao::tr("Total Geral"), QString(),
+                                   f(QStringLiteral("#,0"), soma.fieldByName(QStringLiteral("CAIXAS_CONSUMIDAS")).asFloat()),
+                                   f(kg, soma.fieldByName(QStringLiteral("PESO_CONSUMIDO")).asFloat()),
+                                   f(kg, soma.fieldByName(QStringLiteral("PESO_PRODUZIDO")).asFloat()),
+                                   rendimentoTexto(soma.fieldByName(QStringLiteral("RENDIMENTO"))), true));
+    return r;
+}

@@ -1,5 +1,6 @@
 #include "production/TF_PesagemDesossa.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/CampoData.h"
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
@@ -8,6 +9,7 @@
 #include "production/LoginBanco.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_LoginLiberacaoPesagemDesossa.h"
+#include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/TF_PesagemDesossaImpressao.h"
 #include "production/ritmo/TF_RitmoLinha.h"
@@ -41,6 +43,11 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     // field), never at each key.
     CampoData* data = ui->AdrockDateTimeEdit1;
     montarGrade();
+    // While no server answers, one panel says so, as on the weighing screen.
+    auto& banco = BancoIndisponivel::instancia();
+    aparencia::corTexto(ui->lblBancoIndisponivel, aparencia::Vermelho);
+    ui->lblBancoIndisponivel->setVisible(banco.indisponivel());
+    connect(&banco, &BancoIndisponivel::mudou, ui->lblBancoIndisponivel, &QWidget::setVisible);
 
     connect(ui->DBLookupComboBox2, &QComboBox::activated, this, guardado([this] { DBLookupComboBox2CloseUp(); }));
     connect(data, &QDateEdit::dateChanged, this, guardado([this] {
@@ -105,6 +112,9 @@ void TF_PesagemDesossa::montarGrade()
         {QStringLiteral("QUANTIDADE"), tr("Programada"), inteiro},
         {QStringLiteral("PESADAS"), tr("Realizada"), inteiro},
         {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und.")},
+        // blank while the order consumed no raw-material box
+        {QStringLiteral("RENDIMENTO"), tr("Rend. %"), 2},
+        {QStringLiteral("KG_HORA"), QStringLiteral("kg/h"), inteiro}, // a unit, alike in every language
         {QStringLiteral("DATA_ABATE"), tr("Data Abate")},
         {QStringLiteral("PLACA"), tr("Placa")},
         {QStringLiteral("SITUACAO_TABELA_PCP"), tr("Situação")},
@@ -123,6 +133,7 @@ void TF_PesagemDesossa::montarGrade()
     g->definirModelo(modeloOrdens_);
     g->definirBandas({{QString(), {"ID_TABELA_PCP", "DESCRICAO_LOCAL", "DESCRICAO_TABELA_PCP", "CODIGO_PRODUTO", "DESCRICAO_PRODUTO"}},
                       {tr("Quantidade"), {"QUANTIDADE", "PESADAS", "CODIGO_UNIDADE_MEDIDA"}},
+                      {QString(), {"RENDIMENTO", "KG_HORA"}},
                       {QString(), {"DATA_ABATE", "PLACA", "SITUACAO_TABELA_PCP", "SITUACAO_OP"}}});
     g->definirSomas({QStringLiteral("QUANTIDADE"), QStringLiteral("PESADAS")});
     g->mostrarColuna(QStringLiteral("SITUACAO"), false);

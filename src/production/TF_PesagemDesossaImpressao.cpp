@@ -24,7 +24,9 @@ std::unique_ptr<Relatorio> TF_PesagemDesossaImpressao::produzir()
 {
     FiltroRelatorioPesagem filtro = filtro_;
     filtro.quebraQualidade = ui->ckBoxQuebra->isChecked();
-    auto relatorio = ui->rbSintetico->isChecked() ? RelatorioPesagemSintetico(filtro) : RelatorioPesagemAnalitico(filtro);
+    auto relatorio = ui->rbRendimento->isChecked()   ? RelatorioPesagemRendimento(filtro)
+                     : ui->rbSintetico->isChecked() ? RelatorioPesagemSintetico(filtro)
+                                                    : RelatorioPesagemAnalitico(filtro);
     if (!relatorio)
         Interacao::atual().mensagemDlg(tr("Não há nada a ser impresso!!!"), Interacao::Icone::Informacao,
                                        QMessageBox::Ok);

@@ -1,5 +1,6 @@
 #include "shell/Modulo.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/Interacao.h"
 #include "common/Sons.h"
 #include "common/TF_PesquisaGlobalVariantes.h"
@@ -135,6 +136,7 @@ void LibExit()
     DataModule_Library = nullptr;
     delete dataModule;
     LiberarSons();
+    BancoIndisponivel::encerrar();
     delete aplicacaoPropria;
     aplicacaoPropria = nullptr;
 }

@@ -10,7 +10,11 @@
 #include <QtTest>
 #include <libpq-fe.h>
 #include <mutex>
+#include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -163,6 +167,50 @@ void BancoTeste::encerrarSessao(int pid) const
     }
 }
 
+void BancoTeste::esperarOciosa(int pid) const
+{
+    PGconn* c = PQconnectdb(conninfoAdmin().toUtf8().constData());
+    const QByteArray sql = QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = %1").arg(pid).toUtf8();
+    for (int i = 0; i < 500; ++i) {
+        PGresult* r = PQexec(c, sql.constData());
+        const bool ociosa = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) == "idle";
+        PQclear(r);
+        if (ociosa)
+            break;
+        QThread::msleep(10);
+    }
+    PQfinish(c);
+}
+
+void BancoTeste::aceitarConexoes(bool aceita) const
+{
+    // From the cluster's own database: this one may be taking no sessions.
+    PGconn* c = conectar(QString(cluster::conninfoAdmin()));
+    const auto executa = [c](const QString& sql) {
+        try {
+            executarEm(c, sql);
+        } catch (...) {
+            PQfinish(c);
+            throw;
+        }
+    };
+    executa(QStringLiteral("UPDATE pg_database SET datallowconn = %1 WHERE datname = '%2'")
+                .arg(aceita ? QStringLiteral("true") : QStringLiteral("false"), nome_));
+    if (!aceita) {
+        const QString vivas = QStringLiteral("FROM pg_stat_activity WHERE datname = '%1' AND pid <> pg_backend_pid()").arg(nome_);
+        executa(QStringLiteral("SELECT pg_terminate_backend(pid) ") + vivas);
+        for (int i = 0; i < 200; ++i) {
+            PGresult* r = PQexec(c, (QStringLiteral("SELECT count(*) ") + vivas).toUtf8().constData());
+            const bool restam = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+            PQclear(r);
+            if (!restam)
+                break;
+            QThread::msleep(10);
+        }
+    }
+    PQfinish(c);
+}
+
 void BancoTeste::admin(const QString& sql) const
 {
     PGconn* adminConn = conectar(conninfoAdmin());
@@ -186,6 +234,8 @@ CorteConexao::CorteConexao(const BancoTeste& banco, Filtro observada)
 CorteConexao::~CorteConexao()
 {
     trocarGancho(conexao_, &db::Database::beforeStatement, nullptr);
+    trocarGancho(conexao_, &db::Database::beforeCommit, nullptr);
+    trocarGancho(conexao_, &db::Database::commitSent, nullptr);
     trocarGancho(conexao_, &db::Database::afterConnect, nullptr);
 }
 
@@ -214,4 +264,41 @@ bool CorteConexao::cortarEm(int alvo, const std::function<void()>& trabalho)
     trabalho();
     trocarGancho(conexao_, &db::Database::beforeStatement, nullptr);
     return n >= alvo;
+}
+
+void CorteConexao::cortarNoCommit(bool gravado, const std::function<void()>& trabalho)
+{
+    auto feito = std::make_shared<bool>(false);
+    const auto antes = [this, feito](db::Database& d) {
+        if ((!observada_ || observada_(d)) && !std::exchange(*feito, true))
+            banco_.encerrarSessao(PQbackendPID(d.handle()));
+    };
+    const auto depois = [this, feito](db::Database& d) {
+        if ((observada_ && !observada_(d)) || std::exchange(*feito, true))
+            return;
+        banco_.esperarOciosa(PQbackendPID(d.handle()));
+        // The module's socket now reads the end of a connection whose peer
+        // is gone; the server's answer, already sent, is never read, and the
+        // server sees its session end.
+        int par[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, par) == 0) {
+            ::close(par[1]);
+            ::dup2(par[0], PQsocket(d.handle()));
+            ::close(par[0]);
+        }
+    };
+    if (gravado)
+        trocarGancho(conexao_, &db::Database::commitSent, depois);
+    else
+        trocarGancho(conexao_, &db::Database::beforeCommit, antes);
+    trabalho();
+    trocarGancho(conexao_, &db::Database::beforeCommit, nullptr);
+    trocarGancho(conexao_, &db::Database::commitSent, nullptr);
+}
+
+void CorteConexao::casosNoCommit()
+{
+    QTest::addColumn<bool>("gravado");
+    QTest::newRow("gravou, resposta perdida") << true;
+    QTest::newRow("não gravou") << false;
 }

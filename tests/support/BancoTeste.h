@@ -31,6 +31,11 @@ public:
     // Ends a session from the server's side (pg_terminate_backend) and waits
     // until it is gone for good.
     void encerrarSessao(int pid) const;
+    // The database refuses every new session, as a server that is down does
+    // for the terminal, and its sessions end; or it takes sessions again.
+    void aceitarConexoes(bool aceita) const;
+    // Waits until the session is idle, its last statement over and answered.
+    void esperarOciosa(int pid) const;
     // Runs a statement on the module's connection.
     void executar(const QString& sql);
 
@@ -72,6 +77,12 @@ public:
     // Whether the statement last cut was sent inside a transaction: outside
     // one, the statement runs on a session made again and nothing is lost.
     bool cortadaNaUnidade() const { return naUnidade_; }
+    // Runs the work with the connection lost at its first COMMIT: with
+    // `gravado`, once the server committed and answered (the answer never
+    // reaches the module); without it, before COMMIT reaches the server.
+    void cortarNoCommit(bool gravado, const std::function<void()>& trabalho);
+    // Both ways, as a data-driven test's rows: its column "gravado".
+    static void casosNoCommit();
 
 private:
     const BancoTeste& banco_;

@@ -167,8 +167,11 @@ QString totais()
         fontes << nivel(n);
     }
     return QLatin1String(ordensTotais) + QStringLiteral("SELECT /*PRG #5107*/ ") + colunas.join(QStringLiteral(",\n       "))
-           + QStringLiteral(",\n       PRODUTO.PP - PRODUTO.PR AS RESTANTES\n  FROM ")
-           + fontes.join(QStringLiteral("\n CROSS JOIN "));
+           + QStringLiteral(",\n       PRODUTO.PP - PRODUTO.PR AS RESTANTES,\n"
+                            "       REND.RENDIMENTO AS RENDIMENTO_OP, REND.PESO_ULTIMA_HORA AS KG_HORA_OP\n  FROM ")
+           + fontes.join(QStringLiteral("\n CROSS JOIN "))
+           // the current order's yield and pace, by the list's own rule
+           + QStringLiteral("\n CROSS JOIN ZENTA_PEC.RENDIMENTO_ORDEM(:ID_ORDEM_PRODUCAO) REND");
 }
 
 QString situacaoOrdem()

@@ -17,4 +17,11 @@ QString travaCaixa()
         "   FOR UPDATE OF LE");
 }
 
+QString pesagemGravada()
+{
+    return QStringLiteral("SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA WHERE ID_PESAGEM_DESOSSA = :ID_PESAGEM_DESOSSA");
+}
+
+QString esperaTravasLimitada() { return QStringLiteral("SET LOCAL lock_timeout = '10s'"); }
+
 } // namespace consultas::unidade

@@ -11,5 +11,9 @@ QString travaOrdem();
 // The box's row locked for the unit, with FORA_DO_ESTOQUE not 0 when it was
 // consumed, shipped or weighed (binds ID_LOTE_ENTRADA); no row when it is gone.
 QString travaCaixa();
+// A row when the weighing ID_PESAGEM_DESOSSA is recorded.
+QString pesagemGravada();
+// Locks waited for no longer than this (a lookup after a lost commit).
+QString esperaTravasLimitada();
 
 } // namespace consultas::unidade

@@ -269,6 +269,15 @@ void EstornoPesagem::estornar(const QList<TEtiqueta>& etiquetas)
     bool mudou = false;
     {
         UnidadePesagem unidade;
+        // A reversal stands when the rows it deleted are gone (read under
+        // their lock, which the old session holds while it still ends).
+        unidade.confereGravacao([this, &preparados] {
+            for (const Preparado& p : preparados)
+                for (const double id : pesagensDaEtiqueta(p.etiqueta, true))
+                    if (p.etiqueta.pesagensLidas.contains(id))
+                        return false;
+            return true;
+        });
         // The rows to delete are locked first and must be those the label
         // showed: another terminal may have reversed it, and weighed the box
         // again, since it was read.

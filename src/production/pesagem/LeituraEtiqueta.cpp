@@ -1,5 +1,6 @@
 #include "production/pesagem/LeituraEtiqueta.h"
 
+#include "common/GuardaEventos.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
@@ -207,7 +208,7 @@ void LeituraEtiqueta::LerCodigo()
         qCWarning(lcProduction).noquote() << TextoExcecao(erro);
         estado().v_erro = true;
         rearmaLeitor();
-        Interacao::atual().erroNaoTratado(TextoExcecao(erro));
+        TratarExcecao(std::current_exception());
     }
 }
 

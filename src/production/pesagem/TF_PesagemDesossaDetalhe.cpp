@@ -1,9 +1,11 @@
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/GuardaEventos.h"
 #include "common/Interacao.h"
 #include "common/TNumEdit.h"
 #include "production/TF_PesagemDesossa.h"
+#include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -80,6 +82,16 @@ void TF_PesagemDesossaDetalhe::ligarBotoes()
     ao(u.B_CarregarGRF, [this] { impressora.B_CarregarGRFClick(); });
     ao(u.btnRetornarMateriaPrima, [this] { retorno.btnRetornarMateriaPrimaClick(); });
     connect(Timer1, &QTimer::timeout, this, guardado([this] { ciclo.Timer1Timer(); }));
+    // While no server answers, one panel says so; once one does, the grids
+    // are read again and the screen goes on.
+    auto& banco = BancoIndisponivel::instancia();
+    aparencia::corTexto(u.lblBancoIndisponivel, aparencia::Vermelho);
+    u.lblBancoIndisponivel->setVisible(banco.indisponivel());
+    connect(&banco, &BancoIndisponivel::mudou, this, guardado([this](bool indisponivel) {
+                ui().lblBancoIndisponivel->setVisible(indisponivel);
+                if (!indisponivel)
+                    taras.AtualizaGrids();
+            }));
 }
 
 void TF_PesagemDesossaDetalhe::ligarCampos()

@@ -460,6 +460,7 @@ void TarasTotais::AtualizaGrids()
     Q_Total.paramByName(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL")).setString(produtoOrdem);
     Q_Total.paramByName(QStringLiteral("TIPO_LINHA")).setString(lista().ordem(QStringLiteral("ORIGEM")).asString());
     Q_Total.paramByName(QStringLiteral("DATA_PRODUCAO")).setDate(dataDaLista(tela().janelaLista()));
+    Q_Total.paramByName(ID_ORDEM_PRODUCAO).setFloat(ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
     Q_Total.open();
     Q_TotalAfterOpen();
 
@@ -505,6 +506,10 @@ void TarasTotais::Q_TotalAfterOpen()
         p.pesoRegistrado->setText(peso(campo("PESO_REGISTRADO_")));
         p.pesoRestante->setText(peso(campo("PESO_RESTANTE_")));
     }
+    // No yield until a weighing of the order consumed a raw-material box.
+    const db::Value rendimento = Q_Total.fieldByName(QStringLiteral("RENDIMENTO_OP"));
+    ui().lblRendimentoOP->setText(rendimento.isNull() ? QStringLiteral("-") : peso(rendimento));
+    ui().lblKgHoraOP->setText(peso(Q_Total.fieldByName(QStringLiteral("KG_HORA_OP"))));
 }
 
 void TarasTotais::TestaNumeracaoPecas()

@@ -1,10 +1,12 @@
 #include "production/pesagem/UnidadePesagem.h"
 
+#include "common/BancoIndisponivel.h"
 #include "common/Erro.h"
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "labels/SaidaLinhas.h"
@@ -16,6 +18,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+#include <chrono>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +34,30 @@ struct EtiquetaGuardada {
 
 QString chave(double valor) { return QString::number(valor, 'f', 0); }
 
+// What became of a commit whose answer was lost.
+enum class Desfecho { Gravada, NaoGravada, Desconhecido };
+
+// How long a lost commit is looked up for: a failover manager promotes the
+// standby within seconds; beyond this the operator is told it is not known.
+constexpr std::chrono::seconds prazoConferencia{30};
+
+bool pesagemGravada(double idOrdem, double idPesagem)
+{
+    if (idOrdem != 0) {
+        // The old session, if its server still runs it, holds the order's
+        // lock until its commit is over one way or the other.
+        db::Query trava;
+        trava.setSql(consultas::unidade::travaOrdem());
+        trava.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdem);
+        trava.open();
+    }
+    db::Query q;
+    q.setSql(consultas::unidade::pesagemGravada());
+    q.paramByName(QStringLiteral("ID_PESAGEM_DESOSSA")).setFloat(idPesagem);
+    q.open();
+    return !q.eof();
+}
+
 } // namespace
 
 struct UnidadePesagem::Estado {
@@ -41,8 +70,13 @@ struct UnidadePesagem::Estado {
     std::vector<std::pair<QString, std::function<void()>>> anuncios;
     double ultimaPesagem = 0;
     double ordemDaPesagem = 0;
+    std::function<bool()> conferencia;
 
     void desfaz() { transacao.reset(); }
+    // Connects again and looks up whether the unit stands.
+    Desfecho confereCommitPerdido() const;
+    // The commit's answer was lost and nobody could tell what became of it.
+    [[noreturn]] void avisaDesfechoDesconhecido(const QStringList& codigos) const;
     // Labels that went out for weighings that are not recorded: the operator
     // takes them off the boxes, and the weighing log keeps what happened.
     void avisaEtiquetasSemGravacao(const QStringList& codigos) const;
@@ -82,6 +116,43 @@ void UnidadePesagem::Estado::avisaEtiquetasSemGravacao(const QStringList& codigo
                         20);
 }
 
+Desfecho UnidadePesagem::Estado::confereCommitPerdido() const
+{
+    std::function<bool()> confere = conferencia;
+    if (!confere && ultimaPesagem != 0)
+        confere = [ordem = ordemDaPesagem, pesagem = ultimaPesagem] { return pesagemGravada(ordem, pesagem); };
+    if (!confere)
+        return Desfecho::Desconhecido;
+    db::Database& banco = db::Database::byName(databaseName);
+    const auto limite = std::chrono::steady_clock::now() + prazoConferencia;
+    for (;;) {
+        if (banco.reconnect()) {
+            try {
+                db::Transaction consulta(databaseName);
+                banco.execute(consultas::unidade::esperaTravasLimitada());
+                return confere() ? Desfecho::Gravada : Desfecho::NaoGravada;
+            } catch (const std::exception& erro) {
+                qCWarning(lcProduction).noquote() << TextoExcecao(erro);
+            }
+        }
+        if (std::chrono::steady_clock::now() >= limite)
+            return Desfecho::Desconhecido;
+        QThread::msleep(500);
+    }
+}
+
+void UnidadePesagem::Estado::avisaDesfechoDesconhecido(const QStringList& codigos) const
+{
+    qCWarning(lcProduction).noquote()
+        << QStringLiteral("Commit sem resposta e sem conferência: pesagem %1, etiquetas %2")
+               .arg(chave(ultimaPesagem), codigos.join(QStringLiteral(", ")));
+    QString texto = TextoPesagem::tr("Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível "
+                                     "saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.");
+    if (!codigos.isEmpty())
+        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(codigos.join(u'\r'));
+    throw Erro(texto);
+}
+
 UnidadePesagem::UnidadePesagem(const QString& databaseName)
 {
     estado_ = emAndamento().lock();
@@ -106,6 +177,9 @@ UnidadePesagem::~UnidadePesagem()
             estado_->condenada = true;
     }
     if (externa_) {
+        // Left by a failure: whoever handles it tells the operator.
+        if (std::uncaught_exceptions() > 0)
+            BancoIndisponivel::instancia().unidadeInterrompida();
         emAndamento().reset();
         unidadeExterna = nullptr;
     }
@@ -163,6 +237,8 @@ void UnidadePesagem::guardaEtiqueta(const QString& porta, const QStringList& lin
     estado_->etiquetas.push_back({porta, linhas});
 }
 
+void UnidadePesagem::confereGravacao(std::function<bool()> gravada) { estado_->conferencia = std::move(gravada); }
+
 void UnidadePesagem::aposGravar(const QString& nome, std::function<void()> acao)
 {
     for (auto& a : estado_->anuncios)
@@ -184,6 +260,7 @@ void UnidadePesagem::commit()
         throw Erro(TextoPesagem::tr("A transação foi desfeita: nada foi gravado"));
     }
     QStringList enviadas;
+    Desfecho desfecho = Desfecho::Gravada;
     try {
         for (const EtiquetaGuardada& etiqueta : e.etiquetas) {
             SaidaLinhas saida(etiqueta.porta);
@@ -194,13 +271,29 @@ void UnidadePesagem::commit()
             enviadas << (codigos.isEmpty() ? QStringList{TextoPesagem::tr("etiqueta sem código de barras")} : codigos);
         }
         if (e.transacao) {
-            e.transacao->commit();
+            try {
+                e.transacao->commit();
+            } catch (const db::DbError& erro) {
+                if (erro.sqlState() != QLatin1String("08007"))
+                    throw;
+                desfecho = e.confereCommitPerdido();
+                qCWarning(lcProduction, "commit sem resposta: pesagem %lld %s", qint64(e.ultimaPesagem),
+                          desfecho == Desfecho::Gravada      ? "gravada"
+                          : desfecho == Desfecho::NaoGravada ? "não gravada"
+                                                             : "sem conferência");
+                if (desfecho == Desfecho::NaoGravada)
+                    throw;
+            }
             e.transacao.reset();
         }
     } catch (...) {
         e.desfaz();
         e.avisaEtiquetasSemGravacao(enviadas);
         throw;
+    }
+    if (desfecho == Desfecho::Desconhecido) {
+        e.desfaz();
+        e.avisaDesfechoDesconhecido(enviadas);
     }
     // Announced once the unit is over: what they do runs outside it.
     const auto anuncios = std::move(e.anuncios);

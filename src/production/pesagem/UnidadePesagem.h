@@ -15,6 +15,12 @@
 //  - what announces a success ("Peso Confirmado!", the success sound) waits
 //    for the commit;
 //  - the screens hold their input (UnidadePesagem::emCurso()).
+//
+// When the connection goes while COMMIT is on its way, the server may or
+// may not have committed: the unit connects again (to whichever server is
+// the primary now), looks up what it recorded, and says the truth: a unit
+// that stands is announced as recorded, one that does not fails as any
+// commit that failed.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,6 +58,13 @@ public:
     void guardaEtiqueta(const QString& porta, const QStringList& linhas);
     // Runs after the commit, once per name however often it is asked for.
     void aposGravar(const QString& nome, std::function<void()> acao);
+
+    // How the unit tells, on a new session, whether what it did stands
+    // (true) when the answer to its commit was lost. The lookup runs in a
+    // transaction of its own; it first takes a lock the unit held, so that it
+    // waits for the old session if that one is still ending. A unit that
+    // records weighings looks its last weighing's key up by default.
+    void confereGravacao(std::function<bool()> gravada);
 
     // The outermost sends the labels and commits, then runs what waited for
     // it; an inner unit only marks its part done. Throws when the unit did

@@ -163,13 +163,6 @@ QString caixaDoRetorno()
                           "   FOR UPDATE");
 }
 
-QString travaRetorno()
-{
-    return QStringLiteral("SELECT R.ID_ENTRADA_DESOSSA_RETORNO FROM ZENTA_PEC.ENTRADA_DESOSSA_RETORNO R\n"
-                          " WHERE R.ID_ENTRADA_DESOSSA_RETORNO = :ID_ENTRADA_DESOSSA_RETORNO\n"
-                          "   FOR UPDATE");
-}
-
 QString travaCaixaLida()
 {
     return QStringLiteral("SELECT LE.ID_LOTE_ENTRADA FROM ZENTA_PCP.LOTE_ENTRADA LE\n"

@@ -34,13 +34,12 @@ QString permissaoSegundaVia();
 QString retornosEstorno();
 // The box of the label read, locked until the return's unit ends (ID_LOTE_ENTRADA).
 QString travaCaixaLida();
-// The return itself, locked while it is reversed; no row when another
-// terminal reversed it first (:ID_ENTRADA_DESOSSA_RETORNO).
-QString travaRetorno();
 // The return's box, locked while it is reversed (:ID_LOTE_ENTRADA).
 QString caixaDoRetorno();
 // The session's company (:codigo_empresa), set before the reversal's deletes.
 QString defineEmpresa();
+// The return deleted (:id_entrada_desossa_retorno): no row when another
+// terminal reversed it first.
 QString excluiRetorno();
 // The second copies recorded for the return's box go with it.
 QString excluiSegundasVias();

@@ -16,6 +16,7 @@
 #include "production/TF_VerificaSenha.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/UnidadePesagem.h"
+#include "production/retorno/CaixaTravada.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/RegrasRetorno.h"
 #include "shell/RotinasBanco.h"
@@ -131,6 +132,12 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
     QString numeroCaixa;
     {
         UnidadePesagem unidade;
+        // The return stands when its new box is there, read once the label
+        // read is locked (the old session holds it while it still ends).
+        unidade.confereGravacao([&idNovo, idLido] {
+            return retorno::caixaTravada(consultas::retorno::travaCaixaLida(), idLido) &&
+                   retorno::caixaTravada(consultas::retorno::caixaDoRetorno(), idNovo);
+        });
         // The label read is held until the return is committed, and what
         // went back from it is read again under that lock: two terminals
         // never return together more than the label weighed.

@@ -8,6 +8,7 @@
 #include "common/Textos.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "devices/RotinasPortas.h"
+#include "production/retorno/CaixaTravada.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetorno.h"
 #include "production/retorno/TextosRetorno.h"
@@ -303,13 +304,17 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
     const double idCaixa = Q_DadosEtiqueta.fieldByName(QStringLiteral("ID_LOTE_ENTRADA_RETORNO")).asFloat();
     {
         UnidadePesagem unidade;
+        // The reversal stands when the return's box is gone (read under its lock).
+        unidade.confereGravacao([idCaixa] { return !retorno::caixaTravada(consultas::retorno::caixaDoRetorno(), idCaixa); });
         // The return first, then its box, in that order on every terminal: of
-        // two reversing it at once, the second finds it gone.
-        db::Query registroAtual;
-        registroAtual.setSql(consultas::retorno::travaRetorno());
-        registroAtual.paramByName(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).setFloat(idRetorno);
-        registroAtual.open();
-        if (registroAtual.eof()) {
+        // two reversing it at once, the second finds it gone. Deleting it is
+        // its lock (the terminal may delete a return, not change one); a
+        // refusal below rolls the deletion back with the unit.
+        db::Query registro;
+        registro.setSql(consultas::retorno::excluiRetorno());
+        registro.paramByName(QStringLiteral("id_entrada_desossa_retorno")).setFloat(idRetorno);
+        registro.execSql();
+        if (registro.rowsAffected() == 0) {
             mensagemGrande(TextoRetorno::tr("Operação não permitida! Este retorno já foi estornado em outro terminal!"));
             return;
         }
@@ -331,10 +336,6 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
         empresa.paramByName(QStringLiteral("codigo_empresa")).setValue(retorno_.linha(QStringLiteral("CODIGO_EMPRESA")),
                                                                        db::ValueType::Float);
         empresa.execSql();
-        db::Query registro;
-        registro.setSql(consultas::retorno::excluiRetorno());
-        registro.paramByName(QStringLiteral("id_entrada_desossa_retorno")).setFloat(idRetorno);
-        registro.execSql();
         for (const QString& sql : {consultas::retorno::excluiSegundasVias(), consultas::retorno::excluiCaixaRetorno()}) {
             db::Query q;
             q.setSql(sql);

@@ -684,6 +684,46 @@ private slots:
                  qint64(pares));
     }
 
+    // The connection lost at the confirmation's COMMIT, after the server
+    // committed (its answer lost) and before COMMIT reached it: the module
+    // looks the weighing up on a new session and says what happened. Recorded:
+    // "Peso Confirmado!", no error, its label at the port. Not recorded: one
+    // error, the large message with the label already printed, nothing stays.
+    // Either way the next confirmation records and the plant is whole.
+    void commitSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void commitSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        CorteConexao corte(*this->banco);
+        interacao.registros.clear();
+        corte.cortarNoCommit(gravado, [&] { confirmar(a, 12); });
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        const QStringList grandes = interacao.textos(InteracaoTeste::Tipo::Grande);
+        const QStringList codigos = CodigosDeBarrasZpl(QString::fromUtf8(bytesPorta()));
+        QVERIFY(!codigos.isEmpty());
+        if (gravado) {
+            QVERIFY2(erros.isEmpty() && grandes.isEmpty(), qPrintable((erros + grandes).join('|')));
+            QCOMPARE(pesos(), QList<double>{12});
+            QVERIFY(a.w<QLabel>("Label28")->isVisible());
+        } else {
+            QVERIFY2(erros.size() == 1 && erros.first().contains("Conexão com o banco de dados perdida"),
+                     qPrintable(erros.join('|')));
+            QVERIFY2(grandes.size() == 1 && grandes.first().endsWith("Retire-as das caixas:\r" + codigos.join('\r')),
+                     qPrintable(grandes.join('|')));
+            QCOMPARE(pesagens(), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+            QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        }
+        interacao.registros.clear();
+        confirmar(a, 13);
+        const QList<double> esperados = gravado ? QList<double>{12, 13} : QList<double>{13};
+        QCOMPARE(pesos(), esperados);
+        auditoria::verificar(*banco);
+    }
+
     // The backend terminated from another session before each statement of
     // a confirmation in turn: no row of it stays, one error box, and the next
     // confirmation records once the server is back.

@@ -443,6 +443,36 @@ private slots:
         QVERIFY(a.tela->estorno.Etiqueta.numeroCaixa.isEmpty());
     }
 
+    // The connection lost at the reversal's COMMIT: committed with its answer
+    // lost, the weighing is gone and nothing is said; not committed, it is
+    // whole, one message says so, and F10 then reverses it.
+    void estornoSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void estornoSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1002");
+        const QString antes = estado();
+        CorteConexao corte(*this->banco);
+        gravaCaixa(ordem(a), numeroCaixa(6));
+        admin(QString::fromLatin1(postaEstoque).arg(base));
+        const QString pesada = estado();
+        QVERIFY(pesada != antes);
+        interacao.erros.clear();
+        interacao.respostasDlg.enqueue(QMessageBox::Yes);
+        corte.cortarNoCommit(gravado, [&] { f10(a); });
+        QCOMPARE(estado(), gravado ? antes : pesada);
+        QVERIFY2(interacao.erros.size() == (gravado ? 0 : 1), qPrintable(interacao.erros.join('|')));
+        if (!gravado) {
+            QVERIFY2(interacao.erros.first().contains("Conexão com o banco de dados perdida"), qPrintable(interacao.erros.first()));
+            interacao.respostasDlg.enqueue(QMessageBox::Yes);
+            f10(a);
+            QCOMPARE(estado(), antes);
+        }
+        auditoria::verificar(*banco);
+    }
+
     // The backend terminated before each statement of a reversal in turn:
     // the weighing is either whole or wholly reversed, never half.
     void conexaoPerdida()

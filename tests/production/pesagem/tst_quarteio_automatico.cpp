@@ -72,7 +72,15 @@ private slots:
         abrirProduto(a, QStringLiteral("1002"));
         a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(configuracao->pasta.filePath(QStringLiteral("impressora")));
         ordem = a.tela->ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")).asFloat();
-        admin(QStringLiteral("DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1").arg(qint64(ordem)));
+        // The order starts empty; the boxes its weighings consumed (and the
+        // quarters that went in with them) go back to stock with them.
+        admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET cancelado = 0, data_cancelamento = NULL,"
+                             " usuario_cancelamento = NULL WHERE id_lote_entrada IN (SELECT id_lote_entrada"
+                             " FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1"
+                             " UNION SELECT q.id_lote_entrada FROM zenta_pcp.quarteio q JOIN zenta_pec.pesagem_desossa p"
+                             " ON p.id_pesagem_desossa = q.id_pesagem_desossa WHERE p.id_ordem_producao = %1);"
+                             "DELETE FROM zenta_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                  .arg(qint64(ordem)));
         if (a.modo() != modo)
             a.tela->cxRadioGroup1->button(modo)->click();
         QCOMPARE(a.modo(), modo);

@@ -114,6 +114,14 @@ protected:
         QVERIFY2(db::Database::byName("Data_Base").reconnect(), "o servidor voltou");
     }
 
+    // Runs acao with the connection lost at the first COMMIT of a unit:
+    // after the server committed (the answer lost) or before it did.
+    void cortandoNoCommit(bool gravado, const std::function<void()>& acao)
+    {
+        CorteConexao corte(*this->banco, naUnidade);
+        corte.cortarNoCommit(gravado, [&] { executarGuardado(acao); });
+    }
+
     void prepararRetornos()
     {
         prepararPrograma();

@@ -210,6 +210,32 @@ private slots:
         QVERIFY(!interacao.janelasModais().contains("F_PesagemDesossaRetornoEstorno"));
     }
 
+    // The connection lost at the reversal's COMMIT: committed with its answer
+    // lost, the box is gone and success is said; not committed, the box and
+    // its return stay and an error is said.
+    void estornoSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void estornoSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        doisRetornos(interacao, a);
+        const QStringList antes = caixas();
+        interacao.registros.clear();
+        interacao.erros.clear();
+        estorno(interacao, a, [&](TF_PesagemDesossaRetornoEstorno& e) {
+            cortandoNoCommit(gravado, [&] { e.SpeedButton2->click(); });
+        });
+        const QByteArray onde = (interacao.textos() + interacao.erros).join('|').toUtf8();
+        QVERIFY2(caixas().size() == antes.size() - (gravado ? 1 : 0), onde.constData());
+        QVERIFY2(mensagensDoEstorno(interacao).contains(kSucesso) == gravado, onde.constData());
+        QVERIFY2(interacao.erros.isEmpty() == gravado, onde.constData());
+        QVERIFY2(contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno e WHERE NOT EXISTS"
+                        " (SELECT 1 FROM zenta_pcp.lote_entrada l WHERE l.id_lote_entrada = e.id_lote_entrada_retorno)") == 0,
+                 onde.constData());
+        auditoria::verificar(*banco);
+    }
+
     // The connection lost at each statement of the reversal's unit: the
     // return and its box both stay, or both go.
     void conexaoPerdida()

@@ -479,6 +479,33 @@ private slots:
         }
     }
 
+    // The connection lost at the return's COMMIT: committed with its answer
+    // lost, the return and its box stand and the operator is told it was
+    // recorded; not committed, neither is there and the operator is told so.
+    void commitSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void commitSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        const qint64 antes = retornos(), caixasAntes = caixasRetorno();
+        QString mensagem;
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            interacao.registros.clear();
+            cortandoNoCommit(gravado, [&] { pesaEConfirma(j, "00000901001", 1); });
+            mensagem = w<QLabel>(j, "lblMensagem")->text();
+        });
+        const QStringList erros = interacao.textos(Tipo::Padrao) + interacao.erros;
+        const QByteArray onde = (mensagem + " | " + erros.join('|')).toUtf8();
+        QVERIFY2(retornos() == antes + (gravado ? 1 : 0), onde.constData());
+        QVERIFY2(caixasRetorno() == caixasAntes + (gravado ? 1 : 0), onde.constData());
+        QVERIFY2(mensagem.endsWith("Gravada com Sucesso") == gravado, onde.constData());
+        QVERIFY2(erros.filter("Conexão com o banco de dados perdida").size() == (gravado ? 0 : 1), onde.constData());
+        auditoria::verificar(*banco);
+    }
+
     // A printer that fails after the commit: the return stays recorded, the
     // operator is told the label did not print, and a supervisor's second
     // copy prints it, unless the product prints no production labels. The
