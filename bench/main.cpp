@@ -10,7 +10,8 @@
 // is ready for the scale on the large plant, median and p99, a 40-box pallet
 // read until committed on the large plant, median and p99 with its round
 // trips per box, and the
-// recording statement per weighing on the large plant with its round trips. Exits 1 when a target or
+// recording statement per weighing on the large plant with its round trips, and the
+// pace chart's statement on the large plants. Exits 1 when a target or
 // a check is missed, 2 when the run itself failed.
 //
 //   bench-lista-pesagem [--repeticoes N] [--plano] <demo database> <large database> <heavy-day database>
@@ -20,6 +21,7 @@
 #include "MedidaLeitura.h"
 #include "MedidaPallet.h"
 #include "MedidaRelatorio.h"
+#include "MedidaRitmo.h"
 #include "MedidaTela.h"
 #include "PlantaMedida.h"
 #include "SessaoBench.h"
@@ -325,6 +327,8 @@ int main(int argc, char** argv)
         }
         resultado = std::max(resultado, MedirEnvioEtiqueta(500));
         resultado = std::max(resultado, MedirRelatorio(demo));
+        for (PlantaMedida* p : {&grande, &pesada})
+            resultado = std::max(resultado, MedirRitmo(*p));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(TextoExcecao(e)));
         resultado = 2;

@@ -8,12 +8,13 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$repo/build}
-CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno|tst_impressora_tela|tst_rendimento_ordem)" "$repo/scripts/run-tests.sh"
+CTEST_ARGS="-R (screenshots|tst_relatorio_pesagem|tst_etiqueta_renderizada|tst_etiquetas_gancheira|tst_retorno_materia_prima|tst_retorno_estorno|tst_impressora_tela|tst_rendimento_ordem|tst_ritmo_linha)" "$repo/scripts/run-tests.sh"
 destino="$repo/docs/guia"
 mkdir -p "$destino"
 copiar() { cp "$1" "$destino/$2"; realpath --relative-to="$repo" "$destino/$2"; }
 fotos="$build/screenshots"
 copiar "$fotos/TF_PesagemDesossa.png" lista.png
+copiar "$fotos/TF_RitmoLinha_demo.png" ritmo.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_balanca.png" tela-balanca.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_manual.png" tela-manual.png
 copiar "$fotos/TF_PesagemDesossaDetalhe_leitor.png" tela-leitor.png

@@ -980,7 +980,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="29"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="30"/>
         <source>Entrada Produção</source>
         <translation>Production Entry</translation>
     </message>
@@ -1006,14 +1006,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="120"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="121"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="112"/>
         <source>Programada</source>
         <translation>Planned</translation>
     </message>
@@ -1068,82 +1068,92 @@
         <translation>Report a production stop</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="82"/>
+        <source>&amp;Ritmo</source>
+        <translation>Pa&amp;ce</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="82"/>
+        <source>Quilos por 15 minutos de cada ordem da linha no dia, com as paradas</source>
+        <translation>Kilograms per 15 minutes of each of the line&apos;s orders of the day, with the stops</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
         <source>O. P.</source>
         <translation>P. O.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Procedência</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Descrição OP</source>
         <translation>PO Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
         <source>Realizada</source>
         <translation>Produced</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="114"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Rend. %</source>
         <translation>Yield %</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Data Abate</source>
         <translation>Slaughter Date</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="119"/>
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="135"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="364"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>Operation not allowed! This Production Order was not started by Production Control. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="391"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>Order Already Closed or Automatically Finished!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>Warning! PO %1 may have been changed by another program and its status is not correct! To continue, refresh the screen.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="415"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>Disable the Production Entry of P.O. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="421"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>Warning! P. O. %1 is not started. Please check!</translation>
     </message>
@@ -1941,6 +1951,44 @@
         <location filename="../src/labels/TF_QuarteioImpressora.cpp" line="12"/>
         <source>Impressora</source>
         <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RitmoLinha</name>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="6"/>
+        <source>Ritmo da Linha</source>
+        <translation>Line Pace</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="13"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="46"/>
+        <source>%1 em %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="67"/>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="77"/>
+        <source>kg por 15 minutos</source>
+        <translation>kg per 15 minutes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
+        <source>Parada</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
+        <source>Nenhuma pesagem no dia</source>
+        <translation>No weighings on the day</translation>
     </message>
 </context>
 <context>

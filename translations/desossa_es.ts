@@ -980,7 +980,7 @@
     <name>TF_PesagemDesossa</name>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="6"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="29"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="30"/>
         <source>Entrada Produção</source>
         <translation>Entrada Producción</translation>
     </message>
@@ -1006,14 +1006,14 @@
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="38"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="117"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="120"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="121"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
         <location filename="../src/production/TF_PesagemDesossa.ui" line="40"/>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="112"/>
         <source>Programada</source>
         <translation>Programada</translation>
     </message>
@@ -1068,82 +1068,92 @@
         <translation>Informar una parada de la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="104"/>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="82"/>
+        <source>&amp;Ritmo</source>
+        <translation>&amp;Ritmo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.ui" line="82"/>
+        <source>Quilos por 15 minutos de cada ordem da linha no dia, com as paradas</source>
+        <translation>Kilos por 15 minutos de cada orden de la línea en el día, con las paradas</translation>
+    </message>
+    <message>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
         <source>O. P.</source>
         <translation>O. P.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="105"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
         <source>Procedência</source>
         <translation>Procedencia</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="106"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="109"/>
         <source>Descrição OP</source>
         <translation>Descripción OP</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="107"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="108"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="110"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
         <source>Realizada</source>
         <translation>Realizada</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="111"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="114"/>
         <source>Und.</source>
         <translation>Ud.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="113"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
         <source>Rend. %</source>
         <translation>Rdto. %</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="115"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="118"/>
         <source>Data Abate</source>
         <translation>Fecha Faena</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="116"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="119"/>
         <source>Placa</source>
         <translation>Matrícula</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="132"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="135"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="361"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="364"/>
         <source>Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. </source>
         <translation>¡Operación no permitida! Esta Orden de Producción no fue iniciada por el Control de la Producción. </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="388"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="391"/>
         <source>Ordem Já Encerrada ou Finalizada Automaticamente!</source>
         <translation>¡Orden Ya Cerrada o Finalizada Automáticamente!</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="398"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="401"/>
         <source>Atenção!A OP %1 pode ter sido alterada por outro programa e não está com a situação correta! Para prosseguir é necessário atualizar a tela.</source>
         <translation>¡Atención! La OP %1 puede haber sido modificada por otro programa y no está en la situación correcta. Para continuar es necesario actualizar la pantalla.</translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="412"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="415"/>
         <source>Deseja desativar a Entrada da Produção da O.P. %1 ? </source>
         <translation>¿Desea desactivar la Entrada de Producción de la O.P. %1 ? </translation>
     </message>
     <message>
-        <location filename="../src/production/TF_PesagemDesossa.cpp" line="418"/>
+        <location filename="../src/production/TF_PesagemDesossa.cpp" line="421"/>
         <source>Atenção! A O. P. %1 não esta iniciada. Por favor, verifique!</source>
         <translation>¡Atención! La O. P. %1 no está iniciada. ¡Por favor, verifique!</translation>
     </message>
@@ -1941,6 +1951,44 @@
         <location filename="../src/labels/TF_QuarteioImpressora.cpp" line="12"/>
         <source>Impressora</source>
         <translation>Impresora</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RitmoLinha</name>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="6"/>
+        <source>Ritmo da Linha</source>
+        <translation>Ritmo de la Línea</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.ui" line="13"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="46"/>
+        <source>%1 em %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="67"/>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="77"/>
+        <source>kg por 15 minutos</source>
+        <translation>kg por 15 minutos</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
+        <source>Parada</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
+        <source>Nenhuma pesagem no dia</source>
+        <translation>Ningún pesaje en el día</translation>
     </message>
 </context>
 <context>

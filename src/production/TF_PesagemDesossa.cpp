@@ -12,6 +12,7 @@
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/TF_PesagemDesossaImpressao.h"
+#include "production/ritmo/TF_RitmoLinha.h"
 #include "shell/Modulo.h"
 #include "shell/RotinasBanco.h"
 #include "ui_TF_PesagemDesossa.h"
@@ -30,7 +31,8 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
     B_Detalhes->setVisible(false);
     ui->btnIniciar->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     ui->btnParar->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    for (QToolButton* b : {ui->btnIniciar, ui->btnParar}) {
+    ui->btnRitmo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    for (QToolButton* b : {ui->btnIniciar, ui->btnParar, ui->btnRitmo}) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));
     }
@@ -70,6 +72,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TF_Consult_Form5(parent)
             }));
     connect(ui->cxGrid1, &GradeOrdens::linhaAtualMudou, this, guardado([this](int l) { linhaAtualMudou(l); }));
     connect(ui->btnParar, &QToolButton::clicked, this, guardado([this] { btnPararClick(); }));
+    connect(ui->btnRitmo, &QToolButton::clicked, this, guardado([this] { btnRitmoClick(); }));
     connect(ui->B_Encerra, &QPushButton::clicked, this, guardado([this] { B_EncerraClick(); }));
     connect(ui->B_EncerrarOP, &QPushButton::clicked, this, guardado([this] { B_EncerrarOPClick(); }));
 
@@ -428,6 +431,16 @@ void TF_PesagemDesossa::btnPararClick()
         return;
     F_ControleParadaProducao->setIdTabelaPCP(temOrdemAtual() ? lista_.ordem(QStringLiteral("ID_TABELA_PCP")).asFloat() : 0);
     F_ControleParadaProducao->ativaParadaProducao();
+}
+
+void TF_PesagemDesossa::btnRitmoClick()
+{
+    // The chart is of the line and day whose orders the grid shows.
+    if (!listaEmDia() || lista_.Q_Linha.eof() || ui->DBLookupComboBox2->currentIndex() < 0)
+        return;
+    TF_RitmoLinha ritmo(this, lista_.linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat(),
+                        ui->DBLookupComboBox2->currentText(), dataBuscada_, lista_.LocalProducao);
+    Interacao::atual().exibirModal(ritmo);
 }
 
 void TF_PesagemDesossa::B_ImprimeClick()

@@ -30,6 +30,7 @@ public:
     void B_EncerraClick();
     void B_EncerrarOPClick();
     void btnPararClick();
+    void btnRitmoClick();
     void B_ImprimeClick() override;
     void DBLookupComboBox2CloseUp();
     void AdrockDateTimeEdit1Change();

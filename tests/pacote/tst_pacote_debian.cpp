@@ -54,7 +54,7 @@ private slots:
         const Saida r = rodar(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
         QCOMPARE(r.codigo, 0);
         for (const char* pacote : {"libpq5", "libqt6widgets6", "libqt6serialport6", "libqt6printsupport6",
-                                   "libqt6multimedia6", "libcups2", "qt6-qpa-plugins", "qt6-translations-l10n"})
+                                   "libqt6multimedia6", "libqt6charts6", "libcups2", "qt6-qpa-plugins", "qt6-translations-l10n"})
             QVERIFY2(r.texto.contains(QLatin1String(pacote)), qPrintable(QLatin1String(pacote) + "\n" + r.texto));
     }
 

@@ -504,7 +504,7 @@ private slots:
         TF_PesagemDesossa janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QCOMPARE(barra(janela), (QStringList{"I&niciar", "&Parar", "|", "&Sair", "|", "&Localizar", "&Imprime"}));
+        QCOMPARE(barra(janela), (QStringList{"I&niciar", "&Parar", "&Ritmo", "|", "&Sair", "|", "&Localizar", "&Imprime"}));
     }
 
     void coresDasLinhas()
