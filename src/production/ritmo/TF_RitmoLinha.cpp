@@ -95,6 +95,9 @@ void TF_RitmoLinha::montarGrafico(const QDate& dia)
             base->append(double(t.toMSecsSinceEpoch()), 0);
         }
         auto* banda = new QAreaSeries(topo, base);
+        // The area spans its two lines but does not own them.
+        topo->setParent(banda);
+        base->setParent(banda);
         banda->setName(tr("Parada"));
         banda->setColor(QColor(214, 39, 40, 60));
         banda->setBorderColor(QColor(214, 39, 40, 120));
