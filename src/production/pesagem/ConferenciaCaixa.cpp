@@ -6,7 +6,6 @@
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/TipoCodigoLido.h"
-#include "shell/RotinasBanco.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -26,7 +25,7 @@ bool ConferenciaCaixa::recusaVencida()
     LeituraEtiqueta& l = tela().leitura;
     const QDate validade = l.caixa(QStringLiteral("DATA_VALIDADE")).asDate();
     if (!validade.isValid() || lista().linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).asInteger() != 1 ||
-        DataHoraServidor().date() <= validade)
+        l.memoria.diaServidor() <= validade)
         return false;
     const QString data = validade.toString(QStringLiteral("dd/MM/yyyy"));
     l.recusa(estado().vLendoPallet ? TextoPesagem::tr("Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!").arg(data)
@@ -380,5 +379,5 @@ void ConferenciaCaixa::Prossegue()
     if (e.vLendoPallet)
         return;
     ui().B_Confirma->setEnabled(true);
-    tela().confirmacao.B_ConfirmaClick();
+    tela().modos.Confirma();
 }

@@ -41,6 +41,7 @@ void LeitorTela::DataPacketLeitorPacket(const QString& codigo)
     EstadoPesagem& e = estado();
     const int m = modo();
     const TarasTotais::AdiaGrids umaAtualizacao(tela().taras);
+    const MemoriaLeitura::Leitura umaLeitura(tela().leitura.memoria);
     tela().ciclo.SinalizaAtividade();
     e.CodBarra = codigo.trimmed();
     if (ui().Edit6->text().trimmed() != e.CodBarra)

@@ -28,10 +28,16 @@ LeituraEtiqueta::LeituraEtiqueta(TF_PesagemDesossaDetalhe& tela)
 
 void LeituraEtiqueta::abreLoteEntrada(const QString& numeroCaixa)
 {
+    // Within one code read the box is read once: the stages ask for it again
+    // by the same number (the whole code, then the number cut out of it).
+    const QString chave = numeroCaixa + u'|' + QString::number(tela().ciclo.codigoEmpresa());
+    if (memoria.aberta(QStringLiteral("Q_LoteEntrada"), chave))
+        return;
     Q_LoteEntrada.close();
     Q_LoteEntrada.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
     Q_LoteEntrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
     abreSeHaNumero();
+    memoria.marca(QStringLiteral("Q_LoteEntrada"), chave);
 }
 
 void LeituraEtiqueta::reabreLoteEntrada()
@@ -66,16 +72,6 @@ void LeituraEtiqueta::LocalizaParametros(const QString& coluna, int comprimento)
     Q_ParametoCodigoBarras.open();
 }
 
-int LeituraEtiqueta::campoCodigo(const QString& coluna, int comprimento, int* posicao)
-{
-    LocalizaParametros(coluna, comprimento);
-    if (Q_ParametoCodigoBarras.eof())
-        return 0;
-    if (posicao)
-        *posicao = int(Q_ParametoCodigoBarras.fieldByName(QStringLiteral("POSICAO")).asInteger());
-    return int(Q_ParametoCodigoBarras.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger());
-}
-
 bool LeituraEtiqueta::imprimeEmpresa()
 {
     db::Query q;
@@ -85,24 +81,44 @@ bool LeituraEtiqueta::imprimeEmpresa()
     return !q.eof() && q.fieldByName(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
 }
 
+QPair<int, int> LeituraEtiqueta::corteDoComprimento(int comprimento)
+{
+    // Every field of the length at once; the first row of each field counts.
+    LocalizaParametros(QString(), comprimento);
+    const auto campo = [this](const QString& coluna) {
+        for (Q_ParametoCodigoBarras.first(); !Q_ParametoCodigoBarras.eof(); Q_ParametoCodigoBarras.next())
+            if (Q_ParametoCodigoBarras.fieldByName(QStringLiteral("COLUNA_RELACIONADA")).asString() == coluna)
+                return Q_ParametoCodigoBarras.recNo();
+        return -1;
+    };
+    const auto valor = [this](int linha, const char* coluna) {
+        Q_ParametoCodigoBarras.moveTo(linha);
+        return int(Q_ParametoCodigoBarras.fieldByName(QLatin1String(coluna)).asInteger());
+    };
+    const int numero = campo(QStringLiteral("NUMERO_CAIXA"));
+    const int fabrica = campo(QStringLiteral("CODIGO_FABRICA"));
+    int inicio = numero < 0 ? 0 : valor(numero, "POSICAO");
+    int tamanho = numero < 0 ? 0 : valor(numero, "QTD_DIGITOS");
+    if (fabrica >= 0 && imprimeEmpresa())
+        tamanho += valor(fabrica, "QTD_DIGITOS");
+    Q_ParametoCodigoBarras.first();
+    return {inicio, tamanho};
+}
+
 QString LeituraEtiqueta::CortarNumeroCaixa(const QString& codigo)
 {
     const int comprimento = int(codigo.size());
-    // A pallet's boxes share their code's parameters: read once per pallet.
-    if (!estado().lendo_pallet)
-        cortesDoPallet_.clear();
-    int inicio = 0;
-    int tamanho = 0;
-    if (const auto corte = cortesDoPallet_.constFind(comprimento); corte != cortesDoPallet_.cend()) {
-        inicio = corte->first;
-        tamanho = corte->second;
-    } else {
-        tamanho = campoCodigo(QStringLiteral("NUMERO_CAIXA"), comprimento, &inicio);
-        if (imprimeEmpresa())
-            tamanho += campoCodigo(QStringLiteral("CODIGO_FABRICA"), comprimento);
-        if (estado().lendo_pallet)
-            cortesDoPallet_.insert(comprimento, {inicio, tamanho});
+    // The parameters are read once per code read, and once per pallet for
+    // its boxes, which share their code's parameters.
+    if (!estado().lendo_pallet && !memoria.aberta(QStringLiteral("cortes"), QString())) {
+        cortes_.clear();
+        memoria.marca(QStringLiteral("cortes"), QString());
     }
+    auto corte = cortes_.constFind(comprimento);
+    if (corte == cortes_.cend())
+        corte = cortes_.insert(comprimento, corteDoComprimento(comprimento));
+    const int inicio = corte->first;
+    const int tamanho = corte->second;
     tamanhoNumeroCaixa = tamanho;
     if (tamanho <= 0)
         return {};
@@ -166,9 +182,14 @@ void LeituraEtiqueta::preencheProduto(const QString& codigoProduto, const QStrin
 int LeituraEtiqueta::quarteioAutomatico(const QString& codigoProduto)
 {
     db::Query& q = tela().confirmacao.Q_VerificaQuarteioAutomatico;
-    q.close();
-    q.paramByName(CODIGO_PRODUTO).setString(codigoProduto);
-    q.open();
+    if (!memoria.aberta(QStringLiteral("Q_VerificaQuarteioAutomatico"), codigoProduto) || !q.active() ||
+        q.paramByName(CODIGO_PRODUTO).value().asString() != codigoProduto) {
+        q.close();
+        q.paramByName(CODIGO_PRODUTO).setString(codigoProduto);
+        q.open();
+        memoria.marca(QStringLiteral("Q_VerificaQuarteioAutomatico"), codigoProduto);
+    }
+    q.first();
     return q.eof() ? 0 : int(q.fieldByName(QStringLiteral("QUARTEIO_AUTOMATICO")).asInteger());
 }
 
@@ -201,6 +222,7 @@ void LeituraEtiqueta::LerCodigo()
     // A refusal of the code before does not stop this one (a rack or pallet
     // code reaches the dispatch without a product check to clear it).
     estado().v_erro = false;
+    const MemoriaLeitura::Leitura umaLeitura(memoria);
     try {
         if (primeiraEtapa())
             ProcessarCodigoBarras();
@@ -265,9 +287,12 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     sobraProducao = 0;
     minimoMesesCronologia = 0;
     maximoMesesCronologia = 0;
-    Q_LoteEntrada.close();
-
     const TipoCodigo tipo = TipoCodigoLido(codigo);
+    // A box or traceability code opens its box again first thing (read
+    // once within the code read); the other workflows find none open.
+    if (tipo == TipoCodigo::Gancheira || tipo == TipoCodigo::Pallet || tipo == TipoCodigo::Agrupado)
+        Q_LoteEntrada.close();
+
     if (tipo == TipoCodigo::Pallet) {
         ordemDoPallet = tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
         e.vLendoPallet = true;
@@ -313,8 +338,11 @@ void LeituraEtiqueta::processaCaixaOuRastreio(const QString& codigo)
     if (temCaixa()) {
         if (conferencia.recusaVencida() || conferencia.recusaBloqueada() || conferencia.recusaAlmoxarifadoDevolucao())
             return;
-        if (caixa(QStringLiteral("DESMONTAR_AUTOMATICO")).asInteger() == 1)
+        if (caixa(QStringLiteral("DESMONTAR_AUTOMATICO")).asInteger() == 1) {
             tela().confirmacao.DesmontaPallet(caixa(QStringLiteral("ID_PALLET")).asFloat());
+            // The box left its pallet: what follows reads it as it is now.
+            memoria.esquece();
+        }
     }
     if (e.versaoControleEstoque != 1) {
         despachaVersao2(codigo);
@@ -389,13 +417,26 @@ void LeituraEtiqueta::recusaOutroProduto()
 
 // ---------------------------------------------------------------- the workflows of other parts
 
-void LeituraEtiqueta::LerGancheira() { tela().gancheira.LerGancheira(); }
+void LeituraEtiqueta::LerGancheira()
+{
+    const MemoriaLeitura::Suspensao gravaUnidade(memoria);
+    tela().gancheira.LerGancheira();
+}
 
-void LeituraEtiqueta::LerPallet() { tela().leituraPallet.LerPallet(); }
+void LeituraEtiqueta::LerPallet()
+{
+    const MemoriaLeitura::Suspensao gravaUnidade(memoria);
+    tela().leituraPallet.LerPallet();
+}
 
 void LeituraEtiqueta::LerProdutosAgrupadosPorLote()
 {
+    const MemoriaLeitura::Suspensao gravaUnidade(memoria);
     estado().vLendoPalletAgrupadoPorLote = tela().pallets.alimentarPalletAgrupadoPorLote();
 }
 
-void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade() { tela().gancheira.ProcessarEtiquetaRastreabilidade(); }
+void LeituraEtiqueta::ProcessarEtiquetaRastreabilidade()
+{
+    const MemoriaLeitura::Suspensao gravaUnidade(memoria);
+    tela().gancheira.ProcessarEtiquetaRastreabilidade();
+}

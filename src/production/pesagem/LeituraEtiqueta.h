@@ -11,6 +11,7 @@
 // follows the same steps (recusa) and leaves the screen ready for the next code.
 #include "db/Query.h"
 #include "production/pesagem/ConferenciaCaixa.h"
+#include "production/pesagem/MemoriaLeitura.h"
 #include "production/pesagem/ParteTela.h"
 
 #include <QHash>
@@ -22,6 +23,9 @@ public:
     explicit LeituraEtiqueta(TF_PesagemDesossaDetalhe& tela);
 
     ConferenciaCaixa conferencia;
+    // What the code being read has already asked the database (the reader's
+    // packet holds a Leitura while the code is read).
+    MemoriaLeitura memoria;
 
     // A code read (CodBarra): both stages. An error raised on the way (the
     // database, a traceability code without a band digit) is shown as an
@@ -120,10 +124,12 @@ private:
     void despachaVersao2(const QString& codigo);
     void recusaOutroProduto();
 
-    // QTD_DIGITOS of the field for the code length (0 without a row), and its POSICAO.
-    int campoCodigo(const QString& coluna, int comprimento, int* posicao = nullptr);
     // The company prints its factory code inside box numbers.
     bool imprimeEmpresa();
-    // CortarNumeroCaixa's start and size by code length while a pallet is recorded.
-    QHash<int, QPair<int, int>> cortesDoPallet_;
+    // CortarNumeroCaixa's start and size by code length, kept while a code
+    // is read or a pallet is recorded (its boxes share their parameters).
+    QHash<int, QPair<int, int>> cortes_;
+    // The fields of a code length and whether the company prints its code
+    // inside box numbers: one statement each.
+    QPair<int, int> corteDoComprimento(int comprimento);
 };

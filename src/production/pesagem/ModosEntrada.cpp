@@ -291,7 +291,7 @@ void ModosEntrada::Edit2Exit()
 {
     const bool manual = ui().ChkPesagemManual->isChecked();
     if (manual && ui().Edit2->Value() > 0) {
-        tela().confirmacao.B_ConfirmaClick();
+        Confirma();
         if (!estado().PermiteGravar)
             ui().Edit2->setValue(ui().Label19->text().toDouble()); // the negative total tare shown
         if (estado().leitor_usb) {
@@ -306,7 +306,15 @@ void ModosEntrada::Edit2Exit()
 void ModosEntrada::nEdtQtdManualExit()
 {
     if (modo() == feManual && ui().Edit2->Value() > 0 && ui().nEdtQtdManual->Value() > 0)
-        tela().confirmacao.B_ConfirmaClick();
+        Confirma();
+}
+
+void ModosEntrada::Confirma()
+{
+    // The confirmation writes: nothing a code read remembered is served
+    // across it, nor kept from it.
+    const MemoriaLeitura::Suspensao grava(tela().leitura.memoria);
+    tela().confirmacao.B_ConfirmaClick();
 }
 
 void ModosEntrada::ProsseguePosLeitura()
@@ -325,6 +333,6 @@ void ModosEntrada::ProsseguePosLeitura()
         estado().Nova_Pesagem = true;
     } else if (estado().lendo_gancheira) {
         ui().B_Confirma->setEnabled(true);
-        tela().confirmacao.B_ConfirmaClick();
+        Confirma();
     }
 }

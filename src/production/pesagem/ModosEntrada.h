@@ -53,6 +53,9 @@ public:
     void ChkPesagemManualClick();
     void Edit2Exit();
     void nEdtQtdManualExit();
+    // B_Confirma pressed by the screen's own flow (a box confirmed with its
+    // label's weight, a weight typed); a code being read remembers nothing across it.
+    void Confirma();
     // After a code or all labels of a hook rack have been read.
     void ProsseguePosLeitura();
     // The warehouse address panel: shown in "Balança" and "Manual".

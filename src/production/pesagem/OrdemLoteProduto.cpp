@@ -256,9 +256,12 @@ void OrdemLoteProduto::Edit3Exit()
             posicionaOrdemDaLista(ordemAtual(ID_ORDEM_PRODUCAO));
         }
     }
-    db::Query produtos;
-    produtos.setSql(sqlBuscaProduto(false));
-    produtos.open();
+    // Its products and a product's weight are read once per code read (the
+    // reading runs this check at each of its stages).
+    const QString sqlProdutos = sqlBuscaProduto(false);
+    const auto lidos = tela().leitura.memoria.abre(QStringLiteral("produtos\n") + sqlProdutos,
+                                                   [&](db::Query& q) { q.setSql(sqlProdutos); });
+    db::Query& produtos = *lidos;
 
     const QString tabela = ordemAtual(ID_TABELA_PCP).asString();
     if (!produtos.isEmpty()) {
@@ -311,11 +314,12 @@ void OrdemLoteProduto::aceitaProduto(const db::Query& produto)
     ui().Label13->setText(produto.fieldByName(QStringLiteral("DESCRICAO")).asString());
     e.vFormaMovimentacao = produto.fieldByName(FORMA_MOVIMENTACAO).asString();
 
-    db::Query peso;
-    peso.setSql(consultas::ordem::pesoMedioProduto());
-    peso.paramByName(QStringLiteral("PRODUTO")).setString(codigo);
-    peso.open();
-    e.PesoMedioProduto = peso.eof() ? 0 : peso.fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
+    const auto peso = tela().leitura.memoria.abre(QStringLiteral("pesoMedioProduto\n") + codigo, [&](db::Query& q) {
+        q.setSql(consultas::ordem::pesoMedioProduto());
+        q.paramByName(QStringLiteral("PRODUTO")).setString(codigo);
+    });
+    peso->first();
+    e.PesoMedioProduto = peso->eof() ? 0 : peso->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
     e.PesoMinimo = tela().ciclo.parametro(QStringLiteral("LIMITE_PESO_MINIMO")).asFloat() * e.PesoMedioProduto / 100;
     e.PesoMinimoBalanca = e.PesoMinimo;
 
