@@ -100,14 +100,12 @@ bool ConferenciaCaixa::recusaGancheira(const QString& numeroCaixa)
 {
     if (estado().lendo_gancheira)
         return false;
-    db::Query q;
-    q.setSql(consultas::leitura::verificaEtqGancheira());
-    q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
-    q.open();
-    if (q.eof())
+    LeituraEtiqueta& l = tela().leitura;
+    const auto q = l.memoria.abre(l.consultaGancheira(numeroCaixa));
+    if (q->eof())
         return false;
-    tela().leitura.recusa(TextoPesagem::tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
-                              .arg(q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asString()),
+    l.recusa(TextoPesagem::tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
+                              .arg(q->fieldByName(QStringLiteral("ID_GANCHEIRA")).asString()),
                           24, Janela::Mensagem);
     return true;
 }
@@ -128,13 +126,8 @@ bool ConferenciaCaixa::recusaSif()
     const QString sifCaixa = l.caixa(QStringLiteral("CODIGO_SIF")).asString().trimmed();
     if (sifCaixa.isEmpty())
         return false;
-    db::Query q;
-    q.setSql(consultas::leitura::sifDaOrdem());
-    q.paramByName(ID_TABELA_PCP).setValue(lista().ordem(ID_TABELA_PCP), db::ValueType::Float);
-    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
-        .setValue(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
-    q.open();
-    const QString sifOrdem = q.eof() ? QString() : q.fieldByName(QStringLiteral("CODIGO_SIF")).asString().trimmed();
+    const auto q = l.memoria.abre(consultaSif());
+    const QString sifOrdem = q->eof() ? QString() : q->fieldByName(QStringLiteral("CODIGO_SIF")).asString().trimmed();
     if (sifOrdem.isEmpty() || sifOrdem == sifCaixa)
         return false;
     l.recusa(TextoPesagem::tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!")
@@ -145,13 +138,21 @@ bool ConferenciaCaixa::recusaSif()
     return true;
 }
 
+MemoriaLeitura::Consulta ConferenciaCaixa::consultaSif() const
+{
+    const db::Value tabela = lista().ordem(ID_TABELA_PCP);
+    const db::Value ordem = tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    return {QStringLiteral("sifDaOrdem\n") + tabela.asString() + u'|' + ordem.asString(), [tabela, ordem](db::Query& q) {
+                q.setSql(consultas::leitura::sifDaOrdem());
+                q.paramByName(ID_TABELA_PCP).setValue(tabela, db::ValueType::Float);
+                q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setValue(ordem, db::ValueType::Float);
+            }};
+}
+
 bool ConferenciaCaixa::recusaJaPesada()
 {
-    db::Query q;
-    q.setSql(consultas::leitura::pesagemDaCaixa());
-    q.paramByName(ID_LOTE_ENTRADA).setValue(tela().leitura.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
-    q.open();
-    if (q.eof())
+    LeituraEtiqueta& l = tela().leitura;
+    if (l.memoria.abre(l.consultaJaPesada(l.caixa(ID_LOTE_ENTRADA)))->eof())
         return false;
     tela().leitura.recusaCaixaLida();
     return true;
@@ -238,10 +239,8 @@ void ConferenciaCaixa::caminhoQuarteio()
 {
     EstadoPesagem& e = estado();
     LeituraEtiqueta& l = tela().leitura;
-    db::Query q;
-    q.setSql(consultas::leitura::quarteioDaCaixa());
-    q.paramByName(ID_LOTE_ENTRADA).setValue(l.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
-    q.open();
+    const auto lido = l.memoria.abre(l.consultaQuarteioDaCaixa(l.caixa(ID_LOTE_ENTRADA)));
+    const db::Query& q = *lido;
     if (q.eof()) {
         l.recusa(TextoPesagem::tr("A Etiqueta lida não foi localizada no sistema!"), 24, Janela::Mensagem);
         return;
@@ -331,11 +330,8 @@ void ConferenciaCaixa::carcacaDoRegistro()
 {
     EstadoPesagem& e = estado();
     LeituraEtiqueta& l = tela().leitura;
-    db::Query tipo;
-    tipo.setSql(consultas::leitura::tipoRecepcao());
-    tipo.paramByName(ID_LOTE_ENTRADA).setValue(l.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
-    tipo.open();
-    l.v_tipo_recepcao = tipo.eof() ? QString() : tipo.fieldByName(QStringLiteral("TIPO_RECEPCAO")).asString();
+    const auto tipo = l.memoria.abre(l.consultaTipoRecepcao(l.caixa(ID_LOTE_ENTRADA)));
+    l.v_tipo_recepcao = tipo->eof() ? QString() : tipo->fieldByName(QStringLiteral("TIPO_RECEPCAO")).asString();
     const bool recepcaoRastreada = l.v_tipo_recepcao == u"R";
     if (recepcaoRastreada)
         l.defineCarcaca(l.id_registro_abate, 1);

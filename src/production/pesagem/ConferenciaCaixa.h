@@ -5,6 +5,7 @@
 // pieces) and the quartering path (the carcass of the box), and the end of
 // a reading: waiting for the scale or confirming at once. The expiry, block
 // and return-warehouse checks are shared with the second stage.
+#include "production/pesagem/MemoriaLeitura.h"
 #include "production/pesagem/ParteTela.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ public:
     bool recusaRastreioDivergente();
     // The SIF of the box differs from the order's.
     bool recusaSif();
+    // The order's inspection code, as recusaSif reads it.
+    MemoriaLeitura::Consulta consultaSif() const;
 
     // After a box passed: the weighing opened for the scale in "Leitor e
     // Balança", the panel shown for a pallet, otherwise the box confirmed at

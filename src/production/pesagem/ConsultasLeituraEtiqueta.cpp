@@ -56,6 +56,8 @@ QString imprimeEmpresa()
         "SELECT IMPRIME_EMPRESA FROM ZENTA_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 }
 
+QString diaServidor() { return QStringLiteral("SELECT zenta.sysdate()::date AS DIA"); }
+
 QString registroAbate()
 {
     return QStringLiteral(

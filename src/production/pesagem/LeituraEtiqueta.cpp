@@ -13,6 +13,8 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
+#include <optional>
+
 namespace {
 const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString ID_TABELA_PCP = QStringLiteral("ID_TABELA_PCP");
@@ -72,37 +74,30 @@ void LeituraEtiqueta::LocalizaParametros(const QString& coluna, int comprimento)
     Q_ParametoCodigoBarras.open();
 }
 
-bool LeituraEtiqueta::imprimeEmpresa()
-{
-    db::Query q;
-    q.setSql(consultas::leitura::imprimeEmpresa());
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
-    q.open();
-    return !q.eof() && q.fieldByName(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
-}
-
 QPair<int, int> LeituraEtiqueta::corteDoComprimento(int comprimento)
 {
     // Every field of the length at once; the first row of each field counts.
-    LocalizaParametros(QString(), comprimento);
-    const auto campo = [this](const QString& coluna) {
-        for (Q_ParametoCodigoBarras.first(); !Q_ParametoCodigoBarras.eof(); Q_ParametoCodigoBarras.next())
-            if (Q_ParametoCodigoBarras.fieldByName(QStringLiteral("COLUNA_RELACIONADA")).asString() == coluna)
-                return Q_ParametoCodigoBarras.recNo();
-        return -1;
+    const auto campos = memoria.abre(consultaParametros(comprimento));
+    const auto campo = [&campos](const QString& coluna) -> std::optional<QPair<int, int>> {
+        for (campos->first(); !campos->eof(); campos->next())
+            if (campos->fieldByName(QStringLiteral("COLUNA_RELACIONADA")).asString() == coluna)
+                return QPair<int, int>(int(campos->fieldByName(QStringLiteral("POSICAO")).asInteger()),
+                                       int(campos->fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger()));
+        return std::nullopt;
     };
-    const auto valor = [this](int linha, const char* coluna) {
-        Q_ParametoCodigoBarras.moveTo(linha);
-        return int(Q_ParametoCodigoBarras.fieldByName(QLatin1String(coluna)).asInteger());
-    };
-    const int numero = campo(QStringLiteral("NUMERO_CAIXA"));
-    const int fabrica = campo(QStringLiteral("CODIGO_FABRICA"));
-    int inicio = numero < 0 ? 0 : valor(numero, "POSICAO");
-    int tamanho = numero < 0 ? 0 : valor(numero, "QTD_DIGITOS");
-    if (fabrica >= 0 && imprimeEmpresa())
-        tamanho += valor(fabrica, "QTD_DIGITOS");
-    Q_ParametoCodigoBarras.first();
+    const auto numero = campo(QStringLiteral("NUMERO_CAIXA"));
+    const auto fabrica = campo(QStringLiteral("CODIGO_FABRICA"));
+    const int inicio = numero ? numero->first : 0;
+    int tamanho = numero ? numero->second : 0;
+    if (fabrica && imprimeEmpresa())
+        tamanho += fabrica->second;
     return {inicio, tamanho};
+}
+
+bool LeituraEtiqueta::imprimeEmpresa()
+{
+    const auto q = memoria.abre(consultaImprimeEmpresa());
+    return !q->eof() && q->fieldByName(QStringLiteral("IMPRIME_EMPRESA")).asInteger() == 1;
 }
 
 QString LeituraEtiqueta::CortarNumeroCaixa(const QString& codigo)
@@ -224,6 +219,7 @@ void LeituraEtiqueta::LerCodigo()
     estado().v_erro = false;
     const MemoriaLeitura::Leitura umaLeitura(memoria);
     try {
+        antecipaCodigo(estado().CodBarra);
         if (primeiraEtapa())
             ProcessarCodigoBarras();
     } catch (const std::exception& erro) {
@@ -237,7 +233,10 @@ void LeituraEtiqueta::LerCodigo()
 bool LeituraEtiqueta::ordemIniciadaPeloControle()
 {
     const db::Value tabela = tela().ordem.ordemAtual(ID_TABELA_PCP);
-    return tabela.isNull() || lista().situacaoAtualTabelaPcp(tabela.asFloat()) == u"Iniciada";
+    if (tabela.isNull())
+        return true;
+    const auto situacao = memoria.abre(consultaSituacaoTabela(tabela));
+    return !situacao->eof() && situacao->fieldByName(QStringLiteral("SITUACAO_TABELA_PCP")).asString() == u"Iniciada";
 }
 
 void LeituraEtiqueta::ProcessarCodigoBarras()

@@ -112,7 +112,27 @@ public:
     // The product moved by hand ("S"/"M") refuses the label.
     bool recusaProdutoSemEtiqueta();
 
+    // The lookups of a read, each under the key the read's memory keeps it
+    // by (AntecipacaoLeitura.cpp).
+    MemoriaLeitura::Consulta consultaParametros(int comprimento) const;
+    MemoriaLeitura::Consulta consultaImprimeEmpresa() const;
+    MemoriaLeitura::Consulta consultaGancheira(const QString& numeroCaixa) const;
+    MemoriaLeitura::Consulta consultaJaPesada(const db::Value& idLoteEntrada) const;
+    MemoriaLeitura::Consulta consultaQuarteioDaCaixa(const db::Value& idLoteEntrada) const;
+    MemoriaLeitura::Consulta consultaTipoRecepcao(const db::Value& idLoteEntrada) const;
+    MemoriaLeitura::Consulta consultaSituacaoTabela(const db::Value& idTabelaPcp) const;
+    MemoriaLeitura::Consulta consultaOrdensDaMateriaPrima(double sequencialProduto) const;
+    MemoriaLeitura::Consulta consultaProdutos(const QString& sql) const;
+    MemoriaLeitura::Consulta consultaPesoMedio(const QString& codigoProduto) const;
+    MemoriaLeitura::Consulta consultaRecipiente(const QString& codigoProduto) const;
+
 private:
+    // What a box code's read will ask before its box is known (the box of
+    // the whole code, the fields of its length, the order's checks), and
+    // once the box is known (its weighings, quartering, reception, the
+    // product's data), each sent in one round trip.
+    void antecipaCodigo(const QString& codigo);
+    void antecipaCaixa();
     void abreSeHaNumero();
     // The first stage; false: the code was refused or abandoned.
     bool primeiraEtapa();

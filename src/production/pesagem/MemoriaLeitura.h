@@ -15,10 +15,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class MemoriaLeitura {
 public:
+    // A lookup under its key: its text and the values it binds.
+    struct Consulta {
+        QString chave;
+        std::function<void(db::Query&)> prepara;
+    };
     // One code read: the memory lives while the outermost one does.
     class Leitura {
     public:
@@ -43,8 +48,20 @@ public:
     // The statement under its key (its text and the values it binds, as the
     // caller composes them): opened once per read; outside a read, each time.
     std::shared_ptr<db::Query> abre(const QString& chave, const std::function<void(db::Query&)>& prepara);
+    std::shared_ptr<db::Query> abre(const Consulta& c) { return abre(c.chave, c.prepara); }
     // The database server's day, read once per read.
     QDate diaServidor();
+    static Consulta consultaDiaServidor();
+
+    // Read ahead: statements the read will ask for (under the key abre will
+    // be given), or a query the screen keeps open itself (marked as aberta
+    // once read), sent together by busca in one round trip. Nothing is
+    // decided on them before the check that needs them asks; one that fails
+    // is asked again where the read needs it, and fails there.
+    void antecipa(const QString& chave, const std::function<void(db::Query&)>& prepara);
+    void antecipa(const Consulta& c) { antecipa(c.chave, c.prepara); }
+    void antecipa(db::Query& membro, const QString& nome, const QString& chave);
+    void busca();
 
     // A key already opened within this read (for a query the screen keeps
     // open itself); marca remembers it until the read forgets.
@@ -78,5 +95,11 @@ private:
     bool suspensa_ = false;
     QHash<QString, std::shared_ptr<db::Query>> consultas_;
     QHash<QString, QString> marcas_;
-    std::optional<QDate> dia_;
+    struct Antecipada {
+        QString chave;
+        std::shared_ptr<db::Query> consulta; // held here once read
+        db::Query* membro = nullptr;         // or the screen's own query, marked
+        QString nome;
+    };
+    std::vector<Antecipada> antecipadas_;
 };

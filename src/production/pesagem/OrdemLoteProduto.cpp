@@ -10,6 +10,7 @@
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "db/Batch.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -258,9 +259,8 @@ void OrdemLoteProduto::Edit3Exit()
     }
     // Its products and a product's weight are read once per code read (the
     // reading runs this check at each of its stages).
-    const QString sqlProdutos = sqlBuscaProduto(false);
-    const auto lidos = tela().leitura.memoria.abre(QStringLiteral("produtos\n") + sqlProdutos,
-                                                   [&](db::Query& q) { q.setSql(sqlProdutos); });
+    LeituraEtiqueta& leitura = tela().leitura;
+    const auto lidos = leitura.memoria.abre(leitura.consultaProdutos(sqlBuscaProduto(false)));
     db::Query& produtos = *lidos;
 
     const QString tabela = ordemAtual(ID_TABELA_PCP).asString();
@@ -314,11 +314,8 @@ void OrdemLoteProduto::aceitaProduto(const db::Query& produto)
     ui().Label13->setText(produto.fieldByName(QStringLiteral("DESCRICAO")).asString());
     e.vFormaMovimentacao = produto.fieldByName(FORMA_MOVIMENTACAO).asString();
 
-    const auto peso = tela().leitura.memoria.abre(QStringLiteral("pesoMedioProduto\n") + codigo, [&](db::Query& q) {
-        q.setSql(consultas::ordem::pesoMedioProduto());
-        q.paramByName(QStringLiteral("PRODUTO")).setString(codigo);
-    });
-    peso->first();
+    LeituraEtiqueta& leitura = tela().leitura;
+    const auto peso = leitura.memoria.abre(leitura.consultaPesoMedio(codigo));
     e.PesoMedioProduto = peso->eof() ? 0 : peso->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
     e.PesoMinimo = tela().ciclo.parametro(QStringLiteral("LIMITE_PESO_MINIMO")).asFloat() * e.PesoMedioProduto / 100;
     e.PesoMinimoBalanca = e.PesoMinimo;
@@ -370,14 +367,19 @@ void OrdemLoteProduto::Edit4Exit()
     daEmpresa.setSql(consultas::ordem::loteDaEmpresa());
     daEmpresa.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
     daEmpresa.paramByName(QStringLiteral("NUMERO_LOTE")).setFloat(numero);
-    daEmpresa.open();
+    // The family's lot with the company's: one round trip.
+    db::Query q;
+    db::Batch lotes;
+    lotes.open(daEmpresa);
     if (e.utiliza_rendimento == 1) {
-        db::Query q;
         q.setSql(consultas::ordem::loteDaFamilia());
         q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
         q.paramByName(QStringLiteral("NUMERO_LOTE")).setFloat(numero);
         q.paramByName(QStringLiteral("ID_FAMILIA")).setValue(lista().ordem(QStringLiteral("ID_FAMILIA")), db::ValueType::Float);
-        q.open();
+        lotes.open(q);
+    }
+    lotes.run();
+    if (e.utiliza_rendimento == 1) {
         if (!q.eof()) {
             e.id_parametro_lote = q.fieldByName(QStringLiteral("ID_PARAMETRO_LOTE")).asFloat();
             habilitaAbrirNosModosBalancaManual(true);
@@ -503,12 +505,9 @@ void OrdemLoteProduto::LocalizaOPMateriaPrima(double sequencialProdutoLido)
     EstadoPesagem& e = estado();
     if (parametroEmpresa(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA")) != 1)
         return;
-    db::Query q;
-    q.setSql(consultas::ordem::ordensDaMateriaPrima());
-    for (const QString& nome : {QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DATA_DESOSSA")})
-        q.paramByName(nome) = lista().Q_PesagemDesossa.paramByName(nome);
-    q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setFloat(sequencialProdutoLido);
-    q.open();
+    LeituraEtiqueta& leitura = tela().leitura;
+    const auto lidas = leitura.memoria.abre(leitura.consultaOrdensDaMateriaPrima(sequencialProdutoLido));
+    db::Query& q = *lidas;
     if (q.recordCount() == 1) {
         // The list's order rows follow, as on any change of order, so that
         // the lot and family read from them are the new order's.

@@ -34,6 +34,7 @@ bool LeituraEtiqueta::primeiraEtapa()
         if (recusaProdutoSemEtiqueta())
             return false;
         if (temCaixa()) {
+            antecipaCaixa();
             tela().ordem.LocalizaOPMateriaPrima(caixa(SEQUENCIAL_PRODUTO).asFloat());
             if (!ui().Edit6->text().trimmed().isEmpty() && tela().destino.ConferirProcedencia())
                 return recusaProcedencia();

@@ -289,10 +289,10 @@ void TarasTotais::AtualizaPaineisTara()
 
 void TarasTotais::habilitaPaineisTara(const QString& codigoProduto)
 {
-    db::Query q;
-    q.setSql(consultas::taras::recipienteProduto());
-    q.paramByName(CODIGO_PRODUTO).setString(codigoProduto.trimmed());
-    q.open();
+    // Within a code read the product's container is read once.
+    LeituraEtiqueta& leitura = tela().leitura;
+    const auto lido = leitura.memoria.abre(leitura.consultaRecipiente(codigoProduto));
+    const db::Query& q = *lido;
     const bool usaRecipiente = !q.eof() && q.fieldByName(QStringLiteral("UTILIZA_RECIPIENTE_INDUSTRIAL")).asInteger() == 1;
     if (!usaRecipiente || modo() == feLeitor) {
         ui().pnlRecipienteIndustrial->setVisible(false);

@@ -355,6 +355,30 @@ private slots:
         QVERIFY(a.w<QWidget>("pnlMensagem")->isVisibleTo(a.tela.get()));
     }
 
+    // A read asks for its box once, but what the read itself writes it reads
+    // again: a box whose pallet dismantles itself as the box is read is left
+    // on the screen out of the pallet, as the plant now holds it, for the
+    // weighing to record.
+    void caixaDePalletDesmontadoNaLeitura()
+    {
+        admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 1 WHERE id_pallet = 100005;"
+              "UPDATE zenta_pcp.lote_entrada SET id_pallet = 100005 WHERE numero_caixa = '00000002001'");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, true);
+        interacao.registros.clear();
+        ler(a, QStringLiteral("00000002001"));
+        const QByteArray visto = tudo(interacao);
+        admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 0 WHERE id_pallet = 100005;"
+              "UPDATE zenta_pcp.lote_entrada SET id_pallet = NULL WHERE numero_caixa = '00000002001'");
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), visto);
+        QVERIFY(!a.tela->estado.v_erro);
+        QCOMPARE(a.tela->estado.id_lote_entrada, idCaixa(QStringLiteral("00000002001")));
+        QVERIFY(a.tela->leitura.temCaixa());
+        QVERIFY(a.tela->leitura.caixa(QStringLiteral("ID_PALLET")).isNull());
+        QVERIFY(a.tela->estado.Pesando);
+    }
+
     // In "Leitor" the reader's code lands in the label field, which the
     // operator may be in (a click, a dialog closed); the reading moves the
     // focus on, and the field's exit must not read the code again (an order
