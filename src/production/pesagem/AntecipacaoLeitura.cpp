@@ -139,15 +139,16 @@ void LeituraEtiqueta::antecipaCodigo(const QString& codigo)
         return;
     const EstadoPesagem& e = estado();
     const qint64 empresa = tela().ciclo.codigoEmpresa();
-    Q_LoteEntrada.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(codigo);
-    Q_LoteEntrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(empresa);
-    memoria.antecipa(Q_LoteEntrada, QStringLiteral("Q_LoteEntrada"), codigo + u'|' + QString::number(empresa));
+    memoria.antecipa(Q_LoteEntrada, QStringLiteral("Q_LoteEntrada"), codigo + u'|' + QString::number(empresa),
+                     [codigo, empresa](db::Query& q) {
+                         q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(codigo);
+                         q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(empresa);
+                     });
     memoria.antecipa(consultaParametros(int(codigo.size())));
     memoria.antecipa(consultaImprimeEmpresa());
-    db::Query& quarteio = tela().confirmacao.Q_VerificaQuarteioAutomatico;
     const QString produtoOrdem = tela().ordem.ordemAtual(CODIGO_PRODUTO).asString();
-    quarteio.paramByName(CODIGO_PRODUTO).setString(produtoOrdem);
-    memoria.antecipa(quarteio, QStringLiteral("Q_VerificaQuarteioAutomatico"), produtoOrdem);
+    memoria.antecipa(tela().confirmacao.Q_VerificaQuarteioAutomatico, QStringLiteral("Q_VerificaQuarteioAutomatico"),
+                     produtoOrdem, [produtoOrdem](db::Query& q) { q.paramByName(CODIGO_PRODUTO).setString(produtoOrdem); });
     memoria.antecipa(MemoriaLeitura::consultaDiaServidor());
     const db::Value tabela = tela().ordem.ordemAtual(QStringLiteral("ID_TABELA_PCP"));
     if (e.utiliza_rendimento == 1 && !tabela.isNull())

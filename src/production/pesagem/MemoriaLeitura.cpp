@@ -45,10 +45,11 @@ void MemoriaLeitura::antecipa(const QString& chave, const std::function<void(db:
     antecipadas_.push_back({chave, std::move(q), nullptr, {}});
 }
 
-void MemoriaLeitura::antecipa(db::Query& membro, const QString& nome, const QString& chave)
+void MemoriaLeitura::antecipa(db::Query& membro, const QString& nome, const QString& chave,
+                              const std::function<void(db::Query&)>& prepara)
 {
     if (ativa() && !aberta(nome, chave))
-        antecipadas_.push_back({chave, nullptr, &membro, nome});
+        antecipadas_.push_back({chave, nullptr, &membro, nome, prepara});
 }
 
 void MemoriaLeitura::busca()
@@ -59,8 +60,10 @@ void MemoriaLeitura::busca()
         return;
     db::Batch batch;
     for (const Antecipada& a : lote) {
-        if (a.membro)
+        if (a.membro) {
             a.membro->close();
+            a.prepara(*a.membro);
+        }
         batch.open(a.membro ? *a.membro : *a.consulta);
     }
     try {

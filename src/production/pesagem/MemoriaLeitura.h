@@ -60,7 +60,8 @@ public:
     // is asked again where the read needs it, and fails there.
     void antecipa(const QString& chave, const std::function<void(db::Query&)>& prepara);
     void antecipa(const Consulta& c) { antecipa(c.chave, c.prepara); }
-    void antecipa(db::Query& membro, const QString& nome, const QString& chave);
+    void antecipa(db::Query& membro, const QString& nome, const QString& chave,
+                  const std::function<void(db::Query&)>& prepara);
     void busca();
 
     // A key already opened within this read (for a query the screen keeps
@@ -100,6 +101,7 @@ private:
         std::shared_ptr<db::Query> consulta; // held here once read
         db::Query* membro = nullptr;         // or the screen's own query, marked
         QString nome;
+        std::function<void(db::Query&)> prepara; // the screen's query's values
     };
     std::vector<Antecipada> antecipadas_;
 };
