@@ -83,6 +83,16 @@ private slots:
         dobro.paramByName("i").setInteger(50);
         lote.run();
         QCOMPARE(dobro.fieldByName("dobro").asInteger(), 100);
+
+        // On its own, a statement prepares and runs in one round trip as well.
+        db::Query triplo;
+        triplo.setPrepared(true);
+        triplo.setSql("select :i::int8 * 3 triplo");
+        for (int i : {3, 4}) {
+            triplo.paramByName("i").setInteger(i);
+            QCOMPARE(idasEVoltas(banco->database().handle(), [&] { triplo.open(); }), 1);
+            QCOMPARE(triplo.fieldByName("triplo").asInteger(), 3 * i);
+        }
     }
 
     void falhaNoMeioDoLote_data()
