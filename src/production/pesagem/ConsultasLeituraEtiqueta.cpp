@@ -56,7 +56,7 @@ QString imprimeEmpresa()
         "SELECT IMPRIME_EMPRESA FROM ZENTA_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 }
 
-QString diaServidor() { return QStringLiteral("SELECT zenta.sysdate()::date AS DIA"); }
+QString dataHoraServidor() { return QStringLiteral("SELECT zenta.sysdate() AS \"Data\""); }
 
 QString registroAbate()
 {

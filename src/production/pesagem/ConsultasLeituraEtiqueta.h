@@ -13,8 +13,8 @@ QString loteEntrada();
 QString parametoCodigoBarras();
 // IMPRIME_EMPRESA of the company's label numbers (CODIGO_EMPRESA).
 QString imprimeEmpresa();
-// The database server's day, as DIA (the session's clock: zenta.sysdate()).
-QString diaServidor();
+// The database server's date and time, as DataHoraServidor reads it ("Data").
+QString dataHoraServidor();
 
 // The slaughter date and lot of a slaughter record (ID_REGISTRO_ABATE).
 QString registroAbate();

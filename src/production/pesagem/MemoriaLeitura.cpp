@@ -31,10 +31,13 @@ std::shared_ptr<db::Query> MemoriaLeitura::abre(const QString& chave, const std:
 
 MemoriaLeitura::Consulta MemoriaLeitura::consultaDiaServidor()
 {
-    return {QStringLiteral("diaServidor"), [](db::Query& q) { q.setSql(consultas::leitura::diaServidor()); }};
+    return {QStringLiteral("dataHoraServidor"), [](db::Query& q) { q.setSql(consultas::leitura::dataHoraServidor()); }};
 }
 
-QDate MemoriaLeitura::diaServidor() { return abre(consultaDiaServidor())->fieldByName(QStringLiteral("DIA")).asDate(); }
+QDate MemoriaLeitura::diaServidor()
+{
+    return abre(consultaDiaServidor())->fieldByName(QStringLiteral("Data")).asDateTime().date();
+}
 
 void MemoriaLeitura::antecipa(const QString& chave, const std::function<void(db::Query&)>& prepara)
 {

@@ -6,11 +6,11 @@
 #include "common/TF_PesquisaGlobal5.h"
 #include "common/TNumEdit.h"
 #include "common/Textos.h"
+#include "db/Batch.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
-#include "db/Batch.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
