@@ -3,8 +3,9 @@
 // characters, the box number cut out of a code by its length, every refusal
 // of a code with its message and window, the box processing on its own (as
 // the rack and pallet readings call it), the order a traceability label
-// picks, the check of production control, and a box accepted with its
-// product and the weighing open for the scale.
+// picks, the check of production control, a box accepted with its
+// product and the weighing open for the scale, and a box whose pallet the
+// read itself dismantles, left on the screen as the plant now holds it.
 #include "PlantaDemoTela.h"
 #include "common/Erro.h"
 #include "production/pesagem/TipoCodigoLido.h"
