@@ -83,6 +83,8 @@ int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
     return n;
 }
 
+void encerrarContagem(PGconn* conexao) { PQuntrace(conexao); }
+
 namespace {
 
 QtMessageHandler tratadorAnterior = nullptr;

@@ -34,6 +34,9 @@ int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double m
 // server's answer while the work runs: one per statement, whether sent with
 // parameters (ending in a Sync) or as plain text (BEGIN, COMMIT).
 int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho);
+// Within such work: what the connection sends from now on is not counted
+// (a measure that ends before its work does, as a screen shown before it closes).
+void encerrarContagem(PGconn* conexao);
 
 // The offscreen platform's notes on every window shown say nothing about the
 // figures: they are dropped, every other message goes on as before.
