@@ -70,7 +70,6 @@ void CicloTela::FormShow()
     e.vLendoPallet = false;
     ui().btnOp->setVisible(false);
 
-    tela().ordem.AbrirOrdens();
     // The totals and the weighings grid are refreshed once, for the order,
     // product and mode the opening ends with (before a closed order locks it).
     auto umaAtualizacao = std::make_optional<TarasTotais::AdiaGrids>(tela().taras);
@@ -174,17 +173,22 @@ void CicloTela::leAbertura()
 
     // None of these depends on another's answer: one round trip.
     db::Batch configuracoes;
+    if (tela().ordem.PreparaOrdens())
+        configuracoes.open(tela().ordem.Q_OrdemProducao);
     for (db::Query* q : {&a.versaoControleEstoque, &a.utilizaRendimento, &a.imprimirEtiquetaQuarteio, &a.arquivoBalanca,
                          &Q_Parametros, &a.horaServidor, &Q_ParametrosVendas, &Q_ParametrosEtiqueta, &Q_Enderecos,
                          &Q_Funcionario, &a.habilitadoUE, &Q_Tipificacao, &Q_Qualidade})
         configuracoes.open(*q);
     for (db::Query* q : tela().balancas.PreparaListaBalancas())
         configuracoes.open(*q);
-    configuracoes.open(tela().impressora.PreparaEtiquetasMaterial());
     configuracoes.run();
+    // Everything the screen does while it opens (the number, the mode's
+    // product, the totals) is for the order it was opened for.
+    tela().ordem.MostraOrdens();
 
     // What needs the answers above: the species the operator's lots allow (by
-    // the yield setting) and the records of the terminal's scales.
+    // the yield setting), the records of the terminal's scales and the layouts
+    // of the materials the order's weighings consumed.
     estado().utiliza_rendimento = int(ValorBuscado(a.utilizaRendimento).asInteger());
     Q_Especie.close();
     Q_Especie.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
@@ -196,6 +200,7 @@ void CicloTela::leAbertura()
     dependentes.open(Q_Especie);
     for (db::Query* q : tela().balancas.PreparaRegistros())
         dependentes.open(*q);
+    dependentes.open(tela().impressora.PreparaEtiquetasMaterial());
     dependentes.run();
 }
 
