@@ -1,12 +1,12 @@
 #include "production/pesagem/ImpressoraTela.h"
 
 #include "common/Interacao.h"
+#include "db/Batch.h"
 #include "labels/ArquivosPorta.h"
 #include "labels/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasImpressoraTela.h"
-#include "production/pesagem/LoteAbertura.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "shell/RotinasBanco.h"
 
