@@ -137,7 +137,7 @@ void CicloTela::FormShow()
     tela().ordem.AplicaEdicaoProduto(true);
 
     aplicaVisibilidades();
-    e.FpLayout = tela().impressora.LayoutDestinoDaOrdem();
+    e.FpLayout = tela().destino.layoutLido();
     tela().impressora.PreparaListaGraficos();
     tela().taras.cbGancheiraClick();
     umaAtualizacao.reset();
@@ -201,6 +201,8 @@ void CicloTela::leAbertura()
     for (db::Query* q : tela().balancas.PreparaRegistros())
         dependentes.open(*q);
     dependentes.open(tela().impressora.PreparaEtiquetasMaterial());
+    dependentes.open(tela().destino.PreparaVerificaDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO"))));
+    dependentes.open(tela().taras.PreparaTaraParametros());
     dependentes.run();
 }
 

@@ -40,11 +40,6 @@ QString ImpressoraTela::portaImpressora() const
     return F_PesagemQuarteioImpressora ? F_PesagemQuarteioImpressora->porta() : QString();
 }
 
-double ImpressoraTela::LayoutDestinoDaOrdem()
-{
-    return tela().destino.layoutDoDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
-}
-
 namespace {
 constexpr int listaGraficos = 33;
 }

@@ -28,8 +28,6 @@ public:
     void LePortaImpressora();
     // The port the screen's labels are printed to.
     QString portaImpressora() const;
-    // The label layout of the order's slaughter destination.
-    double LayoutDestinoDaOrdem();
     // The materials' layouts of the boxes the order's weighings consumed,
     // bound for the screen's opening to send with its other reads.
     db::Query& PreparaEtiquetasMaterial();
