@@ -28,7 +28,7 @@ QString conninfoModulo(const QString& banco, const QString& usuario)
 
 double idaEVoltaAdicionadaMs() { return qEnvironmentVariable("BENCH_RTT_MS").toDouble(); }
 
-bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") == QLatin1String("1"); }
+bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") != QLatin1String("0"); }
 
 int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double metaMs, double metaIdas)
 {

@@ -19,9 +19,8 @@ QString conninfoModulo(const QString& banco, const QString& usuario);
 // The round trip the relay adds, in ms (BENCH_RTT_MS; 0 without a relay).
 double idaEVoltaAdicionadaMs();
 
-// A latency target at the added round trip: missed targets say FAIL, but they
-// fail the run only with BENCH_RTT_ESTRITO=1 (the module's round trips are
-// still being reduced).
+// A latency target at the added round trip: a missed target says FAIL and
+// fails the run, unless BENCH_RTT_ESTRITO=0 asks only for the figures.
 bool metaDeLatenciaObrigatoria();
 
 // One screen measure over the network: its median and its round trips,
