@@ -76,13 +76,26 @@ int OrdemLoteProduto::parametroEmpresa(const QString& coluna) const
 
 void OrdemLoteProduto::AbrirOrdens()
 {
+    if (PreparaOrdens())
+        Q_OrdemProducao.open();
+    MostraOrdens();
+}
+
+bool OrdemLoteProduto::PreparaOrdens()
+{
     Q_OrdemProducao.close();
-    ui().cmbOrdemProducao->clear();
     if (!lista().Q_PesagemDesossa.active())
-        return;
+        return false;
     for (const QString& nome : parametrosDaLista)
         Q_OrdemProducao.paramByName(nome) = lista().Q_PesagemDesossa.paramByName(nome);
-    Q_OrdemProducao.open();
+    return true;
+}
+
+void OrdemLoteProduto::MostraOrdens()
+{
+    ui().cmbOrdemProducao->clear();
+    if (!Q_OrdemProducao.active())
+        return;
     const QSignalBlocker bloqueio(ui().cmbOrdemProducao);
     for (int i = 0; i < Q_OrdemProducao.recordCount(); ++i) {
         Q_OrdemProducao.moveTo(i);
