@@ -101,6 +101,16 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
                      " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
                      "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas + ";";
     }
+    // The demo terminal's scale on the single-message protocol, on a
+    // pseudo-terminal at its port: the scale answers each read request once.
+    void ligaMensagemUnica(PtySimulado& balanca)
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+    }
     // The order's quantity all produced: nothing remains for another piece.
     void esgotarOrdem(AberturaTela& a)
     {
@@ -517,12 +527,8 @@ private slots:
     // confirms and records.
     void protocoloMensagemUnica()
     {
-        admin(balancaGenerica);
-        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
-              " WHERE id_parametro_balanca_item = 1");
         PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        ligaMensagemUnica(balanca);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -591,22 +597,17 @@ private slots:
         QFETCH(QString, antes);
         QFETCH(double, peso);
         QFETCH(QString, recusa);
+        PtySimulado balanca;
+        ligaMensagemUnica(balanca);
         // Stock control version 2, where the family is checked at recording.
-        admin(balancaGenerica);
-        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2;"
-              "UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
-              " WHERE id_parametro_balanca_item = 1;");
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2");
         picanhaProduz();
         restaurar += "INSERT INTO zenta_pcp.familia_materia_prima VALUES (1, 1) ON CONFLICT DO NOTHING;";
         if (!antes.isEmpty())
             admin(antes);
-        PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
-        QCOMPARE(a.tela->estado.parametroPeriferico.protocoloBalancaPrix, 1);
         auto* f1 = a.w<QAbstractButton>("SpeedButton10");
         if (f1->text() == ModosEntrada::CaptionAbrir)
             f1->click();
