@@ -295,6 +295,9 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     default:
         processaCaixaOuRastreio(codigo);
     }
+    // A refused code names no box whose weighing may dismantle its pallet.
+    if (e.v_erro)
+        e.palletDesmontarComCaixa = e.caixaQueDesmontaPallet = 0;
     // The same box is not weighed twice from one stable weight.
     if (!e.v_erro && tela().balancas.objBalanca.PesoEstavel() && !codigo.isEmpty() &&
         codigo == e.vUltimoCodigoBarraConfirmado)
