@@ -87,7 +87,7 @@ void CicloTela::FormShow()
     ui().Label28->setVisible(false);
     tela().Timer1->stop();
     ui().Panel_Etiqueta->setVisible(false);
-    e.codigoProdutoOld = 0;
+    e.codigoProdutoOld.clear();
 
     leConfiguracoes();
     abreBalancas();

@@ -9,6 +9,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
+#include "production/pesagem/RegrasConfirmacao.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -28,8 +29,8 @@ const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString FORMA_MOVIMENTACAO = QStringLiteral("FORMA_MOVIMENTACAO");
 const QString RECLAS_PRODUTOS = QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA");
 
-// Product codes and lot numbers are numbers: any other text is a conversion
-// error for the error window.
+// Lot numbers are numbers: any other text is a conversion error for the
+// error window.
 void exigeNumero(const QString& texto)
 {
     bool ok = false;
@@ -252,12 +253,13 @@ void OrdemLoteProduto::Edit3Exit()
     const QString codigo = ui().Edit3->text().trimmed();
     if (codigo.isEmpty() || codigo == u"0")
         return;
-    exigeNumero(codigo);
     e.vTaraBalancim = 0;
     e.v_erro = false;
 
-    if (codigo.toDouble() != e.codigoProdutoOld && !lista().ordem(QStringLiteral("NUMERO_LOTE")).isNull()) {
-        e.codigoProdutoOld = codigo.toDouble();
+    // A product code is text (a grouped label names the product as the
+    // product table holds it, letters and all): a number is compared as one.
+    if (regras::CodigoProduto(codigo) != e.codigoProdutoOld && !lista().ordem(QStringLiteral("NUMERO_LOTE")).isNull()) {
+        e.codigoProdutoOld = regras::CodigoProduto(codigo);
         PreencheLoteDaOrdem();
     }
     tela().taras.AtualizaPaineisTara();
