@@ -29,7 +29,7 @@ QString conninfoModulo(const QString& banco, const QString& usuario)
 
 double idaEVoltaAdicionadaMs() { return qEnvironmentVariable("BENCH_RTT_MS").toDouble(); }
 
-bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") == QLatin1String("1"); }
+bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") != QLatin1String("0"); }
 
 int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double metaMs, double metaIdas)
 {
@@ -61,6 +61,8 @@ int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
         }
     return n;
 }
+
+void encerrarContagem(PGconn* conexao) { PQuntrace(conexao); }
 
 namespace {
 

@@ -25,12 +25,16 @@ QString RetornaUsuario()
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
 
+void PreparaDataHoraServidor(db::Query& q) { q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\"")); }
+
+QDateTime DataHoraLida(const db::Query& q) { return q.fieldByName(QStringLiteral("Data")).asDateTime(); }
+
 QDateTime DataHoraServidor()
 {
     db::Query q;
-    q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\""));
+    PreparaDataHoraServidor(q);
     q.open();
-    return q.fieldByName(QStringLiteral("Data")).asDateTime();
+    return DataHoraLida(q);
 }
 
 double ProximoValorSequencia(const QString& nomeSequencia)
@@ -89,37 +93,62 @@ QImage RetornaLogotipoEmpresa()
     }
 }
 
-db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                     const db::Value& chave, const QString& condicao)
+void PreparaBuscaCampo(db::Query& q, const QString& tabela, const QString& coluna, const QString& colunaChave,
+                       const db::Value& chave, const QString& condicao)
 {
-    db::Query q;
     q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
     if (!condicao.isEmpty())
         q.addLine(QStringLiteral("AND (%1)").arg(condicao));
     // Bound with the key's own type: PostgreSQL compares a text only with text;
     // a null key goes untyped and matches no row.
     q.paramByName(QStringLiteral("1")).setValue(chave);
+}
+
+db::Value ValorBuscado(const db::Query& q) { return !q.active() || q.eof() ? db::Value() : q.field(0); }
+
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const db::Value& chave, const QString& condicao)
+{
+    db::Query q;
+    PreparaBuscaCampo(q, tabela, coluna, colunaChave, chave, condicao);
     q.open();
-    return q.eof() ? db::Value() : q.field(0);
+    return ValorBuscado(q);
+}
+
+void PreparaBuscaConfiguracao(db::Query& q, const QString& coluna)
+{
+    q.setSql(QStringLiteral("SELECT %1 FROM ZENTA.CONFIG_ZENTA").arg(coluna));
 }
 
 db::Value BuscaConfiguracao(const QString& coluna)
 {
     db::Query q;
-    q.setSql(QStringLiteral("SELECT %1 FROM ZENTA.CONFIG_ZENTA").arg(coluna));
+    PreparaBuscaConfiguracao(q, coluna);
     q.open();
-    return q.eof() ? db::Value() : q.field(0);
+    return ValorBuscado(q);
+}
+
+void PreparaLimpaClausulaIn(db::Query& q, int chave)
+{
+    q.setSql(QStringLiteral("DELETE FROM ZENTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.paramByName(QStringLiteral("Chave")).setInteger(chave);
 }
 
 void LimpaClausulaIn(int chave)
 {
     db::Query q;
-    q.setSql(QStringLiteral("DELETE FROM ZENTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
-    q.paramByName(QStringLiteral("Chave")).setInteger(chave);
+    PreparaLimpaClausulaIn(q, chave);
     q.execSql();
 }
 
 void InsereClausulaIn(int chave, const QVariant& valor)
+{
+    db::Query q;
+    PreparaInsereClausulaIn(q, chave, valor);
+    q.execSql();
+}
+
+void PreparaInsereClausulaIn(db::Query& q, int chave, const QVariant& valor)
 {
     QString coluna;
     db::Value dado;
@@ -148,12 +177,10 @@ void InsereClausulaIn(int chave, const QVariant& valor)
     default:
         throw Erro(TextoBanco::tr("Tipo de dado inválido!"));
     }
-    db::Query q;
     q.setSql(QStringLiteral("INSERT INTO ZENTA.CLAUSULA_IN ( CHAVE , ") + coluna +
              QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
     q.paramByName(QStringLiteral("CHAVE")).setInteger(chave);
     q.paramByName(QStringLiteral("DADOS")).setValue(dado, tipo);
-    q.execSql();
 }
 
 QString ParametrosSessaoBDE()

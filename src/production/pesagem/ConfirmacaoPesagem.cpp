@@ -40,6 +40,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
+    esperouProtocolo_ = false;
     const auto fim = qScopeGuard([this] { encerramento(); });
 
     tela().ciclo.SinalizaAtividade();

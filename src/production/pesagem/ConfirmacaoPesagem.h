@@ -85,6 +85,9 @@ private:
     bool travaCaixas(const ParametrosGravacao& p);
     // The piece's number, drawn in the unit for the order it is recorded in.
     void numeraPeca(ParametrosGravacao& p);
+    // The pallet the box read comes apart from, dismantled once the piece
+    // that consumes that box is recorded, in the same unit.
+    void desmontaPalletDaCaixaLida(const ParametrosGravacao& p);
     // Step 10: labels after the last recorded piece, composed into the unit;
     // destinoLido: the destination query's openings count before the pieces;
     // daUltimaPeca: the destination label as that piece's checks left it.
@@ -120,7 +123,11 @@ private:
     void lembraCodigo();
     void executaF1();
 
+    // The single-message protocol's pause, once per confirmation.
+    void esperaProtocolo();
+
     std::optional<UnidadePesagem>* unidade_ = nullptr;
+    bool esperouProtocolo_ = false;
     bool criouQuarteio_ = false;
     double idLoteQuarteio_ = 0;
 };

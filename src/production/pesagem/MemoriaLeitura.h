@@ -5,9 +5,8 @@
 // scale); within the read nothing they read can change but by the read's
 // own writes, so each is asked once. Active only while a code is read
 // (Leitura, held by the label reading) and forgotten as the read ends or
-// before anything of it writes (a pallet dismantled, a box confirmed at
-// once, a rack or pallet unit); outside a read every lookup goes to the
-// database as it comes.
+// before anything of it writes (a box confirmed at once, a rack or pallet
+// unit); outside a read every lookup goes to the database as it comes.
 #include "db/Query.h"
 
 #include <QDate>

@@ -199,6 +199,27 @@ void ConfirmacaoPesagem::numeraPeca(ParametrosGravacao& p)
     p.NUMERO = estado().numero_carcaca;
 }
 
+void ConfirmacaoPesagem::desmontaPalletDaCaixaLida(const ParametrosGravacao& p)
+{
+    EstadoPesagem& e = estado();
+    const double caixa = e.caixaQueDesmontaPallet;
+    const auto consome = [caixa](const ParametrosGravacao::Numero& chave) { return chave && *chave == caixa; };
+    if (e.palletDesmontarComCaixa == 0 || !(consome(p.ID_LOTE_ENTRADA) || consome(p.ID_LOTE_ENTRADA_COMPOSTO)))
+        return;
+    const double pallet = e.palletDesmontarComCaixa;
+    e.palletDesmontarComCaixa = 0;
+    e.caixaQueDesmontaPallet = 0;
+    // The box is locked for the unit: another terminal that dismantled the
+    // pallet meanwhile took the box off it, and there is nothing left to do.
+    db::Query noPallet;
+    noPallet.setSql(consultas::confirmacao::caixaNoPallet());
+    noPallet.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(caixa);
+    noPallet.paramByName(QStringLiteral("ID_PALLET")).setFloat(pallet);
+    noPallet.open();
+    if (!noPallet.eof())
+        DesmontaPallet(pallet);
+}
+
 bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPesagem, double sequencialProduto)
 {
     EstadoPesagem& e = estado();
@@ -356,6 +377,7 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     // recorded, labelled or registered as a capote.
     if (!tela().destino.GravarComExigenciasDestino(p))
         return false;
+    desmontaPalletDaCaixaLida(p);
     gravacao::PesagemCapote(idPesagem);
     tela().taras.AtualizaNumeroCarcaca();
     return true;

@@ -60,13 +60,15 @@ RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela
     Q_ClassificacaoChile.setSql(consultas::destino::classificacaoChile());
 }
 
-void RequisitosDestino::abreVerificaDestino(const db::Value& idOrdemProducao)
+void RequisitosDestino::abreVerificaDestino(const db::Value& idOrdemProducao) { PreparaVerificaDestino(idOrdemProducao).open(); }
+
+db::Query& RequisitosDestino::PreparaVerificaDestino(const db::Value& idOrdemProducao)
 {
     Q_VerificaDestino.close();
     Q_VerificaDestino.paramByName(ID_ORDEM_PRODUCAO).setValue(idOrdemProducao);
-    Q_VerificaDestino.open();
     ++aberturasVerificaDestino_;
     ordemVerificaDestino_ = idOrdemProducao.asFloat();
+    return Q_VerificaDestino;
 }
 
 void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde)
@@ -79,8 +81,10 @@ void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemPro
 double RequisitosDestino::layoutDoDestino(const db::Value& idOrdemProducao)
 {
     abreVerificaDestino(idOrdemProducao);
-    return Q_VerificaDestino.fieldByName(QStringLiteral("LAYOUT")).asFloat();
+    return layoutLido();
 }
+
+double RequisitosDestino::layoutLido() const { return Q_VerificaDestino.fieldByName(QStringLiteral("LAYOUT")).asFloat(); }
 
 db::Value RequisitosDestino::ordemProducao() const
 {

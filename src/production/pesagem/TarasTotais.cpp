@@ -106,16 +106,17 @@ QString TarasTotais::codigoProdutoDoCampo() const { return ui().Edit3->text().tr
 void TarasTotais::CarregaTaraParametros()
 {
     EstadoPesagem& e = estado();
+    db::Query& q = taraParametros_;
+    // What the opening read serves once: the next call reads the parameters again.
+    const auto lida = qScopeGuard([&q] { q.close(); });
     if (painelRecipienteVisivel()) {
         e.tara_carretilha_produto = 0;
         e.tara_gancheira_produto = 0;
         return;
     }
     e.tara_fixa = false;
-    db::Query q;
-    q.setSql(consultas::taras::taraParametros());
-    q.paramByName(CODIGO_EMPRESA).setFloat(tela().ciclo.codigoEmpresa());
-    q.open();
+    if (!q.active())
+        PreparaTaraParametros().open();
     bool habilita = true;
     if (!q.eof()) {
         e.tara_fixa = q.fieldByName(QStringLiteral("TARA_FIXA_DESOSSA")).asInteger() == 1;
@@ -129,6 +130,14 @@ void TarasTotais::CarregaTaraParametros()
     ui().edtTaraGancheira->setEnabled(habilita);
     e.tara_carretilha_produto = ui().NumEdit1->Value();
     e.tara_gancheira_produto = ui().edtTaraGancheira->Value();
+}
+
+db::Query& TarasTotais::PreparaTaraParametros()
+{
+    taraParametros_.close();
+    taraParametros_.setSql(consultas::taras::taraParametros());
+    taraParametros_.paramByName(CODIGO_EMPRESA).setFloat(tela().ciclo.codigoEmpresa());
+    return taraParametros_;
 }
 
 double TarasTotais::LeParametroPCP(const QString& coluna)

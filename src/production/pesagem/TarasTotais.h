@@ -60,7 +60,10 @@ public:
     // The total tare and the net weight (Label22, "0.000") shown again.
     void MostraTaraELiquido();
 
+    // The company's fixed tares into the tare fields; read now unless the
+    // screen's opening sent PreparaTaraParametros with its other reads.
     void CarregaTaraParametros();
+    db::Query& PreparaTaraParametros();
     double LeParametroPCP(const QString& coluna);
     // The number the next weighing of the current order gets.
     double AtualizaNumeroCarcaca();
@@ -109,6 +112,7 @@ public:
     void Q_TotalAfterOpen();
 
 private:
+    db::Query taraParametros_;  // the fixed tares, between the opening's reads and CarregaTaraParametros
     int adiamentos_ = 0;
     bool gridsPendentes_ = false;
     // The label reading summary is open: the hook rack may not change (said here).

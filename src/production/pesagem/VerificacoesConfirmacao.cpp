@@ -262,7 +262,7 @@ bool ConfirmacaoPesagem::OrdemDeSobra()
     db::Query q;
     q.setSql(consultas::confirmacao::ordemDeSobra());
     q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(lista().ordem(QStringLiteral("ID_TABELA_PCP")));
-    q.paramByName(QStringLiteral("codigo_produto")).setString(QString::number(ui().Edit3->text().trimmed().toDouble(), 'g', 15));
+    q.paramByName(QStringLiteral("codigo_produto")).setString(regras::CodigoProduto(ui().Edit3->text()));
     q.open();
     return !q.eof() && q.fieldByName(QStringLiteral("SOBRA")).asInteger() == 1;
 }

@@ -86,6 +86,31 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         QFile f(porta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The picanha's tables produce (not return) for their destinations, which
+    // require nothing: the family and the destinations are checked at
+    // recording. The cleanup gives the demo's tables and destinations back.
+    void picanhaProduz()
+    {
+        const QString tabelas = "id_tabela_pcp IN (SELECT o.id_tabela_pcp FROM zenta_pcp.ordem_producao o"
+                                " JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')";
+        admin("UPDATE zenta_pcp.tabela_pcp SET operacao = NULL WHERE " + tabelas + ";"
+              "UPDATE zenta_pec.destino_abate SET data_abate = 0, ph = 0, tempo_maturacao = 0, exigencia_cronologia = 0"
+              " WHERE tipo_destino = 'D'");
+        restaurar += "UPDATE zenta_pec.destino_abate d SET data_abate = v.data, ph = v.ph, tempo_maturacao = v.maturacao,"
+                     " exigencia_cronologia = v.cronologia FROM (VALUES (1, 0, 0, 0, 0), (2, 1, 1, 1, 1), (3, 1, 1, 0, 1))"
+                     " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
+                     "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas + ";";
+    }
+    // The demo terminal's scale on the single-message protocol, on a
+    // pseudo-terminal at its port: the scale answers each read request once.
+    void ligaMensagemUnica(PtySimulado& balanca)
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+    }
     // The order's quantity all produced: nothing remains for another piece.
     void esgotarOrdem(AberturaTela& a)
     {
@@ -373,14 +398,7 @@ private slots:
         QFETCH(int, pecas);
         QFETCH(QList<double>, gravados);
         const QString exigeData = "UPDATE zenta_pec.destino_abate SET data_abate = 1 WHERE tipo_destino = 'D'";
-        // The picanha's tables produce (not return) for their destinations.
-        const QString tabelas = "id_tabela_pcp IN (SELECT o.id_tabela_pcp FROM zenta_pcp.ordem_producao o"
-                                " JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')";
-        admin("UPDATE zenta_pcp.tabela_pcp SET operacao = NULL WHERE " + tabelas);
-        restaurar = "UPDATE zenta_pec.destino_abate d SET data_abate = v.data, ph = v.ph, tempo_maturacao = v.maturacao,"
-                    " exigencia_cronologia = v.cronologia FROM (VALUES (1, 0, 0, 0, 0), (2, 1, 1, 1, 1), (3, 1, 1, 0, 1))"
-                    " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
-                    "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas;
+        picanhaProduz();
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -394,8 +412,6 @@ private slots:
         if (pecas == 1)
             admin(exigeData);
         else {
-            admin("UPDATE zenta_pec.destino_abate SET data_abate = 0, ph = 0, tempo_maturacao = 0, exigencia_cronologia = 0"
-                  " WHERE tipo_destino = 'D'");
             banco.beforeStatement = [&](db::Database&) {
                 if (olhando || exigindo)
                     return;
@@ -511,12 +527,8 @@ private slots:
     // confirms and records.
     void protocoloMensagemUnica()
     {
-        admin(balancaGenerica);
-        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
-              " WHERE id_parametro_balanca_item = 1");
         PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        ligaMensagemUnica(balanca);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -561,6 +573,61 @@ private slots:
         balanca.escrever(QuadroGenerico(16.1));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 2, 10000);
         QCOMPARE(pesagens(), 1);
+    }
+
+    // The single-message protocol holds the screen 3 s once per confirmation
+    // started by the scale's answer, whatever its end: a weighing recorded,
+    // a weight refused, a piece refused by the order's family at recording
+    // (whose clean-up and closing steps both end in the pause). The screen
+    // then waits for the next weighing: F5 enabled, "Aguardando Pesagem ..."
+    // shown.
+    void pausaDoProtocoloUmaVez_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<double>("peso");
+        QTest::addColumn<QString>("recusa"); // the weighing prompt's text; empty: recorded
+        QTest::newRow("gravada") << "" << 15.0 << "";
+        QTest::newRow("peso acima do máximo") << "" << 50.0 << "Peso Inválido !!! 50.00 acima do peso máximo 40.00";
+        QTest::newRow("produto fora da família da ordem")
+            << "DELETE FROM zenta_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 1" << 15.0
+            << "Produto não permitido porque não pertence à Família CORTES BOVINOS!";
+    }
+    void pausaDoProtocoloUmaVez()
+    {
+        QFETCH(QString, antes);
+        QFETCH(double, peso);
+        QFETCH(QString, recusa);
+        PtySimulado balanca;
+        ligaMensagemUnica(balanca);
+        // Stock control version 2, where the family is checked at recording.
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2");
+        picanhaProduz();
+        restaurar += "INSERT INTO zenta_pcp.familia_materia_prima VALUES (1, 1) ON CONFLICT DO NOTHING;";
+        if (!antes.isEmpty())
+            admin(antes);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        if (f1->text() == ModosEntrada::CaptionAbrir)
+            f1->click();
+        interacao.registros.clear();
+        interacao.pausas.clear();
+        a.tela->estado.Peso_Gravar = peso;
+        a.tela->estado.Nova_Pesagem = true;
+        a.tela->estado.v_erro = false;
+        a.tela->confirmacao.B_ConfirmaClick(true);
+        QCOMPARE(interacao.pausas, QList<int>{3000});
+        if (recusa.isEmpty()) {
+            QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
+            QCOMPARE(pesos(), QList<double>{peso});
+        } else {
+            QCOMPARE(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa), QStringList{recusa});
+            QCOMPARE(pesos(), QList<double>{});
+        }
+        QVERIFY(a.w<QPushButton>("B_Confirma")->isEnabled());
+        QVERIFY(a.w<QLabel>("lblAguardandoPesagem")->isVisibleTo(a.tela.get()));
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
     // From end to end: the scale's stable weight on the pseudo-terminal is

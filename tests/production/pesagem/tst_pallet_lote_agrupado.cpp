@@ -11,6 +11,7 @@
 #include "PlantaDemoTela.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "db/Database.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
 
 #include <QCheckBox>
@@ -292,13 +293,16 @@ private slots:
         QVERIFY(qAbs(somaPesos(caixasOP) - 37) < 0.0005);
     }
 
-    // A product code longer than the label's 8 characters is found as the
-    // grouped search prints it (cut to 8), not as a number.
+    // A product code longer than the label's 8 characters, or with letters,
+    // is found as the grouped search prints it (cut or padded to 8), not as
+    // a number: the feed loads, the product field takes the code as the
+    // product table holds it, and a weight consumes the feed's boxes.
     void codigoDoProdutoComoAPesquisa_data()
     {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("etiqueta");
         QTest::newRow("nove caracteres") << "100600001" << "OP00000048210060000";
+        QTest::newRow("com letras") << "1006A" << "OP0000004820001006A";
     }
     void codigoDoProdutoComoAPesquisa()
     {
@@ -316,6 +320,12 @@ private slots:
         QCOMPARE(pesquisa.fieldByName("Etiqueta").asString(), etiqueta);
         ler(a, etiqueta);
         QVERIFY2(a.tela->pallets.cdsPalletAgrupadoPorLote.size() == 3, tudo(interacao));
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(a.w<QLineEdit>("Edit3")->text(), codigo);
+        QVERIFY(!a.tela->estado.v_erro);
+        confirmar(a, 15.5);
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(pesagens(caixasOP), QList<double>{15.5});
     }
 
     // F5 without a new load on the scale records nothing, and so splits no
@@ -702,6 +712,74 @@ private slots:
         QVERIFY(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001") >= 4);
         QVERIFY(!a.tela->estado.lendo_pallet);
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
+    // A box of a pallet that comes apart when one of its boxes is read
+    // (P100001 set so), read alone in 1008's screen and weighed at once with
+    // its label's weight: the weighing that consumes it dismantles the
+    // pallet in its unit, the other boxes left in stock. A box refused by
+    // its checks, a recording that fails, or a commit that never reached the
+    // server leaves the pallet and its boxes exactly as they were; a commit
+    // whose answer was lost but that stands is the accepted box.
+    void caixaDePalletQueDesmonta_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("recusa"); // what the screen says; empty: recorded
+        QTest::addColumn<int>("commit");    // 0 as it comes, 1 lost before the server, 2 its answer lost
+        QTest::newRow("aceita") << "" << "" << 0;
+        QTest::newRow("SIF de outra empresa")
+            << "UPDATE zenta_pcp.lote_entrada SET codigo_sif = '999' WHERE numero_caixa = '00000015001'"
+            << "Não é permitido gravar o SIF 999!" << 0;
+        QTest::newRow("a gravação falha")
+            << "CREATE TRIGGER falha BEFORE INSERT ON zenta_pec.pesagem_desossa FOR EACH ROW"
+               " EXECUTE FUNCTION public.falha('00000015001')"
+            << "falha provocada" << 0;
+        QTest::newRow("commit que não chegou") << "" << "Conexão com o banco de dados perdida" << 1;
+        QTest::newRow("commit sem resposta, gravado") << "" << "" << 2;
+    }
+    void caixaDePalletQueDesmonta()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, recusa);
+        QFETCH(int, commit);
+        const QString caixa = QStringLiteral("00000015001");
+        admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 1 WHERE id_pallet = 100001");
+        const auto desfaz = qScopeGuard([this] { admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 0"); });
+        if (!antes.isEmpty())
+            admin(antes);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(portaArquivo());
+        interacao.registros.clear();
+        if (commit == 0) {
+            ler(a, caixa);
+        } else {
+            CorteConexao corte(*banco);
+            corte.cortarNoCommit(commit == 2, [&] { lerNaAplicacao(a, interacao, caixa); });
+            QVERIFY(db::Database::byName("Data_Base").reconnect());
+        }
+        admin("DROP TRIGGER IF EXISTS falha ON zenta_pec.pesagem_desossa");
+        const QString relato = QString::fromUtf8(tudo(interacao));
+        const auto noPallet = [] { return contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"); };
+        const auto emEstoque = [] {
+            return contar("SELECT count(*) FROM zenta_pcp.lote_entrada l JOIN public.caixas_demo c USING (id_lote_entrada)"
+                          " WHERE c.id_pallet = 100001 AND l.cancelado = 0");
+        };
+        if (recusa.isEmpty()) {
+            QVERIFY2(mostrados(interacao).isEmpty(), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numerosDoPallet(100001)), 1);
+            QCOMPARE(contar("SELECT cancelado FROM zenta_pcp.lote_entrada WHERE numero_caixa = '" + caixa + "'"), 1);
+            QCOMPARE(noPallet(), 0);
+            QCOMPARE(emEstoque(), 3);
+        } else {
+            QVERIFY2(relato.contains(recusa), qPrintable(relato));
+            QCOMPARE(pesagensDoPallet(numerosDoPallet(100001)), 0);
+            QCOMPARE(noPallet(), 4);
+            QCOMPARE(emEstoque(), 4);
+        }
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+        auditoria::verificar(*banco);
     }
 
     // The server drops the session before each statement of a pallet's
