@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "production/LogPesagemDesossa.h"
 #include "production/pesagem/ConsultasGravacaoPesagem.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include <QStringList>
@@ -113,6 +114,8 @@ void PrincipalGrava(const ParametrosGravacao& valores)
     for (const Parametro& p : parametros)
         std::visit([&](auto campo) { vincula(q.paramByName(QLatin1String(p.nome)), valores.*campo); }, p.campo);
     q.execSql();
+    if (UnidadePesagem* unidade = UnidadePesagem::atual(); unidade && valores.ID_ORDEM_PRODUCAO && valores.NUMERO)
+        unidade->numeroGravado(*valores.ID_ORDEM_PRODUCAO, *valores.NUMERO);
 }
 
 void PesagemCapote(double idPesagemDesossa)

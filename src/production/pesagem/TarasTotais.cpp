@@ -12,6 +12,7 @@
 #include "production/pesagem/ConsultasTarasTotais.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -389,7 +390,11 @@ void TarasTotais::edtVarasExit() { setTaraRecipiente(); }
 
 double TarasTotais::AtualizaNumeroCarcaca()
 {
-    estado().numero_carcaca = gravacao::ProximoNumeroPesagem(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
+    const double ordem = tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat();
+    // A unit that holds the order's lock knows its next number already.
+    const UnidadePesagem* unidade = UnidadePesagem::atual();
+    const std::optional<double> daUnidade = unidade ? unidade->numeroSeguinte(ordem) : std::nullopt;
+    estado().numero_carcaca = daUnidade ? *daUnidade : gravacao::ProximoNumeroPesagem(ordem);
     return estado().numero_carcaca;
 }
 

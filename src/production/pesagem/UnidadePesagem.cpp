@@ -16,6 +16,7 @@
 #include "shell/RotinasBanco.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -64,7 +65,8 @@ struct UnidadePesagem::Estado {
     QString databaseName;
     std::optional<db::Transaction> transacao;
     bool condenada = false;
-    QSet<QString> ordensTravadas;
+    // The orders whose lock the unit holds, with their highest weighing number.
+    QHash<QString, double> ordensTravadas;
     QSet<QString> caixasTravadas;
     std::vector<EtiquetaGuardada> etiquetas;
     std::vector<std::pair<QString, std::function<void()>>> anuncios;
@@ -199,10 +201,25 @@ double UnidadePesagem::proximoNumero(double idOrdemProducao)
         trava.setSql(consultas::unidade::travaOrdem());
         trava.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao);
         trava.open();
-        estado_->ordensTravadas.insert(ordem);
+        estado_->ordensTravadas.insert(ordem, gravacao::ProximoNumeroPesagem(idOrdemProducao) - 1);
     }
     estado_->ordemDaPesagem = idOrdemProducao;
-    return gravacao::ProximoNumeroPesagem(idOrdemProducao);
+    return *numeroSeguinte(idOrdemProducao);
+}
+
+std::optional<double> UnidadePesagem::numeroSeguinte(double idOrdemProducao) const
+{
+    const auto maior = estado_->ordensTravadas.constFind(chave(idOrdemProducao));
+    if (maior == estado_->ordensTravadas.constEnd())
+        return std::nullopt;
+    return *maior + 1;
+}
+
+void UnidadePesagem::numeroGravado(double idOrdemProducao, double numero)
+{
+    const auto maior = estado_->ordensTravadas.find(chave(idOrdemProducao));
+    if (maior != estado_->ordensTravadas.end() && numero > *maior)
+        *maior = numero;
 }
 
 double UnidadePesagem::novaPesagem()

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class UnidadePesagem {
 public:
@@ -41,7 +42,15 @@ public:
 
     // The next number of the order's weighings (its highest + 1), read
     // under the order's lock, taken at the order's first number in the unit.
+    // From then on nobody else records for the order until the unit ends, so
+    // its highest number is the one read, raised by what the unit records
+    // (numeroGravado): it is not read again.
     double proximoNumero(double idOrdemProducao);
+    // The next number of an order whose lock the unit holds, without a read;
+    // none for another order.
+    std::optional<double> numeroSeguinte(double idOrdemProducao) const;
+    // A weighing of the order recorded in the unit with this number.
+    void numeroGravado(double idOrdemProducao, double numero);
     // A new weighing key from its sequence; the unit remembers it as the
     // weighing it records (the key the line label names).
     double novaPesagem();
