@@ -6,6 +6,7 @@
 #include "common/Registro.h"
 #include "common/TNumEdit.h"
 #include "common/Textos.h"
+#include "db/Batch.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
@@ -419,12 +420,22 @@ void TarasTotais::TituloColunaEtiqueta()
     colunasGrade(reprocesso ? TituloEtiquetaReprocesso() : TituloEtiquetaRastreabilidade());
 }
 
-void TarasTotais::AbrirGradePesagens()
+void TarasTotais::bindGradePesagens()
 {
     Q_Principal.close();
     Q_Principal.paramByName(ID_ORDEM_PRODUCAO).setFloat(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
     Q_Principal.paramByName(QStringLiteral("ID_LOCAL_PRODUCAO")).setInteger(lista().LocalProducao);
+}
+
+void TarasTotais::AbrirGradePesagens()
+{
+    bindGradePesagens();
     modeloPesagens_->reabrir();
+    gradeAberta();
+}
+
+void TarasTotais::gradeAberta()
+{
     // F10 reverses the last weighing: only while the grid has rows.
     ui().SpeedButton11->setEnabled(Q_Principal.recordCount() > 0);
 }
@@ -466,7 +477,16 @@ void TarasTotais::AtualizaGrids()
     Q_Total.paramByName(QStringLiteral("TIPO_LINHA")).setString(lista().ordem(QStringLiteral("ORIGEM")).asString());
     Q_Total.paramByName(QStringLiteral("DATA_PRODUCAO")).setDate(dataDaLista(tela().janelaLista()));
     Q_Total.paramByName(ID_ORDEM_PRODUCAO).setFloat(ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
-    Q_Total.open();
+    // The totals and the order's weighings answer nothing to each other: one round trip.
+    bindGradePesagens();
+    {
+        const auto grade = qScopeGuard([this] { modeloPesagens_->atualizar(); });
+        db::Batch leitura;
+        leitura.open(Q_Total);
+        leitura.open(Q_Principal);
+        leitura.run();
+    }
+    gradeAberta();
     Q_TotalAfterOpen();
 
     if (TF_ControleParadaProducao* parada = tela().janelaLista().F_ControleParadaProducao)
@@ -484,7 +504,6 @@ void TarasTotais::AtualizaGrids()
     if (industrial)
         ui().lblKgProduto->setText(Q_Total.fieldByName(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).asString());
 
-    AbrirGradePesagens();
     ui().txtOrdemProducao->setText(ordem.ordemAtual(ID_TABELA_PCP).asString());
 }
 

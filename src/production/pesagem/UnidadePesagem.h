@@ -21,6 +21,7 @@
 // the primary now), looks up what it recorded, and says the truth: a unit
 // that stands is announced as recorded, one that does not fails as any
 // commit that failed.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -62,6 +63,11 @@ public:
     // false when another transaction consumed it (cancelled, shipped, weighed)
     // or it is gone. A box already locked by this unit stays its own.
     bool travaCaixa(double idLoteEntrada);
+    // The boxes of a piece locked in their order and then the order's number
+    // drawn, in one round trip: none when one of the boxes may not be
+    // consumed (as travaCaixa; the lock a box waited for comes first, so a
+    // terminal waits on a box before it holds an order).
+    std::optional<double> travaCaixasENumera(const QList<double>& caixas, double idOrdemProducao);
 
     // A label composed for this unit's weighings: sent at the commit.
     void guardaEtiqueta(const QString& porta, const QStringList& linhas);
