@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -501,6 +502,52 @@ private slots:
             QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
             QVERIFY(!a.w<QLabel>("Label28")->isVisible());
         }
+    }
+
+    // The database refuses the weighing's row: the error reaches the
+    // operator once with the database's own text, whether the label's read
+    // or the commit brought it back; no label leaves, nothing of the weighing
+    // stays, nothing announces it, and the next weighing records.
+    void gravacaoRecusadaPeloBanco_data()
+    {
+        QTest::addColumn<bool>("etiquetaDaLinha");
+        QTest::newRow("com a etiqueta da linha") << true;
+        QTest::newRow("sem etiqueta") << false;
+    }
+    void gravacaoRecusadaPeloBanco()
+    {
+        QFETCH(bool, etiquetaDaLinha);
+        if (!etiquetaDaLinha)
+            admin("UPDATE zenta_pcp.linha_producao SET localiza_op_said_prod_codbarra = 0 WHERE id_linha_producao = 1");
+        admin("CREATE FUNCTION zenta_pec.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$"
+              " BEGIN RAISE EXCEPTION 'falha injetada na pesagem'; END $$;"
+              "CREATE TRIGGER teste_recusa BEFORE INSERT ON zenta_pec.pesagem_desossa"
+              "  FOR EACH ROW EXECUTE FUNCTION zenta_pec.teste_recusa()");
+        const auto tiraGatilho = [this] {
+            admin("DROP TRIGGER IF EXISTS teste_recusa ON zenta_pec.pesagem_desossa;"
+                  "DROP FUNCTION IF EXISTS zenta_pec.teste_recusa()");
+        };
+        const auto semGatilho = qScopeGuard(tiraGatilho);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        interacao.registros.clear();
+        confirmar(a, 12);
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        QVERIFY2(erros.size() == 1 && erros.first().contains("falha injetada na pesagem") &&
+                     erros.first().endsWith("\rProblemas ao confirmar processo. Processo cancelado!"),
+                 tudo(interacao).constData());
+        QCOMPARE(pesagens(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+        QVERIFY(bytesPorta().isEmpty());
+        QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        QVERIFY(!UnidadePesagem::emCurso());
+
+        tiraGatilho();
+        interacao.registros.clear();
+        confirmar(a, 13);
+        QCOMPARE(pesos(), QList<double>{13});
+        QCOMPARE(bytesPorta().startsWith("^XA"), etiquetaDaLinha);
     }
 
     // The pallet-rail feed: boxes of 10, 20 and 30 kg weighed at 61 kg are
