@@ -4,6 +4,7 @@
 #include "common/Registro.h"
 #include "db/Batch.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/NamedParameters.h"
 
 namespace {
@@ -45,9 +46,10 @@ void LeiturasAntecipadas::le()
             lote.open(*q);
         lote.run();
         lidas_ = true;
-    } catch (const std::exception& erro) {
+    } catch (const db::DbError& erro) {
         descarta();
-        if (db::Database::byName(banco).inTransaction())
+        // A lost connection is said where it happened, once.
+        if (db::Database::byName(banco).inTransaction() || erro.sqlState().startsWith(QStringLiteral("08")))
             throw;
         qCInfo(lcProduction).noquote() << "leitura antecipada:" << TextoExcecao(erro);
     }

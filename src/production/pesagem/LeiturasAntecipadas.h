@@ -18,8 +18,9 @@ public:
     // read with the others.
     void antecipaPropria(db::Query& q);
     // Reads every statement given, in one round trip. Outside a transaction a
-    // failure drops them all, and each check then reads and fails on its own,
-    // as it would have; inside one the transaction's failure goes up.
+    // statement's failure drops them all, and each check then reads and fails
+    // on its own, as it would have; inside one, or with the connection lost,
+    // the failure goes up.
     void le();
     // The rows of q's statement and parameters: those read ahead (once), or q opened now.
     db::Query& abre(db::Query& q);
