@@ -71,8 +71,9 @@ void LeituraPallet::LerPallet()
         leitura.recusa(TextoPesagem::tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
         return;
     }
+    // Q_Pallet holds the pallet: the pallet-rail feed's check read it for
+    // this code, and its first product has passed the product's checks there.
     const QString numero = e.CodBarra.trimmed().mid(1);
-    pallets.abrePallet(numero.toDouble());
     if (pallets.Q_Pallet.eof()) {
         leitura.recusa(TextoPesagem::tr("Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!").arg(numero), 16);
         e.CodBarra.clear();
@@ -81,7 +82,7 @@ void LeituraPallet::LerPallet()
     }
     mostraProgresso(pallets.Q_Pallet.recordCount());
     const auto fimProgresso = qScopeGuard([this] { escondeProgresso(); });
-    const bool validado = validaCaixas();
+    const bool validado = validaCaixas(pallets.Q_Pallet.fieldByName(CODIGO_PRODUTO).asString());
     e.ValidandoPallet = false;
     if (!validado) {
         e.v_erro = true;
@@ -117,12 +118,12 @@ void LeituraPallet::LerPallet()
     }
 }
 
-bool LeituraPallet::validaCaixas()
+bool LeituraPallet::validaCaixas(const QString& produtoConferido)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
     db::Query& q = tela().pallets.Q_Pallet;
-    QString produtoAnterior;
+    QString produtoAnterior = produtoConferido;
     QStringList foraDaFamilia;
     bool recusado = false;
     for (q.first(); !q.eof(); q.next()) {
@@ -171,6 +172,12 @@ bool LeituraPallet::gravaCaixas(UnidadePesagem& unidade)
     auto& u = ui();
     db::Query& q = tela().pallets.Q_Pallet;
     mostraProgresso(q.recordCount());
+    // The pallet's boxes locked in one statement; each box still decides in
+    // its turn, so a box another terminal took refuses where it always did.
+    QList<double> caixas;
+    for (q.first(); !q.eof(); q.next())
+        caixas << q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
+    unidade.travaCaixas(caixas);
     for (q.first(); !q.eof(); q.next()) {
         poeCaixa();
         e.v_erro = false;

@@ -20,8 +20,9 @@ public:
     void LerPallet();
 
 private:
-    // The validation pass; false: the pallet is refused.
-    bool validaCaixas();
+    // The validation pass, the product already checked on the screen given;
+    // false: the pallet is refused.
+    bool validaCaixas(const QString& produtoConferido);
     // The recording pass, the package and the dismantling, inside the unit; false: a box was refused.
     bool gravaCaixas(UnidadePesagem& unidade);
     void poeCaixa();

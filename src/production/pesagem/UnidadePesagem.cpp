@@ -232,6 +232,23 @@ bool UnidadePesagem::travaCaixa(double idLoteEntrada)
     return true;
 }
 
+void UnidadePesagem::travaCaixas(const QList<double>& idsLoteEntrada)
+{
+    QStringList chaves;
+    for (double id : idsLoteEntrada)
+        if (!estado_->caixasTravadas.contains(chave(id)))
+            chaves << chave(id);
+    if (chaves.isEmpty())
+        return;
+    db::Query q(estado_->databaseName);
+    q.setSql(consultas::unidade::travaCaixas());
+    q.paramByName(QStringLiteral("CHAVES")).setString(chaves.join(u','));
+    q.open();
+    for (; !q.eof(); q.next())
+        if (q.fieldByName(QStringLiteral("FORA_DO_ESTOQUE")).asInteger() == 0)
+            estado_->caixasTravadas.insert(chave(q.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat()));
+}
+
 void UnidadePesagem::guardaEtiqueta(const QString& porta, const QStringList& linhas)
 {
     estado_->etiquetas.push_back({porta, linhas});

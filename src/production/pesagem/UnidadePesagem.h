@@ -21,6 +21,7 @@
 // the primary now), looks up what it recorded, and says the truth: a unit
 // that stands is announced as recorded, one that does not fails as any
 // commit that failed.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,10 @@ public:
     // false when another transaction consumed it (cancelled, shipped, weighed)
     // or it is gone. A box already locked by this unit stays its own.
     bool travaCaixa(double idLoteEntrada);
+    // Locks many boxes in one statement (a pallet's): those that may be
+    // consumed become the unit's as travaCaixa makes them, the others are
+    // left for travaCaixa to tell.
+    void travaCaixas(const QList<double>& idsLoteEntrada);
 
     // A label composed for this unit's weighings: sent at the commit.
     void guardaEtiqueta(const QString& porta, const QStringList& linhas);
