@@ -704,6 +704,51 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // The pallet's boxes are locked together, but each box still decides in
+    // its turn: the first refused box gives the message, whichever of the two
+    // refusals (an expired box, a box shipped since the pallet was assembled)
+    // comes later.
+    void palletPrimeiraCaixaRecusada_data()
+    {
+        QTest::addColumn<int>("vencida");
+        QTest::addColumn<int>("expedida");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("fonte");
+        QTest::newRow("vencida antes da expedida")
+            << 1 << 3
+            << "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ") dentro deste Pallet! Verifique!"
+            << 20;
+        QTest::newRow("expedida antes da vencida") << 3 << 1 << QString("Etiqueta já lida na Desossa!") << 24;
+    }
+    void palletPrimeiraCaixaRecusada()
+    {
+        QFETCH(int, vencida);
+        QFETCH(int, expedida);
+        QFETCH(QString, texto);
+        QFETCH(int, fonte);
+        // The boxes of P100001 in key order, counted from 0 (their order on the pallet).
+        const auto caixa = [](int n) {
+            return QStringLiteral("(SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
+                                  " ORDER BY id_lote_entrada OFFSET %1 LIMIT 1)").arg(n);
+        };
+        admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET data_validade = current_date - 1 WHERE id_lote_entrada = %1")
+                  .arg(caixa(vencida)));
+        admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = %1").arg(caixa(expedida)));
+        const qint64 jaPesadas = contar("SELECT count(*) FROM zenta_pec.pesagem_desossa");
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        interacao.registros.clear();
+        ler(a, "P100001");
+        const auto r = mostrados(interacao);
+        QVERIFY2(r.size() == 1, tudo(interacao));
+        QCOMPARE(r.first().texto, texto);
+        QCOMPARE(r.first().fonte, fonte);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa"), jaPesadas);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
     // The server drops the session before each statement of a pallet's
     // reading in turn (a sample of them): either the whole pallet was
     // recorded (the cut came after the commit) or none of it, with one error
