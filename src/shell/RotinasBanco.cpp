@@ -25,10 +25,12 @@ QString RetornaUsuario()
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
 
+QString SqlDataHoraServidor() { return QStringLiteral("SELECT zenta.sysdate() AS \"Data\""); }
+
 QDateTime DataHoraServidor()
 {
     db::Query q;
-    q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\""));
+    q.setSql(SqlDataHoraServidor());
     q.open();
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }

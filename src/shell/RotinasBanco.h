@@ -10,6 +10,8 @@
 
 QString RetornaUsuario();
 QDateTime DataHoraServidor();
+// Its statement, for a caller that sends it with others (column "Data").
+QString SqlDataHoraServidor();
 double ProximoValorSequencia(const QString& nomeSequencia);
 db::Value RetornaEmpresaAtual();
 QString RetornaNomeEmpresa(double codigoEmpresa);

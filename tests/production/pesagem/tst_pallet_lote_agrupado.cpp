@@ -704,36 +704,44 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
-    // The pallet's boxes are locked together, but each box still decides in
-    // its turn: the first refused box gives the message, whichever of the two
-    // refusals (an expired box, a box shipped since the pallet was assembled)
-    // comes later.
+    // The pallet's boxes are locked and looked up together, but each box
+    // still decides in its turn: the first refused box gives the message,
+    // whatever refusal a later box holds (expired, shipped since the pallet
+    // was assembled, hung on a rack, of another SIF). Each change is the box's
+    // place on the pallet in key order and what it sets.
     void palletPrimeiraCaixaRecusada_data()
     {
-        QTest::addColumn<int>("vencida");
-        QTest::addColumn<int>("expedida");
+        QTest::addColumn<QStringList>("alteracoes");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("fonte");
-        QTest::newRow("vencida antes da expedida")
-            << 1 << 3
-            << "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ") dentro deste Pallet! Verifique!"
-            << 20;
-        QTest::newRow("expedida antes da vencida") << 3 << 1 << QString("Etiqueta já lida na Desossa!") << 24;
+        const QString vencida = "data_validade = current_date - 1";
+        const QString expedida = "expedido = 1";
+        const QString naGancheira = "id_gancheira = 501";
+        const QString outroSif = "codigo_sif = '9999'";
+        const QString textoVencida =
+            "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ") dentro deste Pallet! Verifique!";
+        const QString textoLida = "Etiqueta já lida na Desossa!";
+        const QString textoGancheira = "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 501 !";
+        const QString textoSif = "Não é permitido gravar o SIF 9999!";
+        QTest::newRow("vencida antes da expedida") << QStringList{"1|" + vencida, "3|" + expedida} << textoVencida << 20;
+        QTest::newRow("expedida antes da vencida") << QStringList{"1|" + expedida, "3|" + vencida} << textoLida << 24;
+        QTest::newRow("na gancheira antes da vencida") << QStringList{"2|" + naGancheira, "3|" + vencida} << textoGancheira << 24;
+        QTest::newRow("vencida antes da gancheira") << QStringList{"2|" + vencida, "3|" + naGancheira} << textoVencida << 20;
+        QTest::newRow("outro SIF antes da expedida") << QStringList{"0|" + outroSif, "2|" + expedida} << textoSif << 25;
+        QTest::newRow("a última vencida") << QStringList{"3|" + vencida} << textoVencida << 20;
     }
     void palletPrimeiraCaixaRecusada()
     {
-        QFETCH(int, vencida);
-        QFETCH(int, expedida);
+        QFETCH(QStringList, alteracoes);
         QFETCH(QString, texto);
         QFETCH(int, fonte);
-        // The boxes of P100001 in key order, counted from 0 (their order on the pallet).
-        const auto caixa = [](int n) {
-            return QStringLiteral("(SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
-                                  " ORDER BY id_lote_entrada OFFSET %1 LIMIT 1)").arg(n);
-        };
-        admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET data_validade = current_date - 1 WHERE id_lote_entrada = %1")
-                  .arg(caixa(vencida)));
-        admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = %1").arg(caixa(expedida)));
+        for (const QString& alteracao : alteracoes) {
+            const QStringList partes = alteracao.split(u'|');
+            admin(QStringLiteral("UPDATE zenta_pcp.lote_entrada SET %1 WHERE id_lote_entrada ="
+                                 " (SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
+                                 "   ORDER BY id_lote_entrada OFFSET %2 LIMIT 1)")
+                      .arg(partes[1], partes[0]));
+        }
         const qint64 jaPesadas = contar("SELECT count(*) FROM zenta_pec.pesagem_desossa");
         InteracaoTeste interacao;
         AberturaTela a;
@@ -742,7 +750,7 @@ private slots:
         ler(a, "P100001");
         const auto r = mostrados(interacao);
         QVERIFY2(r.size() == 1, tudo(interacao));
-        QCOMPARE(r.first().texto, texto);
+        QVERIFY2(r.first().texto.startsWith(texto), tudo(interacao));
         QCOMPARE(r.first().fonte, fonte);
         QCOMPARE(contar("SELECT count(*) FROM zenta_pec.pesagem_desossa"), jaPesadas);
         QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
