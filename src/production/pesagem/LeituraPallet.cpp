@@ -8,6 +8,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/ConsultasLeituraEtiqueta.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
+#include "production/pesagem/ConsultasUnidadePesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
@@ -106,6 +107,27 @@ void LeituraPallet::leAdiante()
     pallet.first();
 }
 
+// ---------------------------------------------------------------- a lost commit
+
+void LeituraPallet::confereGravacao(UnidadePesagem& unidade, double primeiraCaixa)
+{
+    // The pallet stands when its first box has this terminal's weighing, read
+    // once the box's lock is free (the old session holds it while it still
+    // ends), on a statement of its own that sees what that session committed.
+    unidade.confereGravacao([primeiraCaixa, terminal = NomeEstacao()] {
+        db::Query trava;
+        trava.setSql(consultas::unidade::travaCaixa());
+        trava.paramByName(ID_LOTE_ENTRADA).setFloat(primeiraCaixa);
+        trava.open();
+        db::Query q;
+        q.setSql(consultas::pallet::pesagemDoTerminal());
+        q.paramByName(ID_LOTE_ENTRADA).setFloat(primeiraCaixa);
+        q.paramByName(QStringLiteral("NOME_TERMINAL")).setString(terminal);
+        q.open();
+        return !q.eof();
+    });
+}
+
 // ---------------------------------------------------------------- the progress panel
 
 void LeituraPallet::mostraProgresso(int caixas)
@@ -175,6 +197,8 @@ void LeituraPallet::LerPallet()
     }
 
     std::optional<UnidadePesagem> unidade(std::in_place);
+    pallets.Q_Pallet.first();
+    confereGravacao(*unidade, pallets.Q_Pallet.fieldByName(ID_LOTE_ENTRADA).asFloat());
     e.lendo_pallet = true;
     const auto fimLeitura = qScopeGuard([&e] { e.lendo_pallet = false; });
     try {

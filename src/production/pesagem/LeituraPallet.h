@@ -58,6 +58,8 @@ private:
     LeituraAdiantadaPallet adiantada_;
     // Reads ahead, for Q_Pallet's boxes, what the box processing asks of each.
     void leAdiante();
+    // How the unit tells whether the pallet stands when its commit answer was lost.
+    void confereGravacao(UnidadePesagem& unidade, double primeiraCaixa);
     // The validation pass, the product already checked on the screen given;
     // false: the pallet is refused.
     bool validaCaixas(const QString& produtoConferido);

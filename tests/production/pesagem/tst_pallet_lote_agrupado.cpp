@@ -772,6 +772,40 @@ private slots:
         }
     }
 
+    // The connection lost at the pallet's COMMIT, after the server committed
+    // (its answer lost) and before COMMIT reached it: the module looks the
+    // pallet up on a new session and says what happened. Recorded: nothing
+    // said, the pallet weighed whole and dismantled. Not recorded: one error,
+    // the pallet as it was, and the next reading records it.
+    void palletCommitSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void palletCommitSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        CorteConexao corte(*this->banco);
+        const QString numeros = numerosDoPallet(100001);
+        interacao.registros.clear();
+        corte.cortarNoCommit(gravado, [&] { ler(a, "P100001"); });
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        if (gravado) {
+            QVERIFY2(mostrados(interacao).isEmpty() && erros.isEmpty(), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 4);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 0);
+        } else {
+            QVERIFY2(erros.size() == 1 && erros.first().contains("Conexão com o banco de dados perdida"), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
+            interacao.registros.clear();
+            interacao.erros.clear();
+            ler(a, "P100001");
+            QVERIFY2(pesagensDoPallet(numeros) == 4, tudo(interacao));
+        }
+        QVERIFY(!a.tela->estado.lendo_pallet);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
     // ------------------------------------------------------------ the grouped-label search
 
     // F3 in the label field with the product typed lists the product's grouped
