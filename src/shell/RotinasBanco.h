@@ -3,6 +3,8 @@
 // own short-lived query on the shared connection and caches nothing.
 #include "db/Value.h"
 
+namespace db { class Query; }
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -10,9 +12,12 @@
 
 QString RetornaUsuario();
 QDateTime DataHoraServidor();
-// Its statement, for a caller that sends it with others (column "Data").
-QString SqlDataHoraServidor();
 double ProximoValorSequencia(const QString& nomeSequencia);
+// The same two read with other statements: the query bound, and its answer once read.
+void PreparaDataHoraServidor(db::Query& q);
+QDateTime DataHoraServidorLida(const db::Query& q);
+void PreparaProximoValorSequencia(db::Query& q, const QString& nomeSequencia);
+double ValorSequenciaLido(const db::Query& q);
 db::Value RetornaEmpresaAtual();
 QString RetornaNomeEmpresa(double codigoEmpresa);
 // The current company's logo; a null image when there is none or it can't be read.

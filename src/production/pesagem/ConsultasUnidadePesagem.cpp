@@ -4,35 +4,17 @@ namespace consultas::unidade {
 
 QString travaOrdem() { return QStringLiteral("SELECT pg_advisory_xact_lock((:ID_ORDEM_PRODUCAO)::bigint)"); }
 
-namespace {
-// Whether a box LE may still be consumed: 0 while it is in stock and unweighed.
-const char* const foraDoEstoque =
-    "COALESCE(LE.CANCELADO, 0) + COALESCE(LE.EXPEDIDO, 0)\n"
-    "       + CASE WHEN EXISTS (SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
-    "                            WHERE P.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA) THEN 1 ELSE 0 END AS FORA_DO_ESTOQUE";
-} // namespace
-
 QString travaCaixa()
 {
     // Waiting for another transaction that changed the row, FOR UPDATE reads
     // the row as that one left it.
-    return QStringLiteral("SELECT %1\n"
-                          "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
-                          " WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
-                          "   FOR UPDATE OF LE")
-        .arg(QLatin1String(foraDoEstoque));
-}
-
-QString travaCaixas()
-{
-    // In key order, as every unit that locks several boxes takes them, so two
-    // terminals on one pallet wait for each other instead of deadlocking.
-    return QStringLiteral("SELECT LE.ID_LOTE_ENTRADA, %1\n"
-                          "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
-                          " WHERE LE.ID_LOTE_ENTRADA = ANY (string_to_array(:CHAVES, ',')::numeric[])\n"
-                          " ORDER BY LE.ID_LOTE_ENTRADA\n"
-                          "   FOR UPDATE OF LE")
-        .arg(QLatin1String(foraDoEstoque));
+    return QStringLiteral(
+        "SELECT COALESCE(LE.CANCELADO, 0) + COALESCE(LE.EXPEDIDO, 0)\n"
+        "       + CASE WHEN EXISTS (SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
+        "                            WHERE P.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA) THEN 1 ELSE 0 END AS FORA_DO_ESTOQUE\n"
+        "  FROM ZENTA_PCP.LOTE_ENTRADA LE\n"
+        " WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
+        "   FOR UPDATE OF LE");
 }
 
 QString pesagemGravada()

@@ -11,10 +11,6 @@ QString travaOrdem();
 // The box's row locked for the unit, with FORA_DO_ESTOQUE not 0 when it was
 // consumed, shipped or weighed (binds ID_LOTE_ENTRADA); no row when it is gone.
 QString travaCaixa();
-// The same for many boxes in one statement, locked in key order, one row per
-// box with ID_LOTE_ENTRADA and FORA_DO_ESTOQUE (binds CHAVES, the keys
-// separated by commas).
-QString travaCaixas();
 // A row when the weighing ID_PESAGEM_DESOSSA is recorded.
 QString pesagemGravada();
 // Locks waited for no longer than this (a lookup after a lost commit).

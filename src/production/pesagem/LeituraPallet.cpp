@@ -89,7 +89,7 @@ void LeituraPallet::leAdiante()
     sif.paramByName(ID_ORDEM_PRODUCAO).setValue(ordem, db::ValueType::Float);
     lote.open(sif);
     db::Query dia;
-    dia.setSql(SqlDataHoraServidor());
+    PreparaDataHoraServidor(dia);
     lote.open(dia);
     lote.run();
 
@@ -103,7 +103,7 @@ void LeituraPallet::leAdiante()
     a.sif_ = sif.eof() ? QString() : sif.fieldByName(QStringLiteral("CODIGO_SIF")).asString();
     a.tabelaSif_ = tabela.asFloat();
     a.ordemSif_ = ordem.asFloat();
-    a.dia_ = dia.fieldByName(QStringLiteral("Data")).asDateTime().date();
+    a.dia_ = DataHoraServidorLida(dia).date();
     pallet.first();
 }
 
