@@ -277,7 +277,7 @@ bool LeituraPallet::conferirCaixas(UnidadePesagem& unidade)
 {
     EstadoPesagem& e = estado();
     db::Query& q = tela().pallets.Q_Pallet;
-    // The pallet's boxes locked in one statement; each box still decides in
+    // The pallet's boxes locked in one round trip; each box still decides in
     // its turn, so a box another terminal took refuses where it always did.
     QList<double> caixas;
     for (q.first(); !q.eof(); q.next())
