@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -243,6 +244,25 @@ bool caixaLivre(const db::Query& q, const QString& caixa)
     return true;
 }
 
+// The lock statements of the boxes the unit does not hold yet, in the
+// batch, each with its box's key.
+using TravasCaixas = std::vector<std::pair<QString, std::unique_ptr<db::Query>>>;
+TravasCaixas travasCaixas(db::Batch& lote, const QList<double>& caixas, const QSet<QString>& travadas,
+                          const QString& databaseName)
+{
+    TravasCaixas travas;
+    for (double idLoteEntrada : caixas) {
+        const QString caixa = chave(idLoteEntrada);
+        if (travadas.contains(caixa))
+            continue;
+        auto q = std::make_unique<db::Query>(databaseName);
+        bindTravaCaixa(*q, idLoteEntrada);
+        lote.open(*q);
+        travas.emplace_back(caixa, std::move(q));
+    }
+    return travas;
+}
+
 } // namespace
 
 bool UnidadePesagem::travaCaixa(double idLoteEntrada)
@@ -259,19 +279,26 @@ bool UnidadePesagem::travaCaixa(double idLoteEntrada)
     return true;
 }
 
+void UnidadePesagem::travaCaixas(const QList<double>& idsLoteEntrada)
+{
+    // In key order, as the pallet's package takes them, so two terminals on
+    // one pallet wait for each other instead of deadlocking.
+    QList<double> ids = idsLoteEntrada;
+    std::sort(ids.begin(), ids.end());
+    db::Batch lote(estado_->databaseName);
+    const TravasCaixas travas = travasCaixas(lote, ids, estado_->caixasTravadas, estado_->databaseName);
+    if (travas.empty())
+        return;
+    lote.run();
+    for (const auto& [caixa, q] : travas)
+        if (caixaLivre(*q, caixa))
+            estado_->caixasTravadas.insert(caixa);
+}
+
 std::optional<double> UnidadePesagem::travaCaixasENumera(const QList<double>& caixas, double idOrdemProducao)
 {
     db::Batch lote(estado_->databaseName);
-    std::vector<std::pair<QString, std::unique_ptr<db::Query>>> travas;
-    for (double idLoteEntrada : caixas) {
-        const QString caixa = chave(idLoteEntrada);
-        if (estado_->caixasTravadas.contains(caixa))
-            continue;
-        auto q = std::make_unique<db::Query>(estado_->databaseName);
-        bindTravaCaixa(*q, idLoteEntrada);
-        lote.open(*q);
-        travas.emplace_back(caixa, std::move(q));
-    }
+    const TravasCaixas travas = travasCaixas(lote, caixas, estado_->caixasTravadas, estado_->databaseName);
     const QString ordem = chave(idOrdemProducao);
     const bool travaOrdem = !estado_->ordensTravadas.contains(ordem);
     // The number is read by its own statement after the lock's: it takes its

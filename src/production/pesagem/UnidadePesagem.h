@@ -63,6 +63,10 @@ public:
     // false when another transaction consumed it (cancelled, shipped, weighed)
     // or it is gone. A box already locked by this unit stays its own.
     bool travaCaixa(double idLoteEntrada);
+    // Locks many boxes (a pallet's) in key order in one round trip: those
+    // that may be consumed become the unit's as travaCaixa makes them, the
+    // others are left for travaCaixa to tell.
+    void travaCaixas(const QList<double>& idsLoteEntrada);
     // The boxes of a piece locked in their order and then the order's number
     // drawn, in one round trip: none when one of the boxes may not be
     // consumed (as travaCaixa; the lock a box waited for comes first, so a
