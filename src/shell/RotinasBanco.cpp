@@ -27,15 +27,23 @@ QString RetornaUsuario()
 
 void PreparaDataHoraServidor(db::Query& q) { q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\"")); }
 
-QDateTime DataHoraLida(const db::Query& q) { return q.fieldByName(QStringLiteral("Data")).asDateTime(); }
+QDateTime DataHoraServidorLida(const db::Query& q) { return q.fieldByName(QStringLiteral("Data")).asDateTime(); }
 
 QDateTime DataHoraServidor()
 {
     db::Query q;
     PreparaDataHoraServidor(q);
     q.open();
-    return DataHoraLida(q);
+    return DataHoraServidorLida(q);
 }
+
+void PreparaProximoValorSequencia(db::Query& q, const QString& nomeSequencia)
+{
+    q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
+    q.paramByName(QStringLiteral("nome")).setString(nomeSequencia.trimmed());
+}
+
+double ValorSequenciaLido(const db::Query& q) { return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat(); }
 
 double ProximoValorSequencia(const QString& nomeSequencia)
 {
@@ -43,10 +51,9 @@ double ProximoValorSequencia(const QString& nomeSequencia)
     const auto inexistente = [&nome] { return Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome)); };
     try {
         db::Query q;
-        q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
-        q.paramByName(QStringLiteral("nome")).setString(nome);
+        PreparaProximoValorSequencia(q, nome);
         q.open();
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        return ValorSequenciaLido(q);
     } catch (const db::DbError& e) {
         // A lost connection is not a missing sequence: its own text goes up.
         if (e.sqlState().startsWith(QStringLiteral("08")))

@@ -4,6 +4,8 @@
 // Prepara* forms only set the statement.
 #include "db/Value.h"
 
+namespace db { class Query; }
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -14,6 +16,11 @@ namespace db { class Query; }
 QString RetornaUsuario();
 QDateTime DataHoraServidor();
 double ProximoValorSequencia(const QString& nomeSequencia);
+// The same two read with other statements: the query bound, and its answer once read.
+void PreparaDataHoraServidor(db::Query& q);
+QDateTime DataHoraServidorLida(const db::Query& q);
+void PreparaProximoValorSequencia(db::Query& q, const QString& nomeSequencia);
+double ValorSequenciaLido(const db::Query& q);
 db::Value RetornaEmpresaAtual();
 QString RetornaNomeEmpresa(double codigoEmpresa);
 // The current company's logo; a null image when there is none or it can't be read.
@@ -34,8 +41,6 @@ void PreparaBuscaConfiguracao(db::Query& q, const QString& coluna);
 db::Value ValorBuscado(const db::Query& q);
 void PreparaLimpaClausulaIn(db::Query& q, int chave);
 void PreparaInsereClausulaIn(db::Query& q, int chave, const QVariant& valor);
-void PreparaDataHoraServidor(db::Query& q);
-QDateTime DataHoraLida(const db::Query& q);
 // The host's carried-over connection parameters, read once: "NAME=value" lines.
 QString ParametrosSessaoBDE();
 void RegistraUtilizacaoLayout(const QString& databaseName, double idLayout);

@@ -238,7 +238,7 @@ void CicloTela::abreBalancas()
 void CicloTela::abreParametros()
 {
     // The production day of the weighings is decided by the time the parameters were read.
-    estado().hora_transacao = DataHoraLida(abertura_->horaServidor).toString(QStringLiteral("HH:mm"));
+    estado().hora_transacao = DataHoraServidorLida(abertura_->horaServidor).toString(QStringLiteral("HH:mm"));
     const db::Value etiqueta = ValorBuscado(abertura_->imprimirEtiquetaQuarteio);
     estado().ProcessoEtiqueta = etiqueta.isNull() || etiqueta.asInteger() != 0;
     preencheCombo(ui().DBLookupComboBox4, Q_Enderecos, ID_ENDERECO, QStringLiteral("BUSCA"));

@@ -10,6 +10,7 @@
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
 #include <QScopeGuard>
+#include <optional>
 
 namespace {
 using Janela = LeituraEtiqueta::Janela;
@@ -20,12 +21,19 @@ const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 
 // ---------------------------------------------------------------- checks shared with the second stage
 
+QDate ConferenciaCaixa::diaServidor() const
+{
+    if (const std::optional<QDate> dia = tela().leituraPallet.adiantada().dia())
+        return *dia;
+    return tela().leitura.memoria.diaServidor();
+}
+
 bool ConferenciaCaixa::recusaVencida()
 {
     LeituraEtiqueta& l = tela().leitura;
     const QDate validade = l.caixa(QStringLiteral("DATA_VALIDADE")).asDate();
     if (!validade.isValid() || lista().linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).asInteger() != 1 ||
-        l.memoria.diaServidor() <= validade)
+        diaServidor() <= validade)
         return false;
     const QString data = validade.toString(QStringLiteral("dd/MM/yyyy"));
     l.recusa(estado().vLendoPallet ? TextoPesagem::tr("Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!").arg(data)
@@ -101,11 +109,15 @@ bool ConferenciaCaixa::recusaGancheira(const QString& numeroCaixa)
     if (estado().lendo_gancheira)
         return false;
     LeituraEtiqueta& l = tela().leitura;
-    const auto q = l.memoria.abre(l.consultaGancheira(numeroCaixa));
-    if (q->eof())
+    std::optional<QString> gancheira = tela().leituraPallet.adiantada().gancheira(numeroCaixa);
+    if (!gancheira) {
+        const auto q = l.memoria.abre(l.consultaGancheira(numeroCaixa));
+        gancheira = q->eof() ? QString() : q->fieldByName(QStringLiteral("ID_GANCHEIRA")).asString();
+    }
+    if (gancheira->isNull())
         return false;
     l.recusa(TextoPesagem::tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
-                              .arg(q->fieldByName(QStringLiteral("ID_GANCHEIRA")).asString()),
+                              .arg(*gancheira),
                           24, Janela::Mensagem);
     return true;
 }
@@ -126,8 +138,14 @@ bool ConferenciaCaixa::recusaSif()
     const QString sifCaixa = l.caixa(QStringLiteral("CODIGO_SIF")).asString().trimmed();
     if (sifCaixa.isEmpty())
         return false;
-    const auto q = l.memoria.abre(consultaSif());
-    const QString sifOrdem = q->eof() ? QString() : q->fieldByName(QStringLiteral("CODIGO_SIF")).asString().trimmed();
+    const db::Value tabela = lista().ordem(ID_TABELA_PCP);
+    const db::Value ordem = tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    std::optional<QString> lido = tela().leituraPallet.adiantada().sif(tabela.asFloat(), ordem.asFloat());
+    if (!lido) {
+        const auto q = l.memoria.abre(consultaSif());
+        lido = q->eof() ? QString() : q->fieldByName(QStringLiteral("CODIGO_SIF")).asString();
+    }
+    const QString sifOrdem = lido->trimmed();
     if (sifOrdem.isEmpty() || sifOrdem == sifCaixa)
         return false;
     l.recusa(TextoPesagem::tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!")
@@ -152,7 +170,11 @@ MemoriaLeitura::Consulta ConferenciaCaixa::consultaSif() const
 bool ConferenciaCaixa::recusaJaPesada()
 {
     LeituraEtiqueta& l = tela().leitura;
-    if (l.memoria.abre(l.consultaJaPesada(l.caixa(ID_LOTE_ENTRADA)))->eof())
+    const db::Value caixa = l.caixa(ID_LOTE_ENTRADA);
+    std::optional<bool> pesada = tela().leituraPallet.adiantada().pesada(caixa.asFloat());
+    if (!pesada)
+        pesada = !l.memoria.abre(l.consultaJaPesada(caixa))->eof();
+    if (!*pesada)
         return false;
     tela().leitura.recusaCaixaLida();
     return true;

@@ -8,6 +8,7 @@
 #include "production/pesagem/MemoriaLeitura.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <QDate>
 #include <QString>
 
 class ConferenciaCaixa : public ParteTela {
@@ -39,6 +40,8 @@ public:
     void Prossegue();
 
 private:
+    // The server's day (read ahead for a pallet's boxes).
+    QDate diaServidor() const;
     bool recusaGancheira(const QString& numeroCaixa);
     bool recusaQuebraFrio();
     bool recusaJaPesada();

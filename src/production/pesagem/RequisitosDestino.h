@@ -11,6 +11,7 @@
 #include <optional>
 
 struct ParametrosGravacao;
+class LeiturasAntecipadas;
 struct DestinoEtiqueta;
 
 class RequisitosDestino : public ParteTela {
@@ -32,6 +33,11 @@ public:
     // The same, bound and not run, for the screen's opening to send with its
     // other reads (counted as an opening for that order).
     db::Query& PreparaVerificaDestino(const db::Value& idOrdemProducao);
+    // Q_VerificaDestino for the screen's order read with the confirmation's
+    // other statements: the next opening for that order takes it instead of
+    // reading again, unless esqueceAntecipado() came first.
+    void antecipaVerificaDestino(LeiturasAntecipadas& leituras);
+    void esqueceAntecipado();
     // Reopens it unless it was opened for that order since the count of
     // openings was `desde` (a unit that just read it reads it as it stands).
     void abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde);
@@ -92,6 +98,7 @@ private:
     // The checks run for a piece being recorded (GravarComExigenciasDestino).
     bool recusandoPeca_ = false;
     quint64 aberturasVerificaDestino_ = 0;
+    std::optional<double> antecipadoPara_;
     double ordemVerificaDestino_ = 0;
 };
 

@@ -122,6 +122,9 @@ private:
     // The hook-rack tare label and field follow the check box.
     void mostraTaraGancheira(bool marcada);
     void colunasGrade(const QString& tituloEtiqueta);
+    // Q_Principal closed and bound for the current order; gradeAberta once it is open.
+    void bindGradePesagens();
+    void gradeAberta();
     void abreRecipientes();
     // A column of the container on a row of the list (the row the combo box shows).
     db::Value recipienteNaLinha(int linha, const QString& coluna);

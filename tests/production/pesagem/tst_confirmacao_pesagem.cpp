@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -40,6 +41,9 @@ const char* const balancaGenerica =
     "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
     "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
+// The operator loses the right to the demo's lots (cleanup gives it back).
+const QString semDireitoAoLote =
+    QStringLiteral("UPDATE zenta_pcp.parametro_lote_usuario SET usuario = 'sem-lote' WHERE usuario = 'operador';");
 
 // The demo scale's messages: the generic layout, 'E' stable.
 using quadroBalanca::QuadroGenerico;
@@ -147,7 +151,8 @@ private slots:
     {
         admin("UPDATE zenta_pcp.tabela_pcp SET situacao = NULL WHERE situacao IS NOT NULL;"
               "UPDATE zenta_pcp.parametros SET limite_peso_minimo = 25, limite_peso_maximo = 100;"
-              "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001'");
+              "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001';"
+              "UPDATE zenta_pcp.parametro_lote_usuario SET usuario = 'operador' WHERE usuario = 'sem-lote'");
         if (!restaurar.isEmpty())
             admin(restaurar);
         restaurar.clear();
@@ -240,6 +245,36 @@ private slots:
         QCOMPARE(pesos(), QList<double>{30});
     }
 
+    // A weight the operator is asked about is checked as the plant stands
+    // once the answer came: here the operator loses the right to the lot
+    // while the question is open, and the weighing is refused with the lot's
+    // prompt, nothing recorded.
+    void checadoDepoisDaPergunta()
+    {
+        struct MudaNaPergunta : InteracaoTeste {
+            std::function<void()> aoPerguntar;
+            QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone, QMessageBox::StandardButtons botoes,
+                                                    const QString& titulo) override
+            {
+                if (aoPerguntar)
+                    std::exchange(aoPerguntar, {})();
+                return InteracaoTeste::mensagemDlg(texto, icone, botoes, titulo);
+            }
+        } interacao;
+        AberturaTela a;
+        abrir(a);
+        a.tela->cxRadioGroup1->button(feManual)->click();
+        QCOMPARE(a.modo(), int(feManual));
+        interacao.aoPerguntar = [this] { admin(semDireitoAoLote); };
+        a.w<TNumEdit>("Edit2")->setValue(300); // above ten times the product's 20 kg: asked
+        interacao.registros.clear();
+        confirmar(a, 0);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Dlg).size(), 1);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa),
+                 QStringList{"Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"});
+        QCOMPARE(pesagens(), 0);
+    }
+
     // Refusals before the recording: their message, v_erro, nothing recorded.
     void recusasAntesDaGravacao_data()
     {
@@ -249,6 +284,10 @@ private slots:
             << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C'"
             << "Operação não Permitida! Ordem de Produção já conclúida! ";
         QTest::newRow("quantidade esgotada") << QString() << "Operação não Permitida! Quantidade de peças esgotada! ";
+        // Both refuse: the concluded order is checked first and is the one said.
+        QTest::newRow("ordem concluída, lote sem direito")
+            << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C';" + semDireitoAoLote
+            << "Operação não Permitida! Ordem de Produção já conclúida! ";
     }
     void recusasAntesDaGravacao()
     {
@@ -263,8 +302,8 @@ private slots:
             admin(preparo);
         interacao.registros.clear();
         confirmar(a, 12);
-        QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Grande).contains(mensagem),
-                 qPrintable(interacao.textos(InteracaoTeste::Tipo::Grande).join('|')));
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande), QStringList{mensagem});
+        QVERIFY(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa).isEmpty());
         QVERIFY(a.tela->estado.v_erro);
         QCOMPARE(pesagens(), 0);
     }
@@ -479,6 +518,52 @@ private slots:
             QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
             QVERIFY(!a.w<QLabel>("Label28")->isVisible());
         }
+    }
+
+    // The database refuses the weighing's row: the error reaches the
+    // operator once with the database's own text, whether the label's read
+    // or the commit brought it back; no label leaves, nothing of the weighing
+    // stays, nothing announces it, and the next weighing records.
+    void gravacaoRecusadaPeloBanco_data()
+    {
+        QTest::addColumn<bool>("etiquetaDaLinha");
+        QTest::newRow("com a etiqueta da linha") << true;
+        QTest::newRow("sem etiqueta") << false;
+    }
+    void gravacaoRecusadaPeloBanco()
+    {
+        QFETCH(bool, etiquetaDaLinha);
+        if (!etiquetaDaLinha)
+            admin("UPDATE zenta_pcp.linha_producao SET localiza_op_said_prod_codbarra = 0 WHERE id_linha_producao = 1");
+        admin("CREATE FUNCTION zenta_pec.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$"
+              " BEGIN RAISE EXCEPTION 'falha injetada na pesagem'; END $$;"
+              "CREATE TRIGGER teste_recusa BEFORE INSERT ON zenta_pec.pesagem_desossa"
+              "  FOR EACH ROW EXECUTE FUNCTION zenta_pec.teste_recusa()");
+        const auto tiraGatilho = [this] {
+            admin("DROP TRIGGER IF EXISTS teste_recusa ON zenta_pec.pesagem_desossa;"
+                  "DROP FUNCTION IF EXISTS zenta_pec.teste_recusa()");
+        };
+        const auto semGatilho = qScopeGuard(tiraGatilho);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        interacao.registros.clear();
+        confirmar(a, 12);
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        QVERIFY2(erros.size() == 1 && erros.first().contains("falha injetada na pesagem") &&
+                     erros.first().endsWith("\rProblemas ao confirmar processo. Processo cancelado!"),
+                 tudo(interacao).constData());
+        QCOMPARE(pesagens(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+        QVERIFY(bytesPorta().isEmpty());
+        QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        QVERIFY(!UnidadePesagem::emCurso());
+
+        tiraGatilho();
+        interacao.registros.clear();
+        confirmar(a, 13);
+        QCOMPARE(pesos(), QList<double>{13});
+        QCOMPARE(bytesPorta().startsWith("^XA"), etiquetaDaLinha);
     }
 
     // The pallet-rail feed: boxes of 10, 20 and 30 kg weighed at 61 kg are

@@ -653,12 +653,43 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // A change to the box at that place of P100001 in key order (from 0).
+    static QString alteraCaixa(int lugar, const QString& alteracao)
+    {
+        return QStringLiteral("UPDATE zenta_pcp.lote_entrada SET %1 WHERE id_lote_entrada ="
+                              " (SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
+                              "   ORDER BY id_lote_entrada OFFSET %2 LIMIT 1);")
+            .arg(alteracao)
+            .arg(lugar);
+    }
+
     // Refusals of a pallet: nothing of it is written and it stays assembled.
+    // The pallet's boxes are locked and looked up together, but each box
+    // still decides in its turn: the first refused box gives the message,
+    // whatever refusal a later box holds (expired, shipped since the pallet
+    // was assembled, hung on a rack, of another SIF).
     void palletRecusado_data()
     {
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("fonte");
+        const QString vencida = "data_validade = current_date - 1";
+        const QString expedida = "expedido = 1";
+        const QString naGancheira = "id_gancheira = 501";
+        const QString textoVencida =
+            "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ") dentro deste Pallet! Verifique!";
+        const QString textoGancheira = "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 501 !";
+        QTest::newRow("vencida antes da expedida") << alteraCaixa(1, vencida) + alteraCaixa(3, expedida) << textoVencida << 20;
+        QTest::newRow("expedida antes da vencida")
+            << alteraCaixa(1, expedida) + alteraCaixa(3, vencida) << "Etiqueta já lida na Desossa!" << 24;
+        QTest::newRow("na gancheira antes da vencida")
+            << alteraCaixa(2, naGancheira) + alteraCaixa(3, vencida) << textoGancheira << 24;
+        QTest::newRow("vencida antes da gancheira") << alteraCaixa(2, vencida) + alteraCaixa(3, naGancheira) << textoVencida << 20;
+        QTest::newRow("outro SIF antes da expedida")
+            << alteraCaixa(0, "codigo_sif = '9999'") + alteraCaixa(2, expedida)
+            << "Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 3017, da Ordem de Produção 481 pertence ao SIF 1234!"
+            << 25;
+        QTest::newRow("a última vencida") << alteraCaixa(3, vencida) << textoVencida << 20;
         QTest::newRow("todas as caixas já pesadas")
             << "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, data_movimento,"
                " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'),"
@@ -695,7 +726,7 @@ private slots:
         ler(a, "P100001");
         admin("INSERT INTO zenta_pcp.familia_materia_prima VALUES (1, 8) ON CONFLICT DO NOTHING");
         const auto r = mostrados(interacao);
-        QVERIFY2(!r.isEmpty(), tudo(interacao));
+        QVERIFY2(r.size() == 1, tudo(interacao));
         if (fonte == 0) {
             QCOMPARE(r.last().tipo, Tipo::Dlg);
             QVERIFY2(r.last().texto.contains(texto) &&
@@ -817,6 +848,40 @@ private slots:
                 QVERIFY2(pesagensDoPallet(numeros) == 4, (onde + " | " + tudo(interacao)));
             }
         }
+    }
+
+    // The connection lost at the pallet's COMMIT, after the server committed
+    // (its answer lost) and before COMMIT reached it: the module looks the
+    // pallet up on a new session and says what happened. Recorded: nothing
+    // said, the pallet weighed whole and dismantled. Not recorded: one error,
+    // the pallet as it was, and the next reading records it.
+    void palletCommitSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void palletCommitSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        CorteConexao corte(*this->banco);
+        const QString numeros = numerosDoPallet(100001);
+        interacao.registros.clear();
+        corte.cortarNoCommit(gravado, [&] { ler(a, "P100001"); });
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        if (gravado) {
+            QVERIFY2(mostrados(interacao).isEmpty() && erros.isEmpty(), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 4);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 0);
+        } else {
+            QVERIFY2(erros.size() == 1 && erros.first().contains("Conexão com o banco de dados perdida"), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
+            interacao.registros.clear();
+            interacao.erros.clear();
+            ler(a, "P100001");
+            QVERIFY2(pesagensDoPallet(numeros) == 4, tudo(interacao));
+        }
+        QVERIFY(!a.tela->estado.lendo_pallet);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
     // ------------------------------------------------------------ the grouped-label search
