@@ -118,16 +118,23 @@ struct UnidadePesagem::Estado {
 
 namespace {
 
+// A message about a commit whose answer was lost, with the labels that went out before it.
+QString comEtiquetas(QString texto, const QStringList& codigos)
+{
+    if (!codigos.isEmpty())
+        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(codigos.join(u'\r'));
+    return texto;
+}
+
 // The commit's answer was lost and nobody could tell what became of it.
 [[noreturn]] void avisaDesfechoDesconhecido(double pesagem, const QStringList& codigos)
 {
     qCWarning(lcProduction).noquote() << QStringLiteral("Commit sem resposta e sem conferência: pesagem %1, etiquetas %2")
                                              .arg(chave(pesagem), codigos.join(QStringLiteral(", ")));
-    QString texto = TextoPesagem::tr("Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível "
-                                     "saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.");
-    if (!codigos.isEmpty())
-        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(codigos.join(u'\r'));
-    throw Erro(texto);
+    throw Erro(comEtiquetas(TextoPesagem::tr("Atenção! A conexão com o banco de dados caiu durante a gravação e não foi "
+                                             "possível saber se ela foi gravada. Confira na lista de pesagens antes de "
+                                             "pesar de novo."),
+                            codigos));
 }
 
 // Labels that went out for weighings that are not recorded: the operator
@@ -175,11 +182,9 @@ void resolveSemDesfecho()
         avisaEtiquetasSemGravacao(anterior.pesagem, anterior.ordem, anterior.etiquetas);
         return;
     }
-    QString texto = TextoPesagem::tr("A gravação anterior, que ficou sem resposta do banco de dados, está gravada. "
-                                     "Nada foi gravado agora: confira na lista de pesagens.");
-    if (!anterior.etiquetas.isEmpty())
-        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(anterior.etiquetas.join(u'\r'));
-    throw Erro(texto);
+    throw Erro(comEtiquetas(TextoPesagem::tr("A gravação anterior, que ficou sem resposta do banco de dados, está gravada. "
+                                             "Nada foi gravado agora: confira na lista de pesagens."),
+                            anterior.etiquetas));
 }
 
 } // namespace

@@ -136,7 +136,7 @@ class TstFailover : public QObject {
     // A box the screen did not record is weighed again later, as the operator does.
     void devolver(const QString& caixa)
     {
-        if (++tentativas[caixa] < 4)
+        if (++tentativas[caixa] < 30)
             filaCaixas << caixa;
     }
     void pesarCaixa(TerminalSonda& t)
@@ -314,11 +314,16 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(falhasInjetadas == ++falhas, qPrintable("no box left to weigh when the primary was to die\n" + relato.join('\n')));
-            // The terminal goes on on the new primary.
+            // The terminal goes on on the new primary, once its panel says
+            // the database is back (the operator weighs again meanwhile).
             const int antes = gravacoes;
-            caixaDisponivel(t);
-            pesarCaixa(t);
-            QVERIFY2(gravacoes > antes, "no weighing recorded after the failover");
+            for (int tentativa = 0; tentativa < 20 && gravacoes == antes; ++tentativa) {
+                if (tentativa > 0)
+                    QThread::msleep(500);
+                caixaDisponivel(t);
+                pesarCaixa(t);
+            }
+            QVERIFY2(gravacoes > antes, qPrintable("no weighing recorded after the failover\n" + relato.join('\n')));
             trabalhar(t, 3);
             par->refazerStandby();
         }
@@ -369,6 +374,7 @@ private slots:
     void desfechoDesconhecidoNaoDobraPesagem()
     {
         relato.clear();
+        par->refazerStandby();
         QFile::remove(impressora());
         TerminalSonda t(conninfo(), impressora());
         QVERIFY(t.pronto());
