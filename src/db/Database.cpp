@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <libpq-fe.h>
+#include <utility>
 #include <poll.h>
 
 namespace db {
@@ -263,6 +264,12 @@ void Database::execute(const QString& sql)
 {
     std::lock_guard g(mutex_);
     ensureUsable();
+    if (!deferred_.empty()) {
+        std::vector<Statement> agora(1);
+        agora[0].text = sql.toUtf8();
+        runTogether(agora);
+        return;
+    }
     PGresult* r = PQexec(conn_, sql.toUtf8().constData());
     throwIfFailed(conn_, r);
     PQclear(r);
@@ -275,7 +282,12 @@ void Database::startTransaction()
     if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
         raise(DbError(TextoBanco::tr("Já existe uma transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25001")));
-    execute(QStringLiteral("BEGIN"));
+    // BEGIN goes with the transaction's first statement: a unit costs no
+    // round trip of its own to start.
+    Statement begin;
+    begin.text = "BEGIN";
+    deferred_.push_back(std::move(begin));
+    beginDeferred_ = true;
     // The lock now belongs to the transaction; commit or rollback gives it back.
     lock.release();
     transactionHoldsLock_ = true;
@@ -303,8 +315,15 @@ void Database::endTransaction(bool commit)
         Database& d;
         ~Release() { d.releaseTransactionLock(); }
     } release{*this};
+    if (!commit || (beginDeferred_ && deferred_.size() == 1)) {
+        // Writes not sent yet are undone by not sending them; a unit that
+        // sent nothing has nothing to commit or undo.
+        deferred_.clear();
+        if (std::exchange(beginDeferred_, false))
+            return;
+    }
     checkUsable();
-    const bool open = PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    const bool open = beginDeferred_ || PQtransactionStatus(conn_) != PQTRANS_IDLE;
     if (!commit) {
         if (open)
             execute(QStringLiteral("ROLLBACK"));
@@ -313,7 +332,21 @@ void Database::endTransaction(bool commit)
     if (!open)
         raise(DbError(TextoBanco::tr("Não há transação aberta no banco de dados \"%1\"").arg(name_),
                       QStringLiteral("25P01")));
-    PGresult* r = sendCommit();
+    PGresult* r = nullptr;
+    if (deferred_.empty()) {
+        r = sendCommit();
+    } else {
+        std::vector<Statement> nada;
+        try {
+            r = pipeline(nada, true);
+        } catch (const DbError&) {
+            // A deferred write failed and COMMIT did not run: the server's
+            // transaction waits for its ROLLBACK.
+            if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_IDLE)
+                PQclear(PQexec(conn_, "ROLLBACK"));
+            throw;
+        }
+    }
     throwIfFailed(conn_, r);
     const QByteArray status = PQcmdStatus(r);
     PQclear(r);
@@ -349,6 +382,139 @@ PGresult* Database::sendCommit()
     return last;
 }
 
+void Database::defer(Statement statement)
+{
+    // Only the thread that owns the transaction gets here holding the lock
+    // with the flag set.
+    if (!transactionHoldsLock_)
+        raise(DbError(TextoBanco::tr("Não há transação aberta no banco de dados \"%1\"").arg(name_),
+                      QStringLiteral("25P01")));
+    deferred_.push_back(std::move(statement));
+}
+
+void Database::runTogether(std::vector<Statement>& statements) { pipeline(statements, false); }
+
+// The connection stays in blocking mode: the answers of a unit's statements
+// are a few bytes each, far less than the socket's buffers hold, so the
+// server never waits for us to read while we still send.
+PGresult* Database::pipeline(std::vector<Statement>& statements, bool commit)
+{
+    checkUsable();
+    std::vector<Statement> all;
+    all.swap(deferred_);
+    beginDeferred_ = false;
+    for (Statement& s : statements)
+        all.push_back(std::move(s));
+    if (commit) {
+        if (beforeCommit)
+            beforeCommit(*this);
+        Statement c;
+        c.text = "COMMIT";
+        all.push_back(std::move(c));
+    }
+
+    // What each answer of the pipeline belongs to: a statement, or the
+    // preparation sent in front of it.
+    struct Answer {
+        size_t statement;
+        QByteArray preparedKey; // set for a preparation
+        QByteArray preparedName;
+    };
+    std::vector<Answer> answers;
+    QHash<QByteArray, QByteArray> preparing;
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    for (size_t i = 0; sent && i < all.size(); ++i) {
+        const Statement& s = all[i];
+        const int n = int(s.types.size());
+        std::vector<const char*> values(n, nullptr);
+        std::vector<int> lengths(n, 0);
+        for (int p = 0; p < n; ++p)
+            if (!s.nulls[p]) {
+                values[p] = s.values[p].constData();
+                lengths[p] = int(s.values[p].size());
+            }
+        if (s.preparedKey.isEmpty()) {
+            sent = PQsendQueryParams(conn_, s.text.constData(), n, s.types.data(), values.data(), lengths.data(),
+                                     s.formats.data(), 0);
+        } else {
+            QByteArray name = prepared_.value(s.preparedKey, preparing.value(s.preparedKey));
+            if (name.isEmpty()) {
+                name = "desossa_q" + QByteArray::number(++preparedCount_);
+                preparing.insert(s.preparedKey, name);
+                sent = PQsendPrepare(conn_, name.constData(), s.text.constData(), n, s.types.data());
+                answers.push_back({i, s.preparedKey, name});
+            }
+            sent = sent && PQsendQueryPrepared(conn_, name.constData(), n, values.data(), lengths.data(),
+                                               s.formats.data(), 0);
+        }
+        answers.push_back({i, {}, {}});
+    }
+    sent = sent && PQpipelineSync(conn_);
+    if (sent && commit && commitSent)
+        commitSent(*this);
+
+    // The first failure's answer, read once the connection's state is
+    // known: a server that ended the session says so before the end arrives.
+    PGresult* failed = nullptr;
+    PGresult* commitResult = nullptr;
+    bool lost = !sent;
+    for (const Answer& a : answers) {
+        if (lost)
+            break;
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+            lost = true;
+            break;
+        }
+        // Each statement's answers end with an empty one.
+        while (PGresult* extra = PQgetResult(conn_))
+            PQclear(extra);
+        const auto status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_ABORTED) {
+            PQclear(r);
+        } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+            if (!failed)
+                failed = r;
+            else
+                PQclear(r);
+            lost = PQstatus(conn_) == CONNECTION_BAD;
+        } else if (!a.preparedKey.isEmpty()) {
+            prepared_.insert(a.preparedKey, a.preparedName);
+            PQclear(r);
+        } else if (commit && a.statement + 1 == all.size()) {
+            commitResult = r;
+        } else if (all[a.statement].receive) {
+            all[a.statement].receive(r);
+        } else {
+            PQclear(r);
+        }
+    }
+    if (!lost) {
+        PGresult* sync = PQgetResult(conn_);
+        lost = !sync || PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        if (sync)
+            PQclear(sync);
+    }
+    if (!PQexitPipelineMode(conn_)) {
+        while (PGresult* r = PQgetResult(conn_))
+            PQclear(r);
+        PQexitPipelineMode(conn_);
+    }
+    if (!lost && !failed)
+        return commitResult;
+    if (commitResult)
+        PQclear(commitResult);
+    const bool bad = lost || PQstatus(conn_) == CONNECTION_BAD;
+    DbError error = errorOf(conn_, failed);
+    if (failed)
+        PQclear(failed);
+    // Once COMMIT was on its way, the server may have committed before the
+    // connection went: what happened is not known here.
+    if (bad && commit && sent)
+        error = DbError(conexaoPerdida(), QStringLiteral("08007"), error.technical());
+    raise(error);
+}
+
 void Database::abandonTransaction()
 {
     if (!transactionHoldsLock_)
@@ -366,7 +532,7 @@ bool Database::inTransaction() const
     if (!conn_)
         return false;
     const auto s = PQtransactionStatus(conn_);
-    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+    return beginDeferred_ || s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 
 } // namespace db

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 typedef struct pg_conn PGconn;
 typedef struct pg_result PGresult;
@@ -93,6 +94,37 @@ public:
     // statement up for a connection attempt. The caller holds the lock.
     void ensureUsable();
 
+    // A statement as it is sent in a pipeline: its text, its parameters
+    // already in the server's text form, and what takes its result.
+    struct Statement {
+        QByteArray text;
+        std::vector<unsigned> types;
+        std::vector<QByteArray> values;
+        std::vector<bool> nulls;
+        std::vector<int> formats;
+        // Set for a statement run by name: its text and parameter types,
+        // prepared in the same round trip when the session has not got it.
+        QByteArray preparedKey;
+        // Takes the result (and owns it); none: the result is only checked.
+        std::function<void(PGresult*)> receive;
+    };
+    // Queues a statement without rows of its own to go with the connection's
+    // next statement: inside a transaction of this thread only (the caller
+    // holds the lock). Its failure is thrown by that statement, and the
+    // transaction then can only roll back.
+    void defer(Statement statement);
+    bool hasDeferred() const { return !deferred_.empty(); }
+    // True when this thread's transaction owns the connection (the caller
+    // holds the lock, so no other thread's can).
+    bool holdsTransaction() const { return transactionHoldsLock_; }
+    // Sends what is deferred and these statements in libpq's pipeline mode,
+    // with one synchronisation point: one round trip for all of them, each
+    // result going to its statement in order. The first failure is thrown
+    // once every answer was read; the statements after it did not run
+    // (outside a transaction, none of them did: they ran as one). The caller
+    // holds the lock.
+    void runTogether(std::vector<Statement>& statements);
+
     // The name a statement (text and parameter types) was prepared under in
     // this connection's session; empty when it was not. A new session (open,
     // attach, reconnect) has none. The caller holds the lock.
@@ -106,6 +138,10 @@ private:
     void endTransaction(bool commit);
     // Sends COMMIT and reads its answer; throws 08007 when the connection went meanwhile.
     PGresult* sendCommit();
+    // Sends the deferred statements and then these; with commit, COMMIT
+    // follows them and its result is returned (the hooks of a commit run).
+    PGresult* pipeline(std::vector<Statement>& statements, bool commit);
+    void sendDeferredBegin();
     // Gives back the lock an open transaction of this thread holds.
     void releaseTransactionLock();
     void abandonTransaction();
@@ -115,6 +151,9 @@ private:
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     bool transactionHoldsLock_ = false;
+    // BEGIN waits for the transaction's first statement, to travel with it.
+    bool beginDeferred_ = false;
+    std::vector<Statement> deferred_;
     std::chrono::steady_clock::time_point lastFailedReconnect_{};
     QStringList params_;
     mutable std::recursive_mutex mutex_;

@@ -110,60 +110,110 @@ void Query::close()
 void Query::open() { run(true); }
 void Query::execSql() { run(false); }
 
-void Query::run(bool keepResult)
+Database::Statement Query::statement() const
 {
-    close();
-    Database& database = Database::byName(databaseName_);
     const ParsedStatement parsed = parseNamedParameters(text());
-
     const int n = int(parsed.names.size());
-    std::vector<Oid> types(n);
-    std::vector<QByteArray> storage(n);
-    std::vector<const char*> values(n);
-    std::vector<int> lengths(n);
-    std::vector<int> formats(n);
+    Database::Statement s;
+    s.text = parsed.text.toUtf8();
+    s.types.resize(n);
+    s.values.resize(n);
+    s.nulls.resize(n);
+    s.formats.resize(n);
     for (int i = 0; i < n; ++i) {
         const auto it = params_.constFind(parsed.names[i]);
         if (it == params_.constEnd() || !it->bound())
             raise(DbError(TextoBanco::tr("Parâmetro \"%1\" sem valor").arg(parsed.names[i])));
-        types[i] = oidFor(it->type());
-        formats[i] = it->type() == ValueType::Bytes ? 1 : 0;
-        if (!it->value().isNull()) {
-            storage[i] = bindText(*it);
-            values[i] = storage[i].constData();
-            lengths[i] = int(storage[i].size());
-        }
+        s.types[i] = oidFor(it->type());
+        s.formats[i] = it->type() == ValueType::Bytes ? 1 : 0;
+        s.nulls[i] = it->value().isNull();
+        if (!s.nulls[i])
+            s.values[i] = bindText(*it);
     }
+    // By its text and its parameters' types: one preparation serves every
+    // query object that runs the same statement in the session.
+    if (prepared_)
+        s.preparedKey = s.text + '\0' + QByteArray(reinterpret_cast<const char*>(s.types.data()), qsizetype(n * sizeof(Oid)));
+    return s;
+}
+
+Database::Statement Query::statementFor(bool keepResult)
+{
+    close();
+    Database::Statement s = statement();
+    PGconn* conn = Database::byName(databaseName_).handle();
+    s.receive = [this, keepResult, conn](PGresult* r) { take(r, keepResult, conn); };
+    return s;
+}
+
+void Query::run(bool keepResult)
+{
+    Database& database = Database::byName(databaseName_);
+    Database::Statement s = statementFor(keepResult);
 
     std::lock_guard lock(database.mutex());
     if (database.beforeStatement)
         database.beforeStatement(database);
     database.ensureUsable();
-    const QByteArray texto = parsed.text.toUtf8();
+    if (database.hasDeferred()) {
+        // What waits to be sent goes first, in the same round trip.
+        std::vector<Database::Statement> agora;
+        agora.push_back(std::move(s));
+        database.runTogether(agora);
+        return;
+    }
+    const int n = int(s.types.size());
+    std::vector<const char*> values(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    for (int i = 0; i < n; ++i)
+        if (!s.nulls[i]) {
+            values[i] = s.values[i].constData();
+            lengths[i] = int(s.values[i].size());
+        }
     PGresult* r = nullptr;
-    if (prepared_) {
-        // By its text and its parameters' types: one preparation serves every
-        // query object that runs the same statement in the session.
-        const QByteArray chave = texto + '\0' + QByteArray(reinterpret_cast<const char*>(types.data()), qsizetype(n * sizeof(Oid)));
+    if (!s.preparedKey.isEmpty()) {
         const auto executar = [&](const QByteArray& nome) {
-            return PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+            return PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), s.formats.data(), 0);
         };
-        const QByteArray nome = database.preparedName(chave);
-        r = executar(nome.isEmpty() ? database.prepare(chave, texto, n, types.data()) : nome);
+        const QByteArray nome = database.preparedName(s.preparedKey);
+        r = executar(nome.isEmpty() ? database.prepare(s.preparedKey, s.text, n, s.types.data()) : nome);
         // Gone from the session (the host discarded it): prepared again, once,
         // where no transaction of ours was cut by the failure.
         if (PQresultStatus(r) == PGRES_FATAL_ERROR && QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "26000" &&
             PQtransactionStatus(database.handle()) == PQTRANS_IDLE) {
             PQclear(r);
             database.forgetPrepared();
-            r = executar(database.prepare(chave, texto, n, types.data()));
+            r = executar(database.prepare(s.preparedKey, s.text, n, s.types.data()));
         }
     } else {
-        r = PQexecParams(database.handle(), texto.constData(), n, types.data(), values.data(), lengths.data(),
-                         formats.data(), 0);
+        r = PQexecParams(database.handle(), s.text.constData(), n, s.types.data(), values.data(), lengths.data(),
+                         s.formats.data(), 0);
     }
     throwIfFailed(database.handle(), r);
-    sessionDates_ = SessionDates::of(database.handle());
+    take(r, keepResult, database.handle());
+}
+
+void Query::execDeferred()
+{
+    Database& database = Database::byName(databaseName_);
+    std::lock_guard lock(database.mutex());
+    if (!database.holdsTransaction()) {
+        // No unit of ours to carry it: it runs now.
+        run(false);
+        return;
+    }
+    Database::Statement s = statementFor(false);
+    if (database.beforeStatement)
+        database.beforeStatement(database);
+    // Its answer is only checked, when the next statement's round trip brings it.
+    s.receive = nullptr;
+    database.defer(std::move(s));
+    rowsAffected_ = -1;
+}
+
+void Query::take(PGresult* r, bool keepResult, PGconn* conn)
+{
+    sessionDates_ = SessionDates::of(conn);
     rowsAffected_ = QByteArray(PQcmdTuples(r)).toInt();
     if (!keepResult) {
         PQclear(r);

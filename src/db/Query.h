@@ -1,6 +1,7 @@
 #pragma once
 // A statement with named parameters on a connection found by database name.
 // open() keeps the rows for reading; execSql() runs without a result set.
+#include "db/Database.h"
 #include "db/SessionDates.h"
 #include "db/Value.h"
 
@@ -68,6 +69,13 @@ public:
 
     void open();
     void execSql();
+    // Inside a transaction of this thread, the statement (one without rows)
+    // is not sent on its own: it goes with the connection's next statement
+    // (a query, a batch or the COMMIT), in the same round trip, and its
+    // failure is thrown by that statement, so the unit fails whole.
+    // rowsAffected() is -1 then. Outside a transaction it runs at once. For
+    // writes whose row count and failure nobody inspects on their own.
+    void execDeferred();
     void close();
     bool active() const { return result_ != nullptr; }
 
@@ -92,8 +100,14 @@ public:
     Value field(int column) const;
     Value valueAt(int row, int column) const;
 
+    // The statement with its parameters bound, as a batch sends it; its
+    // result comes back into this query. Throws when a parameter has no value.
+    Database::Statement statementFor(bool keepResult);
+
 private:
+    Database::Statement statement() const;
     void run(bool keepResult);
+    void take(PGresult* r, bool keepResult, PGconn* conn);
 
     QString databaseName_;
     QStringList sql_;
