@@ -8,7 +8,8 @@
 //   confirmar <kg>           that weight on the scale, then F5
 //   estornar                 F10, the reversal of the order's last weighing, answered "Sim"
 //   armar <action>...        faults for the next step's unit, once its COMMIT was sent and
-//                            before its answer is read, each action in turn:
+//                            before its answer is read (an action written antes:<action>
+//                            just before the COMMIT is sent), each action in turn:
 //                              pausa            a random pause of up to 5 ms
 //                              matar:<pidfile>  that server killed as in a crash (SIGQUIT
 //                                               to its postmaster), waited for until gone
@@ -100,7 +101,8 @@ public:
     {
         base_.open(conninfo);
         prepararSessaoHost(base_.handle());
-        base_.commitSent = [this](db::Database& d) { falharNoCommit(d); };
+        base_.beforeCommit = [this](db::Database& d) { falharNoCommit(d, true); };
+        base_.commitSent = [this](db::Database& d) { falharNoCommit(d, false); };
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     }
     ~Terminal()
@@ -149,12 +151,19 @@ public:
     }
 
 private:
-    // The armed faults, on the COMMIT of a weighing unit only.
-    void falharNoCommit(db::Database& d)
+    // The armed faults, on the COMMIT of a weighing unit only: those written
+    // antes: before it is sent, the others once it was.
+    void falharNoCommit(db::Database& d, bool antes)
     {
         if (armado_.isEmpty() || !UnidadePesagem::emCurso())
             return;
-        const QStringList acoes = std::exchange(armado_, {});
+        QStringList acoes;
+        for (const QString& acao : std::exchange(armado_, {})) {
+            if (acao.startsWith(u"antes:") == antes)
+                acoes << (antes ? acao.mid(6) : acao);
+            else
+                armado_ << acao;
+        }
         const int backend = PQbackendPID(d.handle());
         for (const QString& acao : acoes) {
             if (acao == u"pausa")
@@ -164,7 +173,7 @@ private:
             else if (acao.startsWith(u"syncrep:"))
                 esperarStandby(acao.mid(8), backend);
         }
-        disparou_ = true;
+        disparou_ = disparou_ || !antes;
     }
 
     bool abrir(const QString& produto, int modo)

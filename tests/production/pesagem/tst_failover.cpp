@@ -363,14 +363,14 @@ private slots:
         qInfo().noquote() << r;
     }
 
-    // Both servers die once the COMMIT was sent (the standby first, so the
-    // primary's commit is in its own WAL and waits for it): nobody can tell
-    // the terminal what became of the weighing. The screen says so, not a
-    // success nor a plain failure, and prints nothing more; while it looks,
-    // the "database away" panel is painted. Once the pair is back, the
-    // operator's next attempt at the same load (a weighing with no box,
-    // which nothing else stops) finds the first one recorded: the load is
-    // recorded once, its label names it.
+    // Both servers die around the COMMIT: the standby just before it is
+    // sent, the primary once the commit is in its own WAL and waits for the
+    // standby. Nobody can tell the terminal what became of the weighing. The
+    // screen says so, not a success nor a plain failure, and prints nothing
+    // more; while it looks, the "database away" panel is painted. Once the
+    // pair is back, the operator's next attempt at the same load (a weighing
+    // with no box, which nothing else stops) finds the first one recorded:
+    // the load is recorded once, its label names it.
     void desfechoDesconhecidoNaoDobraPesagem()
     {
         relato.clear();
@@ -386,7 +386,7 @@ private slots:
                 .toInt();
         };
         const int antes = pesagens();
-        const QStringList armado = t.passo(QStringLiteral("armar matar:%1 syncrep:%2 matar:%3")
+        const QStringList armado = t.passo(QStringLiteral("armar antes:matar:%1 syncrep:%2 matar:%3")
                                                .arg(par->arquivoPidStandby(), par->uriPrimario(banco->nome()),
                                                     par->arquivoPidPrimario()));
         QCOMPARE(armado.value(0), QStringLiteral("ok"));
