@@ -252,10 +252,12 @@ class TstFailover : public QObject {
             return;
         }
     }
-    // The next unit's COMMIT kills the primary once sent, after a random pause.
+    // The next unit's COMMIT kills the primary once sent, at once (the
+    // server is most likely still writing it) or after a random pause.
     void armarCommit(TerminalSonda& t)
     {
-        const QStringList r = t.passo(QStringLiteral("armar pausa matar:") + par->arquivoPidPrimario());
+        const QString pausa = aleatorio.bounded(2) == 0 ? QStringLiteral("pausa ") : QString();
+        const QStringList r = t.passo(QStringLiteral("armar ") + pausa + QStringLiteral("matar:") + par->arquivoPidPrimario());
         QVERIFY(r.value(0) == u"ok");
     }
     int durantesCommit = 0;
