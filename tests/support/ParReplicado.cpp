@@ -86,6 +86,8 @@ qint64 ParReplicado::pidPrimario() const
     return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
 }
 
+int ParReplicado::portaPrimario() const { return ler("port").toInt(); }
+
 bool ParReplicado::vivo(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
 
 void ParReplicado::matarPrimario() { pgsh(QStringLiteral("kill-primary")); }

@@ -28,6 +28,7 @@ public:
     QString arquivoPidPrimario() const;
     QString arquivoPidStandby() const;
     qint64 pidPrimario() const;
+    int portaPrimario() const;
 
     // The failover as a plant's manager does it: the primary dies as in a
     // crash (pg_ctl stop -m immediate), the standby is promoted.

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -240,6 +241,7 @@ class TstFailover : public QObject {
             }
             ++falhasInjetadas;
             par->matarPrimario();
+            guardarPorta();
             par->promover();
             const QStringList r = t.resposta();
             if (momento == Momento::DuranteCommit) {
@@ -251,6 +253,15 @@ class TstFailover : public QObject {
             resultadoConfirmacao(caixa, r);
             return;
         }
+    }
+    // While the dead primary's port is free, it is held here: no other
+    // cluster on this machine takes it before the pair is whole again (its
+    // servers are the ports the terminal's connection string names).
+    std::unique_ptr<QTcpServer> portaGuardada;
+    void guardarPorta()
+    {
+        portaGuardada = std::make_unique<QTcpServer>();
+        portaGuardada->listen(QHostAddress(QStringLiteral("127.0.0.1")), quint16(par->portaPrimario()));
     }
     // The next unit's COMMIT kills the primary once sent, at once (the
     // server is most likely still writing it) or after a random pause.
@@ -327,6 +338,7 @@ private slots:
             }
             QVERIFY2(gravacoes > antes, qPrintable("no weighing recorded after the failover\n" + relato.join('\n')));
             trabalhar(t, 3);
+            portaGuardada.reset();
             par->refazerStandby();
         }
         t.sair();
@@ -392,7 +404,12 @@ private slots:
                                                .arg(par->arquivoPidStandby(), par->uriPrimario(banco->nome()),
                                                     par->arquivoPidPrimario()));
         QCOMPARE(armado.value(0), QStringLiteral("ok"));
-        const QStringList primeira = t.passo(QStringLiteral("confirmar 31.25"));
+        const qint64 pid = par->pidPrimario();
+        t.enviar(QStringLiteral("confirmar 31.25"));
+        while (!t.respondeu(20) && ParReplicado::vivo(pid)) {
+        }
+        guardarPorta();
+        const QStringList primeira = t.resposta();
         relato << "confirmar, no server: " + primeira.join('|');
         QVERIFY2(primeira.value(6) == u"1", qPrintable(relato.join('\n')));
         QVERIFY2(!anunciou(primeira), qPrintable(relato.join('\n')));
@@ -403,6 +420,7 @@ private slots:
         const QByteArray impressoAntes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         f.close();
 
+        portaGuardada.reset();
         par->refazerStandby();
         const QStringList segunda = t.passo(QStringLiteral("confirmar 31.25"));
         relato << "confirmar again: " + segunda.join('|');
