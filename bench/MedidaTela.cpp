@@ -135,6 +135,9 @@ double MedidaTela::medirAbertura(PlantaMedida& planta, int* idas)
         tela.show();
         esperar([&] { return pintura.pintou; }, "the screen's first paint");
         tempo = ms(desdeClique);
+        // The measure ends at the paint: closing the screen and the list's refresh are not counted.
+        if (idas)
+            encerrarContagem(db::Database::byName(QStringLiteral("Data_Base")).handle());
     }, idas);
     return tempo;
 }

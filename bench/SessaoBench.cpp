@@ -1,6 +1,7 @@
 #include "SessaoBench.h"
 
 #include "host/ClusterAddress.h"
+#include "tools/comum/IdasEVoltas.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,7 +29,7 @@ QString conninfoModulo(const QString& banco, const QString& usuario)
 
 double idaEVoltaAdicionadaMs() { return qEnvironmentVariable("BENCH_RTT_MS").toDouble(); }
 
-bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") == QLatin1String("1"); }
+bool metaDeLatenciaObrigatoria() { return qEnvironmentVariable("BENCH_RTT_ESTRITO") != QLatin1String("0"); }
 
 int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double metaMs, double metaIdas)
 {
@@ -50,38 +51,18 @@ int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double m
 
 int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
 {
-    char* texto = nullptr;
-    size_t tamanho = 0;
-    FILE* rastro = open_memstream(&texto, &tamanho);
-    PQtrace(conexao, rastro);
-    PQsetTraceFlags(conexao, PQTRACE_SUPPRESS_TIMESTAMPS);
-    try {
-        trabalho();
-    } catch (...) {
-        PQuntrace(conexao);
-        std::fclose(rastro);
-        std::free(texto);
-        throw;
-    }
-    PQuntrace(conexao);
-    std::fclose(rastro);
-    // A trace line is direction, length, message and its fields, tab-separated:
-    // a Sync ends a statement of the extended protocol, a Query is a plain one
-    // (BEGIN, COMMIT).
+    QByteArray rastro;
+    const int n = contarIdasEVoltas(conexao, trabalho, &rastro);
     // BENCH_RASTRO=<file> keeps the statements counted, to see which they are.
     if (const char* arquivo = std::getenv("BENCH_RASTRO"))
         if (FILE* f = std::fopen(arquivo, "a")) {
-            std::fwrite(texto, 1, tamanho, f);
+            std::fwrite(rastro.constData(), 1, size_t(rastro.size()), f);
             std::fclose(f);
         }
-    int n = 0;
-    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
-        const QList<QByteArray> campos = linha.split('\t');
-        n += campos.size() >= 3 && campos[0] == "F" && (campos[2] == "Sync" || campos[2] == "Query");
-    }
-    std::free(texto);
     return n;
 }
+
+void encerrarContagem(PGconn* conexao) { PQuntrace(conexao); }
 
 namespace {
 

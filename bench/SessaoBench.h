@@ -19,9 +19,8 @@ QString conninfoModulo(const QString& banco, const QString& usuario);
 // The round trip the relay adds, in ms (BENCH_RTT_MS; 0 without a relay).
 double idaEVoltaAdicionadaMs();
 
-// A latency target at the added round trip: missed targets say FAIL, but they
-// fail the run only with BENCH_RTT_ESTRITO=1 (the module's round trips are
-// still being reduced).
+// A latency target at the added round trip: a missed target says FAIL and
+// fails the run, unless BENCH_RTT_ESTRITO=0 asks only for the figures.
 bool metaDeLatenciaObrigatoria();
 
 // One screen measure over the network: its median and its round trips,
@@ -34,6 +33,9 @@ int imprimirMedidaRede(const char* nome, double medianaMs, double idas, double m
 // server's answer while the work runs: one per statement, whether sent with
 // parameters (ending in a Sync) or as plain text (BEGIN, COMMIT).
 int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho);
+// Within such work: what the connection sends from now on is not counted
+// (a measure that ends before its work does, as a screen shown before it closes).
+void encerrarContagem(PGconn* conexao);
 
 // The offscreen platform's notes on every window shown say nothing about the
 // figures: they are dropped, every other message goes on as before.

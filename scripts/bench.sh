@@ -18,9 +18,8 @@
 # build/tools/atraso-tcp stands in front of the cluster adding a round trip
 # (0, 5 and 20 ms; BENCH_RTT="20" or "5 20" runs only those, and only the
 # screen's measures; BENCH_RTT_VARIACAO=MS adds a random jitter of up to MS
-# each way), and the module's session goes through it. Missed
-# latency targets at 20 ms print FAIL but fail the run only with
-# BENCH_RTT_ESTRITO=1.
+# each way), and the module's session goes through it. A missed target at
+# 20 ms prints FAIL and fails the run; BENCH_RTT_ESTRITO=0 only reports.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QThread>
 
 namespace {
 Interacao* instalada = nullptr;
@@ -113,3 +114,5 @@ void InteracaoJanelas::erroNaoTratado(const QString& texto)
     }
     mensagemDlg(texto, Icone::Erro, QMessageBox::Ok);
 }
+
+void Interacao::pausa(int milissegundos) { QThread::msleep(qMax(0, milissegundos)); }

@@ -58,6 +58,9 @@ public:
     virtual void mensagemPesagemDesossa(const QString& texto, int fonte, TelaPesagemDesossa& tela) = 0;
     // The system beep (a refused key).
     virtual void bipe() = 0;
+    // A pause that holds the screen, as a scale's protocol needs it between
+    // a weighing and its next read request (the user-interface thread sleeps).
+    virtual void pausa(int milissegundos);
 
     static Interacao& atual();
     // Installs another implementation (tests); nullptr restores the real one.

@@ -155,8 +155,9 @@ void Query::run(bool keepResult)
     if (database.beforeStatement)
         database.beforeStatement(database);
     database.ensureUsable();
-    if (database.hasDeferred()) {
-        // What waits to be sent goes first, in the same round trip.
+    // What waits to be sent goes first, in the same round trip; a statement
+    // the session has not prepared yet is prepared in that round trip too.
+    if (database.hasDeferred() || (!s.preparedKey.isEmpty() && database.preparedName(s.preparedKey).isEmpty())) {
         std::vector<Database::Statement> agora;
         agora.push_back(std::move(s));
         database.runTogether(agora);
@@ -175,8 +176,7 @@ void Query::run(bool keepResult)
         const auto executar = [&](const QByteArray& nome) {
             return PQexecPrepared(database.handle(), nome.constData(), n, values.data(), lengths.data(), s.formats.data(), 0);
         };
-        const QByteArray nome = database.preparedName(s.preparedKey);
-        r = executar(nome.isEmpty() ? database.prepare(s.preparedKey, s.text, n, s.types.data()) : nome);
+        r = executar(database.preparedName(s.preparedKey));
         // Gone from the session (the host discarded it): prepared again, once,
         // where no transaction of ours was cut by the failure.
         if (PQresultStatus(r) == PGRES_FATAL_ERROR && QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "26000" &&

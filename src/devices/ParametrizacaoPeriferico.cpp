@@ -194,19 +194,29 @@ void lerRegistro(const db::Query& q, TParametrizacaoPeriferico& r)
 
 } // namespace
 
-TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(qint32 codigoEmpresa, const QString& nomeEstacao,
-                                                           qint32 itemBalanca)
+void PrepararParametrizacaoPeriferico(db::Query& q, qint32 codigoEmpresa, const QString& nomeEstacao, qint32 itemBalanca)
 {
-    TParametrizacaoPeriferico r;
-    db::Query q(QStringLiteral("Data_Base"));
     montarSql(q, itemBalanca != 0);
     q.paramByName(QStringLiteral("NOME_ESTACAO")).setString(nomeEstacao);
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(codigoEmpresa);
     q.paramByName(QStringLiteral("ITEM_BALANCA")).setInteger(itemBalanca);
-    q.open();
-    if (!q.eof())
+}
+
+TParametrizacaoPeriferico ParametrizacaoPerifericoLida(const db::Query& q)
+{
+    TParametrizacaoPeriferico r;
+    if (q.active() && !q.eof())
         lerRegistro(q, r);
     return r;
+}
+
+TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(qint32 codigoEmpresa, const QString& nomeEstacao,
+                                                           qint32 itemBalanca)
+{
+    db::Query q(QStringLiteral("Data_Base"));
+    PrepararParametrizacaoPeriferico(q, codigoEmpresa, nomeEstacao, itemBalanca);
+    q.open();
+    return ParametrizacaoPerifericoLida(q);
 }
 
 TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(qint32 codigoEmpresa, const QString& nomeEstacao)

@@ -117,3 +117,7 @@ struct TParametrizacaoPeriferico {
 TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(qint32 codigoEmpresa, const QString& nomeEstacao,
                                                            qint32 itemBalanca);
 TParametrizacaoPeriferico CarregarParametrizacaoPeriferico(qint32 codigoEmpresa, const QString& nomeEstacao);
+// The same statement, bound and not run, so that a screen can send it with
+// others; ParametrizacaoPerifericoLida then reads the record from its rows.
+void PrepararParametrizacaoPeriferico(db::Query& q, qint32 codigoEmpresa, const QString& nomeEstacao, qint32 itemBalanca);
+TParametrizacaoPeriferico ParametrizacaoPerifericoLida(const db::Query& q);

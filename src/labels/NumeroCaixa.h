@@ -16,9 +16,10 @@ QString GerarNumeroCaixa(TEtiqueta& etiqueta, const QString& databaseName);
 // The number itself: the sequence value through the mask ("00000000" when
 // the mask is empty) and, with imprimeEmpresa, the factory code as a number
 // in three digits. Throws Erro when the factory code is not a number.
+QString FormatarNumeroCaixa(double sequencia, const QString& mascara, bool imprimeEmpresa, const QString& codigoFabrica);
+
 // The refusal of a box whose number could not be made: no box and no label
 // go out without one.
 QString mensagemSemNumeroCaixa();
-QString FormatarNumeroCaixa(double sequencia, const QString& mascara, bool imprimeEmpresa, const QString& codigoFabrica);
 
 } // namespace etiquetaProducao

@@ -25,13 +25,25 @@ QString RetornaUsuario()
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
 
+void PreparaDataHoraServidor(db::Query& q) { q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\"")); }
+
+QDateTime DataHoraServidorLida(const db::Query& q) { return q.fieldByName(QStringLiteral("Data")).asDateTime(); }
+
 QDateTime DataHoraServidor()
 {
     db::Query q;
-    q.setSql(QStringLiteral("SELECT zenta.sysdate() AS \"Data\""));
+    PreparaDataHoraServidor(q);
     q.open();
-    return q.fieldByName(QStringLiteral("Data")).asDateTime();
+    return DataHoraServidorLida(q);
 }
+
+void PreparaProximoValorSequencia(db::Query& q, const QString& nomeSequencia)
+{
+    q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
+    q.paramByName(QStringLiteral("nome")).setString(nomeSequencia.trimmed());
+}
+
+double ValorSequenciaLido(const db::Query& q) { return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat(); }
 
 double ProximoValorSequencia(const QString& nomeSequencia)
 {
@@ -39,10 +51,9 @@ double ProximoValorSequencia(const QString& nomeSequencia)
     const auto inexistente = [&nome] { return Erro(TextoBanco::tr("Sequence %1 não existe!").arg(nome)); };
     try {
         db::Query q;
-        q.setSql(QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS SEQUENCIAL"));
-        q.paramByName(QStringLiteral("nome")).setString(nome);
+        PreparaProximoValorSequencia(q, nome);
         q.open();
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        return ValorSequenciaLido(q);
     } catch (const db::DbError& e) {
         // A lost connection is not a missing sequence: its own text goes up.
         if (e.sqlState().startsWith(QStringLiteral("08")))
@@ -89,37 +100,62 @@ QImage RetornaLogotipoEmpresa()
     }
 }
 
-db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                     const db::Value& chave, const QString& condicao)
+void PreparaBuscaCampo(db::Query& q, const QString& tabela, const QString& coluna, const QString& colunaChave,
+                       const db::Value& chave, const QString& condicao)
 {
-    db::Query q;
     q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
     if (!condicao.isEmpty())
         q.addLine(QStringLiteral("AND (%1)").arg(condicao));
     // Bound with the key's own type: PostgreSQL compares a text only with text;
     // a null key goes untyped and matches no row.
     q.paramByName(QStringLiteral("1")).setValue(chave);
+}
+
+db::Value ValorBuscado(const db::Query& q) { return !q.active() || q.eof() ? db::Value() : q.field(0); }
+
+db::Value BuscaCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                     const db::Value& chave, const QString& condicao)
+{
+    db::Query q;
+    PreparaBuscaCampo(q, tabela, coluna, colunaChave, chave, condicao);
     q.open();
-    return q.eof() ? db::Value() : q.field(0);
+    return ValorBuscado(q);
+}
+
+void PreparaBuscaConfiguracao(db::Query& q, const QString& coluna)
+{
+    q.setSql(QStringLiteral("SELECT %1 FROM ZENTA.CONFIG_ZENTA").arg(coluna));
 }
 
 db::Value BuscaConfiguracao(const QString& coluna)
 {
     db::Query q;
-    q.setSql(QStringLiteral("SELECT %1 FROM ZENTA.CONFIG_ZENTA").arg(coluna));
+    PreparaBuscaConfiguracao(q, coluna);
     q.open();
-    return q.eof() ? db::Value() : q.field(0);
+    return ValorBuscado(q);
+}
+
+void PreparaLimpaClausulaIn(db::Query& q, int chave)
+{
+    q.setSql(QStringLiteral("DELETE FROM ZENTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.paramByName(QStringLiteral("Chave")).setInteger(chave);
 }
 
 void LimpaClausulaIn(int chave)
 {
     db::Query q;
-    q.setSql(QStringLiteral("DELETE FROM ZENTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
-    q.paramByName(QStringLiteral("Chave")).setInteger(chave);
+    PreparaLimpaClausulaIn(q, chave);
     q.execSql();
 }
 
 void InsereClausulaIn(int chave, const QVariant& valor)
+{
+    db::Query q;
+    PreparaInsereClausulaIn(q, chave, valor);
+    q.execSql();
+}
+
+void PreparaInsereClausulaIn(db::Query& q, int chave, const QVariant& valor)
 {
     QString coluna;
     db::Value dado;
@@ -148,12 +184,10 @@ void InsereClausulaIn(int chave, const QVariant& valor)
     default:
         throw Erro(TextoBanco::tr("Tipo de dado inválido!"));
     }
-    db::Query q;
     q.setSql(QStringLiteral("INSERT INTO ZENTA.CLAUSULA_IN ( CHAVE , ") + coluna +
              QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
     q.paramByName(QStringLiteral("CHAVE")).setInteger(chave);
     q.paramByName(QStringLiteral("DADOS")).setValue(dado, tipo);
-    q.execSql();
 }
 
 QString ParametrosSessaoBDE()

@@ -136,6 +136,19 @@ private slots:
             << QStringList{retorno(caixa1, "5")} << QStringList{"movimento sem pesagem: retorno "};
         QTest::newRow("caixa consumida sem pesagem")
             << QStringList{consumo(caixa1)} << QStringList{"caixa consumida sem pesagem: caixa 00000001001 (id 1)"};
+        // The quarter an automatic quartering makes beside a box read leaves
+        // stock with the weighing its quartering names (box 2's quarter here,
+        // with a weighing of no box of its own); once that weighing is gone,
+        // nothing consumed the quarter.
+        const QString quarteioDaPesagem = pesagem({}) + consumo(QStringLiteral("00000002001")) +
+                                          "UPDATE zenta_pcp.quarteio SET id_pesagem_desossa = (SELECT max(id_pesagem_desossa)"
+                                          " FROM zenta_pec.pesagem_desossa) WHERE id_lote_entrada = " + idCaixa("00000002001") + ";";
+        QTest::newRow("quarto consumido com a pesagem do seu quarteio") << QStringList{quarteioDaPesagem} << QStringList{};
+        QTest::newRow("quarto cuja pesagem sumiu")
+            << QStringList{quarteioDaPesagem,
+                           "DELETE FROM zenta_pec.pesagem_desossa WHERE id_pesagem_desossa = (SELECT id_pesagem_desossa"
+                           " FROM zenta_pcp.quarteio WHERE id_lote_entrada = " + idCaixa("00000002001") + ");"}
+            << QStringList{"caixa consumida sem pesagem: caixa 00000002001 (id 2)"};
         QTest::newRow("caixa em estoque com saída na conta")
             << QStringList{contaCaixa(caixa1, 'S')} << QStringList{"saldo que não fecha: caixa 00000001001 (id 1) em estoque"};
         QTest::newRow("caixa que entrou duas vezes")

@@ -6,40 +6,14 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "tools/comum/IdasEVoltas.h"
 
 #include <QtTest>
-#include <cstdio>
-#include <cstdlib>
 #include <libpq-fe.h>
 
 namespace {
 
-// Round trips a piece of work waits for: the synchronisation points and the
-// plain queries the client sends, read from libpq's trace.
-int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho)
-{
-    char* texto = nullptr;
-    size_t tamanho = 0;
-    FILE* rastro = open_memstream(&texto, &tamanho);
-    PQtrace(conexao, rastro);
-    PQsetTraceFlags(conexao, PQTRACE_SUPPRESS_TIMESTAMPS);
-    auto fim = qScopeGuard([&] {
-        PQuntrace(conexao);
-        std::fclose(rastro);
-        std::free(texto);
-    });
-    trabalho();
-    fim.dismiss();
-    PQuntrace(conexao);
-    std::fclose(rastro);
-    int n = 0;
-    for (const QByteArray& linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
-        const QList<QByteArray> campos = linha.split('\t');
-        n += campos.size() >= 3 && campos[0] == "F" && (campos[2] == "Sync" || campos[2] == "Query");
-    }
-    std::free(texto);
-    return n;
-}
+int idasEVoltas(PGconn* conexao, const std::function<void()>& trabalho) { return contarIdasEVoltas(conexao, trabalho); }
 
 void inserirDepois(int valor)
 {
@@ -109,6 +83,16 @@ private slots:
         dobro.paramByName("i").setInteger(50);
         lote.run();
         QCOMPARE(dobro.fieldByName("dobro").asInteger(), 100);
+
+        // On its own, a statement prepares and runs in one round trip as well.
+        db::Query triplo;
+        triplo.setPrepared(true);
+        triplo.setSql("select :i::int8 * 3 triplo");
+        for (int i : {3, 4}) {
+            triplo.paramByName("i").setInteger(i);
+            QCOMPARE(idasEVoltas(banco->database().handle(), [&] { triplo.open(); }), 1);
+            QCOMPARE(triplo.fieldByName("triplo").asInteger(), 3 * i);
+        }
     }
 
     void falhaNoMeioDoLote_data()

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/prctl.h>
 
 class AmbienteDispositivos {
 public:
@@ -51,6 +53,9 @@ public:
     {
         processo.setProgram(QStringLiteral(DESOSSA_TOOLS_DIR "/") + programa);
         processo.setArguments(argumentos);
+        // A test that aborts (a fatal check, a sanitizer's report) runs no
+        // destructor: the simulator then ends with it instead of lingering.
+        processo.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         processo.start();
         if (!processo.waitForStarted())
             qFatal("%s não iniciou: %s", qPrintable(programa), qPrintable(processo.errorString()));

@@ -328,24 +328,32 @@ private slots:
         QCOMPARE(marcaSegundaVia(), 0);
     }
 
-    // A box label carries its box's number: when the box number rule fails
-    // (a factory code that is no number), the request is refused with its
-    // message and nothing reaches the printer; a second copy of a box
-    // without a number is refused too, never printed with a new one.
+    // A box label carries its box's number: when the box number rule gives
+    // none (the company prints the factory code and the line has none, or
+    // one that is no number), or the request carries a blank one, the
+    // request is refused with its message and nothing reaches the printer;
+    // a second copy of a box without a number is refused too, never printed
+    // with a new one.
     void semNumeroDeCaixaNaoImprime_data()
     {
+        QTest::addColumn<QString>("codigoFabrica"); // the line's, as SQL
+        QTest::addColumn<QString>("numero");        // the number the request carries
         QTest::addColumn<bool>("segunda");
-        QTest::newRow("nova caixa") << false;
-        QTest::newRow("segunda via sem numero") << true;
+        QTest::newRow("linha sem código de fábrica") << "NULL" << "" << false;
+        QTest::newRow("código de fábrica que não é número") << "'X1'" << "" << false;
+        QTest::newRow("número em branco") << "'01'" << "   " << false;
+        QTest::newRow("segunda via sem numero") << "'X1'" << "" << true;
     }
     void semNumeroDeCaixaNaoImprime()
     {
+        QFETCH(QString, codigoFabrica);
+        QFETCH(QString, numero);
         QFETCH(bool, segunda);
-        banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = 'X1' WHERE id_linha_producao = 1;"
+        banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = " + codigoFabrica + " WHERE id_linha_producao = 1;"
                      "UPDATE zenta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1");
         const qint64 antes = registrosSegundaVia();
         TEtiqueta e = segunda ? segundaVia(porta) : pedido(kCaixa, QString(), 2);
-        e.numeroCaixa.clear();
+        e.numeroCaixa = numero;
         gerar(e);
         banco->admin("UPDATE zenta_pcp.linha_producao SET codigo_fabrica = '01' WHERE id_linha_producao = 1");
         QVERIFY(conteudoPorta(porta).isEmpty());

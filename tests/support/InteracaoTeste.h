@@ -107,6 +107,8 @@ public:
             tela.GravaLog();
     }
     void bipe() override { ++bipes; }
+    // Each pause is recorded, and not slept.
+    void pausa(int milissegundos) override { pausas.append(milissegundos); }
 
     // An aoExibirModal that drives the window (and may check it with QVERIFY)
     // and then returns the result the window set.
@@ -149,6 +151,7 @@ public:
     QList<Som> sons;
     QStringList erros;
     int bipes = 0;
+    QList<int> pausas;
     QQueue<QMessageBox::StandardButton> respostasDlg;
     QQueue<bool> respostas;
     QQueue<QString> entradas;

@@ -48,6 +48,7 @@ BalancasTela::BalancasTela(TF_PesagemDesossaDetalhe& tela) : ParteTela(tela)
     ComDataPacketBalanca.definirIncluirDelimitadores(true);
     ssClientBalanca.setObjectName(QStringLiteral("ssClientBalanca"));
     qryBalanca.setSql(consultas::balancas::balancasTerminal());
+    qryEnderecos_.setSql(consultas::balancas::enderecosBalancas());
     aparencia::corTexto(ui().lblBalancaDesconectada, aparencia::Vermelho);
 
     reconexao_.setInterval(kIntervaloReconexaoMs);
@@ -80,12 +81,60 @@ void BalancasTela::liberarConexoes()
 
 void BalancasTela::AjustarSeparadores() { formatoNumerico::definirSeparadores(u'.', u','); }
 
+QList<db::Query*> BalancasTela::PreparaListaBalancas()
+{
+    for (db::Query* q : {&qryBalanca, &qryEnderecos_}) {
+        q->close();
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
+        q->paramByName(QStringLiteral("NOME_ESTACAO")).setString(lista().NomeTerminal);
+    }
+    return {&qryBalanca, &qryEnderecos_};
+}
+
+QList<db::Query*> BalancasTela::PreparaRegistros()
+{
+    registros_.clear();
+    QList<qint32> itens;
+    const auto acrescenta = [&itens](const db::Value& item) {
+        if (!itens.contains(qint32(item.asFloat())))
+            itens << qint32(item.asFloat());
+    };
+    for (db::Query* q : {&qryBalanca, &qryEnderecos_}) {
+        for (int i = 0; q->active() && i < q->recordCount(); ++i) {
+            q->moveTo(i);
+            acrescenta(q->fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")));
+        }
+        q->first();
+    }
+    // Without a scale in the list the screen's record is the terminal's default.
+    if (!qryBalanca.active() || qryBalanca.isEmpty())
+        acrescenta(db::Value(0.0));
+    QList<db::Query*> consultas;
+    for (qint32 item : std::as_const(itens)) {
+        auto& q = registros_[item];
+        q = std::make_unique<db::Query>();
+        PrepararParametrizacaoPeriferico(*q, tela().ciclo.codigoEmpresa(), lista().NomeTerminal, item);
+        consultas << q.get();
+    }
+    return consultas;
+}
+
+void BalancasTela::EsqueceRegistros() { registros_.clear(); }
+
+TParametrizacaoPeriferico BalancasTela::registro(double item) const
+{
+    const auto lido = registros_.find(qint32(item));
+    if (lido != registros_.end() && lido->second->active())
+        return ParametrizacaoPerifericoLida(*lido->second);
+    return CarregarParametrizacaoPeriferico(tela().ciclo.codigoEmpresa(), lista().NomeTerminal, qint32(item));
+}
+
 void BalancasTela::AbrirListaBalancas()
 {
-    qryBalanca.close();
-    qryBalanca.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
-    qryBalanca.paramByName(QStringLiteral("NOME_ESTACAO")).setString(lista().NomeTerminal);
-    qryBalanca.open();
+    if (!qryBalanca.active()) {
+        PreparaListaBalancas();
+        qryBalanca.open();
+    }
     QComboBox* combo = ui().cmbBalanca;
     const QSignalBlocker bloqueio(combo);
     combo->clear();
@@ -127,11 +176,11 @@ void BalancasTela::ExibeSeletorBalanca()
 void BalancasTela::MontarListaBalancas()
 {
     liberarConexoes();
-    db::Query q;
-    q.setSql(consultas::balancas::enderecosBalancas());
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setInteger(tela().ciclo.codigoEmpresa());
-    q.paramByName(QStringLiteral("NOME_ESTACAO")).setString(lista().NomeTerminal);
-    q.open();
+    db::Query& q = qryEnderecos_;
+    if (!q.active()) {
+        PreparaListaBalancas();
+        q.open();
+    }
     if (q.isEmpty()) {
         Interacao::atual().mensagemDlg(TextoPesagem::tr("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."),
                                        Interacao::Icone::Aviso, QMessageBox::Ok);
@@ -140,8 +189,7 @@ void BalancasTela::MontarListaBalancas()
     for (int i = 0; i < q.recordCount(); ++i) {
         q.moveTo(i);
         // Each address's own record tells its kind; the screen's record stays the chosen scale's.
-        const TParametrizacaoPeriferico r = CarregarParametrizacaoPeriferico(
-            tela().ciclo.codigoEmpresa(), lista().NomeTerminal, q.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asFloat());
+        const TParametrizacaoPeriferico r = registro(q.fieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asFloat());
         QObject* conexao = nullptr;
         if (r.balancaComunicacao == u"S") {
             auto* porta = new PortaSerial;
@@ -164,7 +212,7 @@ void BalancasTela::cmbBalancaClick()
 {
     EstadoPesagem& e = estado();
     ComDataPacketBalanca.definirPorta(nullptr);
-    e.parametroPeriferico = CarregarParametrizacaoPeriferico(tela().ciclo.codigoEmpresa(), lista().NomeTerminal, itemEscolhido());
+    e.parametroPeriferico = registro(itemEscolhido());
     if (e.parametroPeriferico.TerminalSemPortaSerial != 0)
         return;
     if (e.parametroPeriferico.TipoRotinaBalanca == u"G")
@@ -249,8 +297,7 @@ void BalancasTela::DefinirDelimitadores()
 void BalancasTela::ReconectaPrimeiraBalanca()
 {
     ComDataPacketBalanca.definirPorta(nullptr);
-    estado().parametroPeriferico =
-        CarregarParametrizacaoPeriferico(tela().ciclo.codigoEmpresa(), lista().NomeTerminal, itemEscolhido());
+    estado().parametroPeriferico = registro(itemEscolhido());
     if (estado().parametroPeriferico.TerminalSemPortaSerial != 0)
         return;
     if (estado().parametroPeriferico.TipoRotinaBalanca == u"G")

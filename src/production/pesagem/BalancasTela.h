@@ -14,6 +14,7 @@
 #include "db/Query.h"
 #include "devices/Balanca.h"
 #include "devices/ClienteTcp.h"
+#include "devices/ParametrizacaoPeriferico.h"
 #include "devices/PacoteDados.h"
 #include "production/pesagem/ParteTela.h"
 
@@ -21,6 +22,8 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+#include <map>
+#include <memory>
 
 class PortaSerial;
 
@@ -40,7 +43,18 @@ public:
 
     // Decimal separator "." and thousands separator "," for the scale's numbers.
     void AjustarSeparadores();
-    // Opens the terminal's scales and chooses the first (the default first).
+    // The terminal's scales and their distinct addresses, bound for the
+    // screen's opening to send with its other reads (not run here).
+    QList<db::Query*> PreparaListaBalancas();
+    // Once those have run: the records of every scale item they name, bound
+    // likewise; while they are kept (until EsqueceRegistros, at the end of
+    // the opening) registro() answers from them.
+    QList<db::Query*> PreparaRegistros();
+    void EsqueceRegistros();
+    // The record of a scale item (0: the terminal's default scale).
+    TParametrizacaoPeriferico registro(double item) const;
+    // Fills cmbBalanca with the terminal's scales (read now unless the
+    // opening already did) and chooses the first (the default first).
     void AbrirListaBalancas();
     // The chosen scale item; 0 for the terminal's default scale.
     double itemEscolhido() const;
@@ -116,6 +130,8 @@ private:
     // What was read before the scale went away is forgotten.
     void descartaLeituras();
 
+    db::Query qryEnderecos_;              // the distinct addresses, in INDICE order
+    std::map<qint32, std::unique_ptr<db::Query>> registros_;  // the opening's records by scale item
     QPointer<PortaSerial> ComPortBalanca; // the chosen serial scale's port (in FListaDeBalanca)
     Conexao conexao_ = Conexao::Nenhuma;
     double itemConectado_ = -1; // the scale item the connection was made for

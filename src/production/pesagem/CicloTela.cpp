@@ -4,6 +4,7 @@
 #include "common/Registro.h"
 #include "common/Sons.h"
 #include "common/TNumEdit.h"
+#include "db/Batch.h"
 #include "devices/RotinasPortas.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_ControleParadaProducao.h"
@@ -16,7 +17,9 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
+#include <QScopeGuard>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const QString ID_ESPECIE = QStringLiteral("ID_ESPECIE_GADO");
@@ -67,7 +70,15 @@ void CicloTela::FormShow()
     e.vLendoPallet = false;
     ui().btnOp->setVisible(false);
 
-    tela().ordem.AbrirOrdens();
+    // The totals and the weighings grid are refreshed once, for the order,
+    // product and mode the opening ends with (before a closed order locks it).
+    auto umaAtualizacao = std::make_optional<TarasTotais::AdiaGrids>(tela().taras);
+    // What the opening read is for the opening: later a choice reads afresh.
+    const auto fimDaAbertura = qScopeGuard([this] {
+        tela().balancas.EsqueceRegistros();
+        abertura_.reset();
+    });
+    leAbertura();
 
     const bool terminal = lista().controlaProducaoTerminal();
     ui().lblTerminal->setVisible(terminal);
@@ -76,7 +87,7 @@ void CicloTela::FormShow()
     ui().Label28->setVisible(false);
     tela().Timer1->stop();
     ui().Panel_Etiqueta->setVisible(false);
-    e.codigoProdutoOld = 0;
+    e.codigoProdutoOld.clear();
 
     leConfiguracoes();
     abreBalancas();
@@ -97,7 +108,7 @@ void CicloTela::FormShow()
 
     preparaTaras();
 
-    e.arquivo_balanca = BuscaConfiguracao(QStringLiteral("ARQUIVO_BALANCA_DESOSSA")).asString().trimmed();
+    e.arquivo_balanca = ValorBuscado(abertura_->arquivoBalanca).asString().trimmed();
     e.numero_carcaca = tela().taras.AtualizaNumeroCarcaca();
     ui().Edit1->setValue(e.numero_carcaca);
     tela().taras.SpeedButton4Click(false);
@@ -105,15 +116,13 @@ void CicloTela::FormShow()
     abreClassificacao();
     somOk_ = SomDisponivel(Interacao::Som::Ok);
     somErro_ = SomDisponivel(Interacao::Som::Erro);
-    tela().taras.AbrirGradePesagens();
     for (QWidget* w : {ui().DBLookupComboBox1, ui().DBLookupComboBox2, ui().DBLookupComboBox3})
         w->setEnabled(true);
 
     aplicaLote();
     tela().impressora.LePortaImpressora();
 
-    e.habilitadoUE = BuscaCampo(QStringLiteral("ZENTA_PEC.PARAMETROS"), QStringLiteral("HABILITADO_UE"),
-                                QStringLiteral("CODIGO_EMPRESA"), db::Value(double(codigoEmpresa()))).asInteger() == 1;
+    e.habilitadoUE = ValorBuscado(abertura_->habilitadoUE).asInteger() == 1;
     tela().taras.AtualizaGrids();
     tela().taras.SpeedButton4Click(false);
     tela().modos.cxRadioGroup1Click();
@@ -128,31 +137,84 @@ void CicloTela::FormShow()
     tela().ordem.AplicaEdicaoProduto(true);
 
     aplicaVisibilidades();
-    tela().taras.AtualizaPaineisTara();
-    e.FpLayout = tela().impressora.LayoutDestinoDaOrdem();
+    e.FpLayout = tela().destino.layoutLido();
     tela().impressora.PreparaListaGraficos();
     tela().taras.cbGancheiraClick();
+    umaAtualizacao.reset();
     // The later steps enable buttons of their own (F10, the return, the tares):
     // a screen locked on a closed order stays locked.
     if (e.bloqueadaOrdemEncerrada)
         tela().modos.BloqueiaOrdemEncerrada();
 }
 
+void CicloTela::leAbertura()
+{
+    abertura_ = std::make_unique<LeiturasAbertura>();
+    LeiturasAbertura& a = *abertura_;
+    const double empresa = codigoEmpresa();
+    PreparaBuscaConfiguracao(a.versaoControleEstoque, QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
+    PreparaBuscaConfiguracao(a.utilizaRendimento, QStringLiteral("COALESCE(UTILIZA_RENDIMENTO, 0)"));
+    PreparaBuscaConfiguracao(a.imprimirEtiquetaQuarteio, QStringLiteral("IMPRIMIR_ETQ_QUARTEIO"));
+    PreparaBuscaConfiguracao(a.arquivoBalanca, QStringLiteral("ARQUIVO_BALANCA_DESOSSA"));
+    PreparaBuscaCampo(a.habilitadoUE, QStringLiteral("ZENTA_PEC.PARAMETROS"), QStringLiteral("HABILITADO_UE"),
+                      QStringLiteral("CODIGO_EMPRESA"), db::Value(empresa));
+    PreparaDataHoraServidor(a.horaServidor);
+    for (db::Query* q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametrosEtiqueta}) {
+        q->close();
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
+    }
+    Q_Enderecos.close();
+    Q_Enderecos.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+        .setFloat(lista().linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")).asFloat());
+    Q_Funcionario.close();
+    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setString(consultas::ciclo::padraoUsuario(RetornaUsuario()));
+    Q_Tipificacao.close();
+    Q_Qualidade.close();
+
+    // None of these depends on another's answer: one round trip.
+    db::Batch configuracoes;
+    if (tela().ordem.PreparaOrdens())
+        configuracoes.open(tela().ordem.Q_OrdemProducao);
+    for (db::Query* q : {&a.versaoControleEstoque, &a.utilizaRendimento, &a.imprimirEtiquetaQuarteio, &a.arquivoBalanca,
+                         &Q_Parametros, &a.horaServidor, &Q_ParametrosVendas, &Q_ParametrosEtiqueta, &Q_Enderecos,
+                         &Q_Funcionario, &a.habilitadoUE, &Q_Tipificacao, &Q_Qualidade})
+        configuracoes.open(*q);
+    for (db::Query* q : tela().balancas.PreparaListaBalancas())
+        configuracoes.open(*q);
+    configuracoes.run();
+    // Everything the screen does while it opens (the number, the mode's
+    // product, the totals) is for the order it was opened for.
+    tela().ordem.MostraOrdens();
+
+    // What needs the answers above: the species the operator's lots allow (by
+    // the yield setting), the records of the terminal's scales and the layouts
+    // of the materials the order's weighings consumed.
+    estado().utiliza_rendimento = int(ValorBuscado(a.utilizaRendimento).asInteger());
+    Q_Especie.close();
+    Q_Especie.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
+    Q_Especie.paramByName(QStringLiteral("USUARIO")).setString(consultas::ciclo::padraoUsuario(RetornaUsuario()));
+    Q_Especie.paramByName(QStringLiteral("FAMILIA")).setValue(lista().ordem(QStringLiteral("ID_FAMILIA")), db::ValueType::Float);
+    Q_Especie.paramByName(QStringLiteral("UTILIZA_RENDIMENTO")).setInteger(estado().utiliza_rendimento);
+    Q_Especie.paramByName(QStringLiteral("ORIGEM")).setString(lista().ordem(QStringLiteral("ORIGEM")).asString());
+    db::Batch dependentes;
+    dependentes.open(Q_Especie);
+    for (db::Query* q : tela().balancas.PreparaRegistros())
+        dependentes.open(*q);
+    dependentes.open(tela().impressora.PreparaEtiquetasMaterial());
+    dependentes.open(tela().destino.PreparaVerificaDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO"))));
+    dependentes.open(tela().taras.PreparaTaraParametros());
+    dependentes.run();
+}
+
 void CicloTela::leConfiguracoes()
 {
     EstadoPesagem& e = estado();
-    const db::Value empresa{double(codigoEmpresa())};
-    e.versaoControleEstoque = int(BuscaConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).asInteger());
-    e.utiliza_rendimento = int(BuscaConfiguracao(QStringLiteral("COALESCE(UTILIZA_RENDIMENTO, 0)")).asInteger());
-    e.exigeMateriaPrimaOP = int(BuscaCampo(QStringLiteral("ZENTA_PCP.PARAMETROS"), QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP"),
-                                           QStringLiteral("CODIGO_EMPRESA"), empresa).asInteger());
-    try {
-        e.utiliza_controle_producao = BuscaCampo(QStringLiteral("ZENTA_PCP.PARAMETROS"), QStringLiteral("UTILIZA_CONTROLE_PRODUCAO"),
-                                                 QStringLiteral("CODIGO_EMPRESA"), empresa);
-    } catch (const std::exception& erro) {
-        qCWarning(lcProduction) << erro.what();
-        e.utiliza_controle_producao = db::Value();
-    }
+    const LeiturasAbertura& a = *abertura_;
+    e.versaoControleEstoque = int(ValorBuscado(a.versaoControleEstoque).asInteger());
+    e.utiliza_rendimento = int(ValorBuscado(a.utilizaRendimento).asInteger());
+    // Columns of the production parameters' row, read once with the rest of it.
+    e.exigeMateriaPrimaOP = int(parametro(QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP")).asInteger());
+    e.utiliza_controle_producao = parametro(QStringLiteral("UTILIZA_CONTROLE_PRODUCAO"));
     if (e.utiliza_controle_producao.isNull())
         e.utiliza_controle_producao = db::Value(0);
     e.vTaraBalancim = 0;
@@ -166,7 +228,7 @@ void CicloTela::abreBalancas()
     BalancasTela& balancas = tela().balancas;
     balancas.AbrirListaBalancas();
     balancas.ExibeSeletorBalanca();
-    e.parametroPeriferico = CarregarParametrizacaoPeriferico(codigoEmpresa(), lista().NomeTerminal, balancas.itemEscolhido());
+    e.parametroPeriferico = balancas.registro(balancas.itemEscolhido());
     balancas.DefinirDelimitadores();
     if (e.parametroPeriferico.TerminalSemPortaSerial == 0)
         tela().leitor.AbrirLeitor();
@@ -175,25 +237,16 @@ void CicloTela::abreBalancas()
 
 void CicloTela::abreParametros()
 {
-    const double empresa = codigoEmpresa();
-    for (db::Query* q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametrosEtiqueta}) {
-        q->close();
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(empresa);
-        q->open();
-    }
     // The production day of the weighings is decided by the time the parameters were read.
-    estado().hora_transacao = DataHoraServidor().toString(QStringLiteral("HH:mm"));
-    const db::Value etiqueta = BuscaConfiguracao(QStringLiteral("IMPRIMIR_ETQ_QUARTEIO"));
+    estado().hora_transacao = DataHoraServidorLida(abertura_->horaServidor).toString(QStringLiteral("HH:mm"));
+    const db::Value etiqueta = ValorBuscado(abertura_->imprimirEtiquetaQuarteio);
     estado().ProcessoEtiqueta = etiqueta.isNull() || etiqueta.asInteger() != 0;
-    abreEnderecos();
+    preencheCombo(ui().DBLookupComboBox4, Q_Enderecos, ID_ENDERECO, QStringLiteral("BUSCA"));
     leFuncionario();
 }
 
 void CicloTela::leFuncionario()
 {
-    Q_Funcionario.close();
-    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setString(consultas::ciclo::padraoUsuario(RetornaUsuario()));
-    Q_Funcionario.open();
     TFuncionario f;
     if (!Q_Funcionario.eof()) {
         f.Encontrado = true;
@@ -203,15 +256,6 @@ void CicloTela::leFuncionario()
         f.PESAGEM_DESOSSA_LEITOR = int(Q_Funcionario.fieldByName(QStringLiteral("PESAGEM_DESOSSA_LEITOR")).asInteger());
     }
     estado().funcionario = f;
-}
-
-void CicloTela::abreEnderecos()
-{
-    Q_Enderecos.close();
-    Q_Enderecos.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
-        .setFloat(lista().linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")).asFloat());
-    Q_Enderecos.open();
-    preencheCombo(ui().DBLookupComboBox4, Q_Enderecos, ID_ENDERECO, QStringLiteral("BUSCA"));
 }
 
 void CicloTela::preselecionaEndereco()
@@ -240,19 +284,8 @@ void CicloTela::preparaTaras()
 
 void CicloTela::abreClassificacao()
 {
-    Q_Especie.close();
-    Q_Especie.paramByName(QStringLiteral("CODIGO_EMPRESA")).setFloat(codigoEmpresa());
-    Q_Especie.paramByName(QStringLiteral("USUARIO")).setString(consultas::ciclo::padraoUsuario(RetornaUsuario()));
-    Q_Especie.paramByName(QStringLiteral("FAMILIA")).setValue(lista().ordem(QStringLiteral("ID_FAMILIA")), db::ValueType::Float);
-    Q_Especie.paramByName(QStringLiteral("UTILIZA_RENDIMENTO")).setInteger(estado().utiliza_rendimento);
-    Q_Especie.paramByName(QStringLiteral("ORIGEM")).setString(lista().ordem(QStringLiteral("ORIGEM")).asString());
-    Q_Especie.open();
     preencheCombo(ui().DBLookupComboBox1, Q_Especie, ID_ESPECIE, DESCRICAO);
-    Q_Tipificacao.close();
-    Q_Tipificacao.open();
     preencheCombo(ui().DBLookupComboBox2, Q_Tipificacao, ID_TIPIFICACAO, DESCRICAO);
-    Q_Qualidade.close();
-    Q_Qualidade.open();
     preencheCombo(ui().DBLookupComboBox3, Q_Qualidade, ID_QUALIDADE, DESCRICAO);
 }
 

@@ -7,6 +7,8 @@
 #include "db/Query.h"
 #include "production/pesagem/ParteTela.h"
 
+#include <memory>
+
 class QComboBox;
 
 class CicloTela : public ParteTela {
@@ -46,17 +48,27 @@ public:
     db::Value parametro(const QString& coluna) const;
 
 private:
+    // The settings, parameters and lists the opening reads, sent together:
+    // one round trip for those that need no other's answer, one for the rest.
+    void leAbertura();
     void leConfiguracoes();
     void abreBalancas();
     void abreParametros();
     void leFuncionario();
     void preparaTaras();
     void abreClassificacao();
-    void abreEnderecos();
     void preselecionaEndereco();
     void aplicaLote();
     void aplicaVisibilidades();
     static void preencheCombo(QComboBox* combo, db::Query& q, const QString& chave, const QString& texto);
+
+    // The single values the opening reads, kept while it runs.
+    struct LeiturasAbertura {
+        db::Query versaoControleEstoque, utilizaRendimento, imprimirEtiquetaQuarteio, arquivoBalanca;
+        db::Query habilitadoUE;
+        db::Query horaServidor;
+    };
+    std::unique_ptr<LeiturasAbertura> abertura_;
 
     bool somOk_ = false;
     bool somErro_ = false;

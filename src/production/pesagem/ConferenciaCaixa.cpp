@@ -21,12 +21,19 @@ const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 
 // ---------------------------------------------------------------- checks shared with the second stage
 
+QDate ConferenciaCaixa::diaServidor() const
+{
+    if (const std::optional<QDate> dia = tela().leituraPallet.adiantada().dia())
+        return *dia;
+    return DataHoraServidor().date();
+}
+
 bool ConferenciaCaixa::recusaVencida()
 {
     LeituraEtiqueta& l = tela().leitura;
     const QDate validade = l.caixa(QStringLiteral("DATA_VALIDADE")).asDate();
     if (!validade.isValid() || lista().linha(QStringLiteral("BLOQUEIA_MATERIA_PRIMA_VENCIDA")).asInteger() != 1 ||
-        DataHoraServidor().date() <= validade)
+        diaServidor() <= validade)
         return false;
     const QString data = validade.toString(QStringLiteral("dd/MM/yyyy"));
     l.recusa(estado().vLendoPallet ? TextoPesagem::tr("Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!").arg(data)
@@ -101,14 +108,18 @@ bool ConferenciaCaixa::recusaGancheira(const QString& numeroCaixa)
 {
     if (estado().lendo_gancheira)
         return false;
-    db::Query q;
-    q.setSql(consultas::leitura::verificaEtqGancheira());
-    q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
-    q.open();
-    if (q.eof())
+    std::optional<QString> gancheira = tela().leituraPallet.adiantada().gancheira(numeroCaixa);
+    if (!gancheira) {
+        db::Query q;
+        q.setSql(consultas::leitura::verificaEtqGancheira());
+        q.paramByName(QStringLiteral("NUMERO_CAIXA")).setString(numeroCaixa);
+        q.open();
+        gancheira = q.eof() ? QString() : q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asString();
+    }
+    if (gancheira->isNull())
         return false;
     tela().leitura.recusa(TextoPesagem::tr("Operação não permitida.\r A Etiqueta lida pertence à Gancheira %1 !")
-                              .arg(q.fieldByName(QStringLiteral("ID_GANCHEIRA")).asString()),
+                              .arg(*gancheira),
                           24, Janela::Mensagem);
     return true;
 }
@@ -129,13 +140,18 @@ bool ConferenciaCaixa::recusaSif()
     const QString sifCaixa = l.caixa(QStringLiteral("CODIGO_SIF")).asString().trimmed();
     if (sifCaixa.isEmpty())
         return false;
-    db::Query q;
-    q.setSql(consultas::leitura::sifDaOrdem());
-    q.paramByName(ID_TABELA_PCP).setValue(lista().ordem(ID_TABELA_PCP), db::ValueType::Float);
-    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
-        .setValue(tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO")), db::ValueType::Float);
-    q.open();
-    const QString sifOrdem = q.eof() ? QString() : q.fieldByName(QStringLiteral("CODIGO_SIF")).asString().trimmed();
+    const db::Value tabela = lista().ordem(ID_TABELA_PCP);
+    const db::Value ordem = tela().ordem.ordemAtual(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    std::optional<QString> lido = tela().leituraPallet.adiantada().sif(tabela.asFloat(), ordem.asFloat());
+    if (!lido) {
+        db::Query q;
+        q.setSql(consultas::leitura::sifDaOrdem());
+        q.paramByName(ID_TABELA_PCP).setValue(tabela, db::ValueType::Float);
+        q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setValue(ordem, db::ValueType::Float);
+        q.open();
+        lido = q.eof() ? QString() : q.fieldByName(QStringLiteral("CODIGO_SIF")).asString();
+    }
+    const QString sifOrdem = lido->trimmed();
     if (sifOrdem.isEmpty() || sifOrdem == sifCaixa)
         return false;
     l.recusa(TextoPesagem::tr("Não é permitido gravar o SIF %1!\rO lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!")
@@ -148,11 +164,16 @@ bool ConferenciaCaixa::recusaSif()
 
 bool ConferenciaCaixa::recusaJaPesada()
 {
-    db::Query q;
-    q.setSql(consultas::leitura::pesagemDaCaixa());
-    q.paramByName(ID_LOTE_ENTRADA).setValue(tela().leitura.caixa(ID_LOTE_ENTRADA), db::ValueType::Float);
-    q.open();
-    if (q.eof())
+    const db::Value caixa = tela().leitura.caixa(ID_LOTE_ENTRADA);
+    std::optional<bool> pesada = tela().leituraPallet.adiantada().pesada(caixa.asFloat());
+    if (!pesada) {
+        db::Query q;
+        q.setSql(consultas::leitura::pesagemDaCaixa());
+        q.paramByName(ID_LOTE_ENTRADA).setValue(caixa, db::ValueType::Float);
+        q.open();
+        pesada = !q.eof();
+    }
+    if (!*pesada)
         return false;
     tela().leitura.recusaCaixaLida();
     return true;

@@ -7,6 +7,7 @@
 // and return-warehouse checks are shared with the second stage.
 #include "production/pesagem/ParteTela.h"
 
+#include <QDate>
 #include <QString>
 
 class ConferenciaCaixa : public ParteTela {
@@ -36,6 +37,8 @@ public:
     void Prossegue();
 
 private:
+    // The server's day (read ahead for a pallet's boxes).
+    QDate diaServidor() const;
     bool recusaGancheira(const QString& numeroCaixa);
     bool recusaQuebraFrio();
     bool recusaJaPesada();

@@ -40,6 +40,7 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
 {
     EstadoPesagem& e = estado();
     auto& u = ui();
+    esperouProtocolo_ = false;
     const auto fim = qScopeGuard([this] { encerramento(); });
 
     tela().ciclo.SinalizaAtividade();
@@ -72,6 +73,11 @@ void ConfirmacaoPesagem::B_ConfirmaClick(bool doPacoteBalanca)
     tela().taras.AtualizaGridsPendentes();
     if (!tela().taras.Q_Total.active())
         tela().taras.AtualizaGrids();
+    const auto semAntecipadas = qScopeGuard([this] {
+        leituras_.descarta();
+        tela().destino.esqueceAntecipado();
+    });
+    antecipaLeituras();
     if (!verificacoes())
         return;
     registraPesagem();
@@ -113,7 +119,7 @@ void ConfirmacaoPesagem::registraPesagem()
         if (modo() != feLeitor && tela().leitura.Q_LoteEntrada.active())
             tela().leitura.reabreLoteEntrada();
     }
-    double idPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+    double idPesagem = novaChavePesagem();
     const bool semLimites = modo() == feManual || modo() == feLeitor || (u.cbGancheira->isChecked() && n != 1);
     e.PermiteGravar = semLimites || confereLimites(y, idPesagem);
     if ((!e.Nova_Pesagem && !u.ChkPesagemManual->isChecked()) || !e.PermiteGravar || y <= 0) {

@@ -5,8 +5,11 @@
 // ready for the next box, the consumption of a pallet-rail feed, and the log
 // of a questioned weighing.
 #include "db/Query.h"
+#include "production/pesagem/LeiturasAntecipadas.h"
 #include "production/pesagem/ParteTela.h"
 #include "production/pesagem/RegrasConfirmacao.h"
+
+#include <QDateTime>
 
 #include <QString>
 #include <optional>
@@ -70,6 +73,24 @@ public:
 private:
     enum class Fim { Gravou, Recusou, NadaGravado, Erro };
 
+    // The statements of the checks and of the first piece that need nothing
+    // another one answers, read together in one round trip before the checks
+    // decide in their order (AntecipacaoConfirmacao.cpp); dropped when the
+    // confirmation ends or asks the operator something.
+    void antecipaLeituras();
+    LeiturasAntecipadas leituras_;
+    void bindTabelaPcp(db::Query& q, const db::Value& tabela);
+    void bindLote(db::Query& q, double idEspecie);
+    void bindRecepcoes(db::Query& q, double idOrdemProducao, double idTabelaPcp);
+    void bindProdutoDaFamilia(db::Query& q, const QString& codigoProduto, const db::Value& familia);
+    void bindOrdemDeSobra(db::Query& q);
+    void bindProdutoPorCodigo(db::Query& q);
+    void bindQuarteioDaPeca(db::Query& q, int i);
+    void bindQuarteioAutomatico();
+    // The server's date and time, and a new weighing key, read ahead when they were.
+    QDateTime dataHoraServidor();
+    double novaChavePesagem();
+
     // The checks after the first two; false: stop.
     bool verificacoes();
     // In "Manual": a typed weight of 0 is refused, one far above the
@@ -83,8 +104,14 @@ private:
     // The box the piece consumes, still in stock, locked for the unit;
     // refused as already read when another terminal consumed it.
     bool travaCaixas(const ParametrosGravacao& p);
+    // The same, and the piece's number drawn, in one round trip.
+    bool travaENumera(ParametrosGravacao& p);
+    QList<double> caixasDaPeca(const ParametrosGravacao& p) const;
     // The piece's number, drawn in the unit for the order it is recorded in.
     void numeraPeca(ParametrosGravacao& p);
+    // The pallet the box read comes apart from, dismantled once the piece
+    // that consumes that box is recorded, in the same unit.
+    void desmontaPalletDaCaixaLida(const ParametrosGravacao& p);
     // Step 10: labels after the last recorded piece, composed into the unit;
     // destinoLido: the destination query's openings count before the pieces;
     // daUltimaPeca: the destination label as that piece's checks left it.
@@ -120,7 +147,11 @@ private:
     void lembraCodigo();
     void executaF1();
 
+    // The single-message protocol's pause, once per confirmation.
+    void esperaProtocolo();
+
     std::optional<UnidadePesagem>* unidade_ = nullptr;
+    bool esperouProtocolo_ = false;
     bool criouQuarteio_ = false;
     double idLoteQuarteio_ = 0;
 };

@@ -154,4 +154,10 @@ QString desmontaPallet()
     return QStringLiteral("CALL zenta_pcp.pkg_pallet__desmontar_pallet(:ID_PALLET, 1)");
 }
 
+QString caixaNoPallet()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM zenta_pcp.lote_entrada WHERE id_lote_entrada = :ID_LOTE_ENTRADA AND id_pallet = :ID_PALLET");
+}
+
 } // namespace consultas::confirmacao

@@ -36,5 +36,7 @@ QString ordemDeSobra();
 QString tabelaTendal();
 // The pallet dismantling (binds ID_PALLET).
 QString desmontaPallet();
+// A row when the box ID_LOTE_ENTRADA is still on the pallet ID_PALLET.
+QString caixaNoPallet();
 
 } // namespace consultas::confirmacao

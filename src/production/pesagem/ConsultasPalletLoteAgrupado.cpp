@@ -147,4 +147,11 @@ QString incluirRegistrosPallet()
         " :p_tara)");
 }
 
+QString pesagemDoTerminal()
+{
+    return QStringLiteral(
+        "SELECT 1 FROM ZENTA_PEC.PESAGEM_DESOSSA P\n"
+        " WHERE P.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA AND P.NOME_TERMINAL = :NOME_TERMINAL");
+}
+
 } // namespace consultas::pallet

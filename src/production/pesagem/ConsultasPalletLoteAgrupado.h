@@ -31,5 +31,9 @@ QString divisaoCaixas();
 QString divisaoItensRecepcao();
 // The deboning entries of a whole pallet (zenta_pec.pkg_pesagem_desossa).
 QString incluirRegistrosPallet();
+// A row when the box has a weighing of the terminal (binds ID_LOTE_ENTRADA,
+// NOME_TERMINAL): how a pallet's unit whose commit answer was lost tells
+// whether it stands.
+QString pesagemDoTerminal();
 
 } // namespace consultas::pallet

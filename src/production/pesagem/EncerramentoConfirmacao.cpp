@@ -3,23 +3,23 @@
 // steps with the single-message protocol's pause.
 #include "production/pesagem/ConfirmacaoPesagem.h"
 
+#include "common/Interacao.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 #include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-#include <QThread>
-
-namespace {
-
 // The single-message protocol's pause after a confirmation: it blocks the
-// screen, as the scale needs it before the next read request.
-void esperaProtocolo()
+// screen, as the scale needs it before the next read request. A refusal in
+// the pieces is followed by the clean-up and then the closing steps, and
+// both would pause: the operator waits once per confirmation.
+void ConfirmacaoPesagem::esperaProtocolo()
 {
-    QThread::msleep(3000);
+    if (esperouProtocolo_)
+        return;
+    esperouProtocolo_ = true;
+    Interacao::atual().pausa(3000);
 }
-
-} // namespace
 
 void ConfirmacaoPesagem::limpeza()
 {

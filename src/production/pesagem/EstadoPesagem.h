@@ -88,7 +88,7 @@ struct EstadoPesagem {
     QString PastaTemp;
 
     // Product and lot.
-    double codigoProdutoOld = 0;        // product code of the last lot prefill
+    QString codigoProdutoOld;           // product code of the last lot prefill
     double id_parametro_lote = 0;       // lot parameter in use; 0 when unknown
     QString vFormaMovimentacao;         // the product's FORMA_MOVIMENTACAO
     double PesoMedioProduto = 0;        // the product's PESO_BRUTO
@@ -127,6 +127,11 @@ struct EstadoPesagem {
     bool vLendoPalletAgrupadoPorLote = false; // a grouped feed is loaded
     QList<CaixaPalletTendal> cdsPalletTendal; // the pallet-rail feed
     bool erroEtqGancheira = false;
+    // A box read of a pallet that comes apart when one of its boxes is read:
+    // the pallet is dismantled by the weighing that consumes that box, in
+    // its unit, so a box refused or not recorded leaves the pallet whole.
+    double palletDesmontarComCaixa = 0; // the pallet (0: none)
+    double caixaQueDesmontaPallet = 0;  // the box whose weighing dismantles it
 
     // The pairing of the fixed layouts back at its neutral values.
     void reiniciarPareamento()

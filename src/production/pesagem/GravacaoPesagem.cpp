@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "production/LogPesagemDesossa.h"
 #include "production/pesagem/ConsultasGravacaoPesagem.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "shell/RotinasBanco.h"
 
 #include <QStringList>
@@ -106,30 +107,47 @@ const QString& textoPrincipalGrava()
 
 namespace gravacao {
 
-void PrincipalGrava(const ParametrosGravacao& valores)
+namespace {
+
+void grava(const ParametrosGravacao& valores, bool adiada)
 {
     db::Query q;
     q.setSql(textoPrincipalGrava());
     for (const Parametro& p : parametros)
         std::visit([&](auto campo) { vincula(q.paramByName(QLatin1String(p.nome)), valores.*campo); }, p.campo);
-    q.execSql();
+    adiada ? q.execDeferred() : q.execSql();
+    if (UnidadePesagem* unidade = UnidadePesagem::atual(); unidade && valores.ID_ORDEM_PRODUCAO && valores.NUMERO)
+        unidade->numeroGravado(*valores.ID_ORDEM_PRODUCAO, *valores.NUMERO);
 }
+
+} // namespace
+
+void PrincipalGrava(const ParametrosGravacao& valores) { grava(valores, false); }
+
+void PrincipalGravaAdiada(const ParametrosGravacao& valores) { grava(valores, true); }
 
 void PesagemCapote(double idPesagemDesossa)
 {
     db::Query q;
     q.setSql(consultas::gravacao::pesagemCapote());
     q.paramByName(QStringLiteral("p_id_pesagem_desossa")).setFloat(idPesagemDesossa);
-    q.execSql();
+    q.execDeferred();
 }
+
+void PreparaNumeroPesagem(db::Query& q, double idOrdemProducao)
+{
+    q.setSql(consultas::gravacao::numeroPesagem());
+    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao);
+}
+
+double NumeroPesagemLido(const db::Query& q) { return q.fieldByName(QStringLiteral("NUMERO")).asFloat() + 1; }
 
 double ProximoNumeroPesagem(double idOrdemProducao)
 {
     db::Query q;
-    q.setSql(consultas::gravacao::numeroPesagem());
-    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao);
+    PreparaNumeroPesagem(q, idOrdemProducao);
     q.open();
-    return q.fieldByName(QStringLiteral("NUMERO")).asFloat() + 1;
+    return NumeroPesagemLido(q);
 }
 
 QString FormataNumeroCaixaQuarteio(const QString& mascara, bool imprimeEmpresa, double valorSequencia,

@@ -104,14 +104,22 @@ namespace gravacao {
 
 // Q_PrincipalGrava: records one piece. Throws the database's error.
 void PrincipalGrava(const ParametrosGravacao& parametros);
+// The same inside a unit, sent with the connection's next statement (the
+// label's read, the commit): its failure is thrown by that statement and the
+// unit fails whole. Outside a transaction it runs at once.
+void PrincipalGravaAdiada(const ParametrosGravacao& parametros);
 
 // Q_PesagemCapote: the capote registration of the weighing just handled
-// (also when its recording did not run).
+// (also when its recording did not run). Inside a unit it goes with the
+// connection's next statement, whose failure it then is.
 void PesagemCapote(double idPesagemDesossa);
 
 // Q_NumeroPesagem: the number the next weighing of the order gets, the
 // highest number + 1; 1 for an order without weighings.
 double ProximoNumeroPesagem(double idOrdemProducao);
+// The same read with other statements: the query bound, and its answer once read.
+void PreparaNumeroPesagem(db::Query& q, double idOrdemProducao);
+double NumeroPesagemLido(const db::Query& q);
 
 // The quartering box number: the sequence value in the company's mask
 // ("00000000" when it has none), followed by the line key as "000" when

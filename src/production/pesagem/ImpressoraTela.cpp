@@ -1,6 +1,7 @@
 #include "production/pesagem/ImpressoraTela.h"
 
 #include "common/Interacao.h"
+#include "db/Batch.h"
 #include "labels/ArquivosPorta.h"
 #include "labels/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "labels/TF_PesagemQuarteioImpressora.h"
@@ -39,13 +40,18 @@ QString ImpressoraTela::portaImpressora() const
     return F_PesagemQuarteioImpressora ? F_PesagemQuarteioImpressora->porta() : QString();
 }
 
-double ImpressoraTela::LayoutDestinoDaOrdem()
-{
-    return tela().destino.layoutDoDestino(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
-}
-
 namespace {
 constexpr int listaGraficos = 33;
+}
+
+db::Query& ImpressoraTela::PreparaEtiquetasMaterial()
+{
+    Q_EtiquetasMaterial.close();
+    Q_EtiquetasMaterial.setSql(consultas::impressora::etiquetasMaterial());
+    Q_EtiquetasMaterial.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO"))
+        .setValue(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    Q_EtiquetasMaterial.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setValue(lista().linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    return Q_EtiquetasMaterial;
 }
 
 QList<double> ImpressoraTela::layoutsDaOrdem()
@@ -57,28 +63,42 @@ QList<double> ImpressoraTela::layoutsDaOrdem()
     };
     if (estado().FpLayout != 0)
         acrescenta(db::Value(estado().FpLayout));
-    db::Query q;
-    q.setSql(consultas::impressora::etiquetasMaterial());
-    q.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setValue(tela().ordem.Q_OrdemProducao.fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    q.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setValue(lista().linha(QStringLiteral("ID_LINHA_PRODUCAO")));
-    q.open();
+    db::Query& q = Q_EtiquetasMaterial;
+    if (!q.active())
+        PreparaEtiquetasMaterial().open();
     for (int i = 0; i < q.recordCount(); ++i) {
         q.moveTo(i);
         acrescenta(q.fieldByName(QStringLiteral("ID_LAYOUT_EXP")));
     }
+    // Read once: the next list reads the order's weighings again.
+    q.close();
     acrescenta(lista().linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA")));
     return layouts;
 }
 
+void ImpressoraTela::EscreveListaLayouts(db::Batch& lote, int chave, std::vector<std::unique_ptr<db::Query>>& escritas)
+{
+    const auto escrita = [&]() -> db::Query& {
+        escritas.push_back(std::make_unique<db::Query>());
+        lote.exec(*escritas.back());
+        return *escritas.back();
+    };
+    PreparaLimpaClausulaIn(escrita(), chave);
+    for (double layout : layoutsDaOrdem())
+        PreparaInsereClausulaIn(escrita(), chave, layout);
+}
+
 void ImpressoraTela::PreparaListaGraficos()
 {
-    LimpaClausulaIn(listaGraficos);
-    for (double layout : layoutsDaOrdem())
-        InsereClausulaIn(listaGraficos, layout);
+    // The list written and the packages read over it in one round trip.
+    db::Batch lote;
+    std::vector<std::unique_ptr<db::Query>> escritas;
+    EscreveListaLayouts(lote, listaGraficos, escritas);
     Q_Graficos.close();
     Q_Graficos.setSql(consultas::impressora::pacotesDosLayouts());
     Q_Graficos.paramByName(QStringLiteral("CHAVE")).setInteger(listaGraficos);
-    Q_Graficos.open();
+    lote.open(Q_Graficos);
+    lote.run();
 }
 
 void ImpressoraTela::b_ImpressoraClick()
@@ -91,10 +111,10 @@ void ImpressoraTela::b_ImpressoraClick()
 
 void ImpressoraTela::B_CarregarGRFClick()
 {
-    const int lista = TF_ImpressaoEtiquetaInternaGRF::listaLayouts;
-    LimpaClausulaIn(lista);
-    for (double layout : layoutsDaOrdem())
-        InsereClausulaIn(lista, layout);
+    db::Batch lote;
+    std::vector<std::unique_ptr<db::Query>> escritas;
+    EscreveListaLayouts(lote, TF_ImpressaoEtiquetaInternaGRF::listaLayouts, escritas);
+    lote.run();
     TF_ImpressaoEtiquetaInternaGRF janela(&tela());
     Interacao::atual().exibirModal(janela);
 }

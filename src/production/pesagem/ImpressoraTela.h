@@ -7,6 +7,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <memory>
+#include <vector>
+
+namespace db { class Batch; }
 
 class TF_PesagemQuarteioImpressora;
 
@@ -24,10 +28,13 @@ public:
     void LePortaImpressora();
     // The port the screen's labels are printed to.
     QString portaImpressora() const;
-    // The label layout of the order's slaughter destination.
-    double LayoutDestinoDaOrdem();
+    // The materials' layouts of the boxes the order's weighings consumed,
+    // bound for the screen's opening to send with its other reads.
+    db::Query& PreparaEtiquetasMaterial();
+    db::Query Q_EtiquetasMaterial;
     // The layouts the order's labels use: the destination's (FpLayout), those
-    // of the materials already weighed in the order, and the line's.
+    // of the materials already weighed in the order (as the opening read them,
+    // or read now), and the line's.
     QList<double> layoutsDaOrdem();
     // Those layouts in the IN-clause list 33, and Q_Graficos opened over them.
     void PreparaListaGraficos();
@@ -35,4 +42,9 @@ public:
     db::Query Q_Graficos;
     void b_ImpressoraClick();
     void B_CarregarGRFClick();
+
+private:
+    // The IN-clause list `chave` emptied and filled with layoutsDaOrdem(), as
+    // statements of the batch (kept in `escritas` until it runs).
+    void EscreveListaLayouts(db::Batch& lote, int chave, std::vector<std::unique_ptr<db::Query>>& escritas);
 };

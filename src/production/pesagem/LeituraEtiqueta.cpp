@@ -258,6 +258,8 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     }
 
     e.id_lote_entrada = 0;
+    e.palletDesmontarComCaixa = 0;
+    e.caixaQueDesmontaPallet = 0;
     e.id_endereco_almoxarifado = 0;
     e.banda = 0;
     e.tipo_peca = 0;
@@ -293,6 +295,9 @@ void LeituraEtiqueta::ProcessarCodigoBarras()
     default:
         processaCaixaOuRastreio(codigo);
     }
+    // A refused code names no box whose weighing may dismantle its pallet.
+    if (e.v_erro)
+        e.palletDesmontarComCaixa = e.caixaQueDesmontaPallet = 0;
     // The same box is not weighed twice from one stable weight.
     if (!e.v_erro && tela().balancas.objBalanca.PesoEstavel() && !codigo.isEmpty() &&
         codigo == e.vUltimoCodigoBarraConfirmado)
@@ -313,8 +318,13 @@ void LeituraEtiqueta::processaCaixaOuRastreio(const QString& codigo)
     if (temCaixa()) {
         if (conferencia.recusaVencida() || conferencia.recusaBloqueada() || conferencia.recusaAlmoxarifadoDevolucao())
             return;
-        if (caixa(QStringLiteral("DESMONTAR_AUTOMATICO")).asInteger() == 1)
-            tela().confirmacao.DesmontaPallet(caixa(QStringLiteral("ID_PALLET")).asFloat());
+        // The pallet comes apart with the weighing that consumes this box,
+        // in its unit: a box refused by a later check, or a weighing that
+        // is not recorded, leaves the pallet as it was.
+        if (caixa(QStringLiteral("DESMONTAR_AUTOMATICO")).asInteger() == 1) {
+            e.palletDesmontarComCaixa = caixa(QStringLiteral("ID_PALLET")).asFloat();
+            e.caixaQueDesmontaPallet = caixa(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
+        }
     }
     if (e.versaoControleEstoque != 1) {
         despachaVersao2(codigo);

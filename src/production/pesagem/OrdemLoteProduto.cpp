@@ -9,6 +9,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/pesagem/AparenciaPesagem.h"
 #include "production/pesagem/ConsultasOrdemLoteProduto.h"
+#include "production/pesagem/RegrasConfirmacao.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
@@ -28,8 +29,8 @@ const QString CODIGO_PRODUTO = QStringLiteral("CODIGO_PRODUTO");
 const QString FORMA_MOVIMENTACAO = QStringLiteral("FORMA_MOVIMENTACAO");
 const QString RECLAS_PRODUTOS = QStringLiteral("RECLAS_PRODUTOS_ENTR_DESOSSA");
 
-// Product codes and lot numbers are numbers: any other text is a conversion
-// error for the error window.
+// Lot numbers are numbers: any other text is a conversion error for the
+// error window.
 void exigeNumero(const QString& texto)
 {
     bool ok = false;
@@ -76,13 +77,26 @@ int OrdemLoteProduto::parametroEmpresa(const QString& coluna) const
 
 void OrdemLoteProduto::AbrirOrdens()
 {
+    if (PreparaOrdens())
+        Q_OrdemProducao.open();
+    MostraOrdens();
+}
+
+bool OrdemLoteProduto::PreparaOrdens()
+{
     Q_OrdemProducao.close();
-    ui().cmbOrdemProducao->clear();
     if (!lista().Q_PesagemDesossa.active())
-        return;
+        return false;
     for (const QString& nome : parametrosDaLista)
         Q_OrdemProducao.paramByName(nome) = lista().Q_PesagemDesossa.paramByName(nome);
-    Q_OrdemProducao.open();
+    return true;
+}
+
+void OrdemLoteProduto::MostraOrdens()
+{
+    ui().cmbOrdemProducao->clear();
+    if (!Q_OrdemProducao.active())
+        return;
     const QSignalBlocker bloqueio(ui().cmbOrdemProducao);
     for (int i = 0; i < Q_OrdemProducao.recordCount(); ++i) {
         Q_OrdemProducao.moveTo(i);
@@ -239,12 +253,13 @@ void OrdemLoteProduto::Edit3Exit()
     const QString codigo = ui().Edit3->text().trimmed();
     if (codigo.isEmpty() || codigo == u"0")
         return;
-    exigeNumero(codigo);
     e.vTaraBalancim = 0;
     e.v_erro = false;
 
-    if (codigo.toDouble() != e.codigoProdutoOld && !lista().ordem(QStringLiteral("NUMERO_LOTE")).isNull()) {
-        e.codigoProdutoOld = codigo.toDouble();
+    // A product code is text (a grouped label names the product as the
+    // product table holds it, letters and all): a number is compared as one.
+    if (regras::CodigoProduto(codigo) != e.codigoProdutoOld && !lista().ordem(QStringLiteral("NUMERO_LOTE")).isNull()) {
+        e.codigoProdutoOld = regras::CodigoProduto(codigo);
         PreencheLoteDaOrdem();
     }
     tela().taras.AtualizaPaineisTara();

@@ -21,6 +21,11 @@ public:
 
     // Opens the order list with the list's line, date, terminal and process.
     void AbrirOrdens();
+    // The same in two steps, for the screen's opening to send the query with
+    // its other reads: bound (false without the list's query: no orders), then
+    // shown in cmbOrdemProducao and positioned once it has run.
+    bool PreparaOrdens();
+    void MostraOrdens();
     // Positions the order list on the list's order and selects it.
     void PosicionaOrdemDaLista();
     // The lot of the list's order into the lot fields.

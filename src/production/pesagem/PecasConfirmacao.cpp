@@ -15,19 +15,47 @@
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
-double ConfirmacaoPesagem::sequencialDoProduto()
+void ConfirmacaoPesagem::bindProdutoPorCodigo(db::Query& q)
 {
-    db::Query q;
     q.setSql(consultas::confirmacao::produtoPorCodigo());
     q.paramByName(QStringLiteral("codigo_produto")).setString(ui().Edit3->text().trimmed());
-    q.open();
+}
+
+double ConfirmacaoPesagem::sequencialDoProduto()
+{
+    db::Query propria;
+    bindProdutoPorCodigo(propria);
+    const db::Query& q = leituras_.abre(propria);
     return q.eof() ? 0 : q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
+}
+
+QDateTime ConfirmacaoPesagem::dataHoraServidor()
+{
+    db::Query propria;
+    PreparaDataHoraServidor(propria);
+    return DataHoraServidorLida(leituras_.abre(propria));
+}
+
+void ConfirmacaoPesagem::bindQuarteioDaPeca(db::Query& q, int i)
+{
+    const EstadoPesagem& e = estado();
+    q.setSql(consultas::confirmacao::registroQuarteio());
+    q.setPrepared(true);
+    if (const EtiquetaLida* etiqueta = tela().gancheira.etiquetaDaPeca(i))
+        EtiquetasGancheira::quarteioDaEtiqueta(q, *etiqueta);
+    else
+        EtiquetasGancheira::bindQuarteio(q, e.id_registro_abate, e.tipo_peca, e.banda, e.CodBarra);
+}
+
+void ConfirmacaoPesagem::bindQuarteioAutomatico()
+{
+    Q_VerificaQuarteioAutomatico.paramByName(QStringLiteral("CODIGO_PRODUTO")).setString(ui().Edit3->text().trimmed());
 }
 
 int ConfirmacaoPesagem::quarteioAutomatico()
 {
     if (!Q_VerificaQuarteioAutomatico.active()) {
-        Q_VerificaQuarteioAutomatico.paramByName(QStringLiteral("CODIGO_PRODUTO")).setString(ui().Edit3->text().trimmed());
+        bindQuarteioAutomatico();
         Q_VerificaQuarteioAutomatico.open();
     }
     return Q_VerificaQuarteioAutomatico.eof()
@@ -119,7 +147,7 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
     EstadoPesagem& e = estado();
     auto& u = ui();
     if (e.utiliza_rendimento != 1) {
-        p.DATA_MOVIMENTO = DataHoraServidor();
+        p.DATA_MOVIMENTO = dataHoraServidor();
         return true;
     }
     const QString produto = u.Edit3->text().trimmed();
@@ -173,21 +201,46 @@ bool ConfirmacaoPesagem::aplicaRendimento(ParametrosGravacao& p, double idPesage
         }
     }
     const QString inicioDia = tela().ciclo.parametro(QStringLiteral("HORA_INICIO_DIA")).asString();
-    p.DATA_MOVIMENTO = regras::DataMovimento(DataHoraServidor(), e.hora_transacao, inicioDia);
+    p.DATA_MOVIMENTO = regras::DataMovimento(dataHoraServidor(), e.hora_transacao, inicioDia);
     p.ID_PARAMETRO_LOTE = e.id_parametro_lote;
     return true;
+}
+
+QList<double> ConfirmacaoPesagem::caixasDaPeca(const ParametrosGravacao& p) const
+{
+    QList<double> caixas;
+    if (p.PRODUTO_COMPOSTO == 1 && p.ID_LOTE_ENTRADA_COMPOSTO)
+        caixas << *p.ID_LOTE_ENTRADA_COMPOSTO;
+    // The quartering's own new box is not in stock yet: nothing to lock.
+    const bool caixaDoQuarteio = p.ID_LOTE_ENTRADA && criouQuarteio_ && *p.ID_LOTE_ENTRADA == idLoteQuarteio_;
+    if (p.ID_LOTE_ENTRADA && !caixaDoQuarteio)
+        caixas << *p.ID_LOTE_ENTRADA;
+    return caixas;
 }
 
 bool ConfirmacaoPesagem::travaCaixas(const ParametrosGravacao& p)
 {
     UnidadePesagem& unidade = **unidade_;
-    // The quartering's own new box is not in stock yet: nothing to lock.
-    const bool caixaDoQuarteio = p.ID_LOTE_ENTRADA && criouQuarteio_ && *p.ID_LOTE_ENTRADA == idLoteQuarteio_;
-    const bool livre = (p.PRODUTO_COMPOSTO != 1 || !p.ID_LOTE_ENTRADA_COMPOSTO || unidade.travaCaixa(*p.ID_LOTE_ENTRADA_COMPOSTO)) &&
-                       (caixaDoQuarteio || !p.ID_LOTE_ENTRADA || unidade.travaCaixa(*p.ID_LOTE_ENTRADA));
+    bool livre = true;
+    for (double caixa : caixasDaPeca(p))
+        livre = livre && unidade.travaCaixa(caixa);
     if (!livre)
         tela().leitura.recusaCaixaLida();
     return livre;
+}
+
+bool ConfirmacaoPesagem::travaENumera(ParametrosGravacao& p)
+{
+    // Drawn for the order the row goes to (a rack's label may name another
+    // order of the table), behind the boxes' locks.
+    const std::optional<double> numero = (*unidade_)->travaCaixasENumera(caixasDaPeca(p), *p.ID_ORDEM_PRODUCAO);
+    if (!numero) {
+        tela().leitura.recusaCaixaLida();
+        return false;
+    }
+    estado().numero_carcaca = *numero;
+    p.NUMERO = *numero;
+    return true;
 }
 
 void ConfirmacaoPesagem::numeraPeca(ParametrosGravacao& p)
@@ -197,6 +250,27 @@ void ConfirmacaoPesagem::numeraPeca(ParametrosGravacao& p)
     // a box before it holds an order.
     estado().numero_carcaca = (*unidade_)->proximoNumero(*p.ID_ORDEM_PRODUCAO);
     p.NUMERO = estado().numero_carcaca;
+}
+
+void ConfirmacaoPesagem::desmontaPalletDaCaixaLida(const ParametrosGravacao& p)
+{
+    EstadoPesagem& e = estado();
+    const double caixa = e.caixaQueDesmontaPallet;
+    const auto consome = [caixa](const ParametrosGravacao::Numero& chave) { return chave && *chave == caixa; };
+    if (e.palletDesmontarComCaixa == 0 || !(consome(p.ID_LOTE_ENTRADA) || consome(p.ID_LOTE_ENTRADA_COMPOSTO)))
+        return;
+    const double pallet = e.palletDesmontarComCaixa;
+    e.palletDesmontarComCaixa = 0;
+    e.caixaQueDesmontaPallet = 0;
+    // The box is locked for the unit: another terminal that dismantled the
+    // pallet meanwhile took the box off it, and there is nothing left to do.
+    db::Query noPallet;
+    noPallet.setSql(consultas::confirmacao::caixaNoPallet());
+    noPallet.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(caixa);
+    noPallet.paramByName(QStringLiteral("ID_PALLET")).setFloat(pallet);
+    noPallet.open();
+    if (!noPallet.eof())
+        DesmontaPallet(pallet);
 }
 
 bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPesagem, double sequencialProduto)
@@ -214,14 +288,9 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     // 1-3: an existing quartering of the carcass side and the box in use
     // (of the piece's own label when a rack's labels were read).
     const EtiquetaLida* etiqueta = tela().gancheira.etiquetaDaPeca(i);
-    db::Query quarteio;
-    quarteio.setSql(consultas::confirmacao::registroQuarteio());
-    quarteio.setPrepared(true);
-    if (etiqueta)
-        EtiquetasGancheira::quarteioDaEtiqueta(quarteio, *etiqueta);
-    else
-        EtiquetasGancheira::bindQuarteio(quarteio, e.id_registro_abate, e.tipo_peca, e.banda, e.CodBarra);
-    quarteio.open();
+    db::Query propria;
+    bindQuarteioDaPeca(propria, i);
+    const db::Query& quarteio = leituras_.abre(propria);
     const int automatico = quarteioAutomatico();
     if (e.id_lote_entrada == 0 && !quarteio.eof())
         e.id_lote_entrada = quarteio.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat();
@@ -349,13 +418,13 @@ bool ConfirmacaoPesagem::gravaPeca(int i, int n, double pesoTotal, double& idPes
     // 18-22.
     if (automatico == 1)
         p.ID_ENDERECO_ALMOXARIFADO = lista().linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat();
-    if (!travaCaixas(p))
+    if (!travaENumera(p))
         return false;
-    numeraPeca(p);
     // A piece its destination refuses is a refused piece: nothing of it is
     // recorded, labelled or registered as a capote.
     if (!tela().destino.GravarComExigenciasDestino(p))
         return false;
+    desmontaPalletDaCaixaLida(p);
     gravacao::PesagemCapote(idPesagem);
     tela().taras.AtualizaNumeroCarcaca();
     return true;

@@ -78,6 +78,14 @@ QList<double> PartilhaPallet(const QList<double>& pesosCaixas, double pesoTotal,
     return partes;
 }
 
+QString CodigoProduto(const QString& codigo)
+{
+    const QString texto = codigo.trimmed();
+    bool numero = false;
+    const double valor = texto.toDouble(&numero);
+    return numero && std::isfinite(valor) ? geral(valor) : texto;
+}
+
 QString TextoLog(double idPesagem, double numero, double peso, bool pesoInvalido)
 {
     const QString texto = (pesoInvalido ? QStringLiteral("PESO INVÁLIDO - ID_PESAGEM: ") : QStringLiteral(" ID_PESAGEM: "))

@@ -33,6 +33,11 @@ QString MensagemPesoInvalido(double peso, const LimitesPeso& limites);
 // the pallet's total, rounded to 3 decimals (half to even); the last box the rest.
 QList<double> PartilhaPallet(const QList<double>& pesosCaixas, double pesoTotal, double peso);
 
+// A product code as the product table holds it, text that may have letters:
+// a code that is a number is written as one ("01001" is "1001"), any other
+// is kept as it was typed (trimmed).
+QString CodigoProduto(const QString& codigo);
+
 // The log text of a questioned weighing, cut to 250 characters.
 QString TextoLog(double idPesagem, double numero, double peso, bool pesoInvalido);
 

@@ -60,13 +60,37 @@ RequisitosDestino::RequisitosDestino(TF_PesagemDesossaDetalhe& tela) : ParteTela
     Q_ClassificacaoChile.setSql(consultas::destino::classificacaoChile());
 }
 
+void RequisitosDestino::antecipaVerificaDestino(LeiturasAntecipadas& leituras)
+{
+    const db::Value idOrdemProducao = ordemProducao();
+    Q_VerificaDestino.close();
+    Q_VerificaDestino.paramByName(ID_ORDEM_PRODUCAO).setValue(idOrdemProducao);
+    leituras.antecipaPropria(Q_VerificaDestino);
+    antecipadoPara_ = idOrdemProducao.asFloat();
+}
+
+void RequisitosDestino::esqueceAntecipado() { antecipadoPara_.reset(); }
+
 void RequisitosDestino::abreVerificaDestino(const db::Value& idOrdemProducao)
+{
+    // Read with the confirmation's other statements just before: this is that opening.
+    const bool antecipado = antecipadoPara_ == idOrdemProducao.asFloat() && Q_VerificaDestino.active();
+    antecipadoPara_.reset();
+    if (antecipado) {
+        ++aberturasVerificaDestino_;
+        ordemVerificaDestino_ = idOrdemProducao.asFloat();
+        return;
+    }
+    PreparaVerificaDestino(idOrdemProducao).open();
+}
+
+db::Query& RequisitosDestino::PreparaVerificaDestino(const db::Value& idOrdemProducao)
 {
     Q_VerificaDestino.close();
     Q_VerificaDestino.paramByName(ID_ORDEM_PRODUCAO).setValue(idOrdemProducao);
-    Q_VerificaDestino.open();
     ++aberturasVerificaDestino_;
     ordemVerificaDestino_ = idOrdemProducao.asFloat();
+    return Q_VerificaDestino;
 }
 
 void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde)
@@ -79,8 +103,10 @@ void RequisitosDestino::abreVerificaDestinoSeNaoLido(const db::Value& idOrdemPro
 double RequisitosDestino::layoutDoDestino(const db::Value& idOrdemProducao)
 {
     abreVerificaDestino(idOrdemProducao);
-    return Q_VerificaDestino.fieldByName(QStringLiteral("LAYOUT")).asFloat();
+    return layoutLido();
 }
+
+double RequisitosDestino::layoutLido() const { return Q_VerificaDestino.fieldByName(QStringLiteral("LAYOUT")).asFloat(); }
 
 db::Value RequisitosDestino::ordemProducao() const
 {
@@ -388,7 +414,7 @@ bool RequisitosDestino::GravarComExigenciasDestino(const ParametrosGravacao& par
     if (!ValidarExigenciasDestinoEtiqueta(parametros.ETIQUETA_RASTREABILIDADE.value_or(QString()), qint64(registro), banda,
                                           qint64(carcaca)))
         return false;
-    gravacao::PrincipalGrava(parametros);
+    gravacao::PrincipalGravaAdiada(parametros);
     return true;
 }
 

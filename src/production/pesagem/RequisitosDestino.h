@@ -11,6 +11,7 @@
 #include <optional>
 
 struct ParametrosGravacao;
+class LeiturasAntecipadas;
 struct DestinoEtiqueta;
 
 class RequisitosDestino : public ParteTela {
@@ -29,12 +30,22 @@ public:
 
     // Reopens Q_VerificaDestino for the order (ID_ORDEM_PRODUCAO).
     void abreVerificaDestino(const db::Value& idOrdemProducao);
+    // The same, bound and not run, for the screen's opening to send with its
+    // other reads (counted as an opening for that order).
+    db::Query& PreparaVerificaDestino(const db::Value& idOrdemProducao);
+    // Q_VerificaDestino for the screen's order read with the confirmation's
+    // other statements: the next opening for that order takes it instead of
+    // reading again, unless esqueceAntecipado() came first.
+    void antecipaVerificaDestino(LeiturasAntecipadas& leituras);
+    void esqueceAntecipado();
     // Reopens it unless it was opened for that order since the count of
     // openings was `desde` (a unit that just read it reads it as it stands).
     void abreVerificaDestinoSeNaoLido(const db::Value& idOrdemProducao, quint64 desde);
     quint64 aberturasVerificaDestino() const { return aberturasVerificaDestino_; }
     // The label layout of the order's destinations (0 when none has one).
     double layoutDoDestino(const db::Value& idOrdemProducao);
+    // The same layout from Q_VerificaDestino as it was last read.
+    double layoutLido() const;
 
     // The box and carcass of the screen meet every requirement (band "1",
     // "2", or another text as it is).
@@ -87,6 +98,7 @@ private:
     // The checks run for a piece being recorded (GravarComExigenciasDestino).
     bool recusandoPeca_ = false;
     quint64 aberturasVerificaDestino_ = 0;
+    std::optional<double> antecipadoPara_;
     double ordemVerificaDestino_ = 0;
 };
 

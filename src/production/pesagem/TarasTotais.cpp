@@ -6,12 +6,14 @@
 #include "common/Registro.h"
 #include "common/TNumEdit.h"
 #include "common/Textos.h"
+#include "db/Batch.h"
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_ControleParadaProducao.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/ConsultasTarasTotais.h"
 #include "production/pesagem/GravacaoPesagem.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 
 #include "ui_TCF_PesagemDesossaDetalhe.h"
 
@@ -106,16 +108,17 @@ QString TarasTotais::codigoProdutoDoCampo() const { return ui().Edit3->text().tr
 void TarasTotais::CarregaTaraParametros()
 {
     EstadoPesagem& e = estado();
+    db::Query& q = taraParametros_;
+    // What the opening read serves once: the next call reads the parameters again.
+    const auto lida = qScopeGuard([&q] { q.close(); });
     if (painelRecipienteVisivel()) {
         e.tara_carretilha_produto = 0;
         e.tara_gancheira_produto = 0;
         return;
     }
     e.tara_fixa = false;
-    db::Query q;
-    q.setSql(consultas::taras::taraParametros());
-    q.paramByName(CODIGO_EMPRESA).setFloat(tela().ciclo.codigoEmpresa());
-    q.open();
+    if (!q.active())
+        PreparaTaraParametros().open();
     bool habilita = true;
     if (!q.eof()) {
         e.tara_fixa = q.fieldByName(QStringLiteral("TARA_FIXA_DESOSSA")).asInteger() == 1;
@@ -129,6 +132,14 @@ void TarasTotais::CarregaTaraParametros()
     ui().edtTaraGancheira->setEnabled(habilita);
     e.tara_carretilha_produto = ui().NumEdit1->Value();
     e.tara_gancheira_produto = ui().edtTaraGancheira->Value();
+}
+
+db::Query& TarasTotais::PreparaTaraParametros()
+{
+    taraParametros_.close();
+    taraParametros_.setSql(consultas::taras::taraParametros());
+    taraParametros_.paramByName(CODIGO_EMPRESA).setFloat(tela().ciclo.codigoEmpresa());
+    return taraParametros_;
 }
 
 double TarasTotais::LeParametroPCP(const QString& coluna)
@@ -389,7 +400,11 @@ void TarasTotais::edtVarasExit() { setTaraRecipiente(); }
 
 double TarasTotais::AtualizaNumeroCarcaca()
 {
-    estado().numero_carcaca = gravacao::ProximoNumeroPesagem(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
+    const double ordem = tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat();
+    // A unit that holds the order's lock knows its next number already.
+    const UnidadePesagem* unidade = UnidadePesagem::atual();
+    const std::optional<double> daUnidade = unidade ? unidade->numeroSeguinte(ordem) : std::nullopt;
+    estado().numero_carcaca = daUnidade ? *daUnidade : gravacao::ProximoNumeroPesagem(ordem);
     return estado().numero_carcaca;
 }
 
@@ -414,12 +429,22 @@ void TarasTotais::TituloColunaEtiqueta()
     colunasGrade(reprocesso ? TituloEtiquetaReprocesso() : TituloEtiquetaRastreabilidade());
 }
 
-void TarasTotais::AbrirGradePesagens()
+void TarasTotais::bindGradePesagens()
 {
     Q_Principal.close();
     Q_Principal.paramByName(ID_ORDEM_PRODUCAO).setFloat(tela().ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
     Q_Principal.paramByName(QStringLiteral("ID_LOCAL_PRODUCAO")).setInteger(lista().LocalProducao);
+}
+
+void TarasTotais::AbrirGradePesagens()
+{
+    bindGradePesagens();
     modeloPesagens_->reabrir();
+    gradeAberta();
+}
+
+void TarasTotais::gradeAberta()
+{
     // F10 reverses the last weighing: only while the grid has rows.
     ui().SpeedButton11->setEnabled(Q_Principal.recordCount() > 0);
 }
@@ -461,7 +486,16 @@ void TarasTotais::AtualizaGrids()
     Q_Total.paramByName(QStringLiteral("TIPO_LINHA")).setString(lista().ordem(QStringLiteral("ORIGEM")).asString());
     Q_Total.paramByName(QStringLiteral("DATA_PRODUCAO")).setDate(dataDaLista(tela().janelaLista()));
     Q_Total.paramByName(ID_ORDEM_PRODUCAO).setFloat(ordem.ordemAtual(ID_ORDEM_PRODUCAO).asFloat());
-    Q_Total.open();
+    // The totals and the order's weighings answer nothing to each other: one round trip.
+    bindGradePesagens();
+    {
+        const auto grade = qScopeGuard([this] { modeloPesagens_->atualizar(); });
+        db::Batch leitura;
+        leitura.open(Q_Total);
+        leitura.open(Q_Principal);
+        leitura.run();
+    }
+    gradeAberta();
     Q_TotalAfterOpen();
 
     if (TF_ControleParadaProducao* parada = tela().janelaLista().F_ControleParadaProducao)
@@ -479,7 +513,6 @@ void TarasTotais::AtualizaGrids()
     if (industrial)
         ui().lblKgProduto->setText(Q_Total.fieldByName(QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")).asString());
 
-    AbrirGradePesagens();
     ui().txtOrdemProducao->setText(ordem.ordemAtual(ID_TABELA_PCP).asString());
 }
 

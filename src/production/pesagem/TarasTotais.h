@@ -60,7 +60,10 @@ public:
     // The total tare and the net weight (Label22, "0.000") shown again.
     void MostraTaraELiquido();
 
+    // The company's fixed tares into the tare fields; read now unless the
+    // screen's opening sent PreparaTaraParametros with its other reads.
     void CarregaTaraParametros();
+    db::Query& PreparaTaraParametros();
     double LeParametroPCP(const QString& coluna);
     // The number the next weighing of the current order gets.
     double AtualizaNumeroCarcaca();
@@ -109,6 +112,7 @@ public:
     void Q_TotalAfterOpen();
 
 private:
+    db::Query taraParametros_;  // the fixed tares, between the opening's reads and CarregaTaraParametros
     int adiamentos_ = 0;
     bool gridsPendentes_ = false;
     // The label reading summary is open: the hook rack may not change (said here).
@@ -118,6 +122,9 @@ private:
     // The hook-rack tare label and field follow the check box.
     void mostraTaraGancheira(bool marcada);
     void colunasGrade(const QString& tituloEtiqueta);
+    // Q_Principal closed and bound for the current order; gradeAberta once it is open.
+    void bindGradePesagens();
+    void gradeAberta();
     void abreRecipientes();
     // A column of the container on a row of the list (the row the combo box shows).
     db::Value recipienteNaLinha(int linha, const QString& coluna);

@@ -5,6 +5,7 @@
 #include "common/Interacao.h"
 #include "common/Registro.h"
 #include "common/Textos.h"
+#include "db/Batch.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -16,9 +17,11 @@
 #include "shell/RotinasBanco.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -103,7 +106,8 @@ struct UnidadePesagem::Estado {
     QString databaseName;
     std::optional<db::Transaction> transacao;
     bool condenada = false;
-    QSet<QString> ordensTravadas;
+    // The orders whose lock the unit holds, with their highest weighing number.
+    QHash<QString, double> ordensTravadas;
     QSet<QString> caixasTravadas;
     std::vector<EtiquetaGuardada> etiquetas;
     std::vector<std::pair<QString, std::function<void()>>> anuncios;
@@ -247,23 +251,31 @@ UnidadePesagem* UnidadePesagem::atual() { return unidadeExterna; }
 
 double UnidadePesagem::proximoNumero(double idOrdemProducao)
 {
-    const QString ordem = chave(idOrdemProducao);
-    if (!estado_->ordensTravadas.contains(ordem)) {
-        // Its own statement: the number's read must see what the lock's
-        // holder committed, so it takes its snapshot after the lock.
-        db::Query trava(estado_->databaseName);
-        trava.setSql(consultas::unidade::travaOrdem());
-        trava.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao);
-        trava.open();
-        estado_->ordensTravadas.insert(ordem);
-    }
-    estado_->ordemDaPesagem = idOrdemProducao;
-    return gravacao::ProximoNumeroPesagem(idOrdemProducao);
+    return *travaCaixasENumera({}, idOrdemProducao);
+}
+
+std::optional<double> UnidadePesagem::numeroSeguinte(double idOrdemProducao) const
+{
+    const auto maior = estado_->ordensTravadas.constFind(chave(idOrdemProducao));
+    if (maior == estado_->ordensTravadas.constEnd())
+        return std::nullopt;
+    return *maior + 1;
+}
+
+void UnidadePesagem::numeroGravado(double idOrdemProducao, double numero)
+{
+    const auto maior = estado_->ordensTravadas.find(chave(idOrdemProducao));
+    if (maior != estado_->ordensTravadas.end() && numero > *maior)
+        *maior = numero;
 }
 
 double UnidadePesagem::novaPesagem()
 {
-    estado_->ultimaPesagem = ProximoValorSequencia(QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+    // Its own read: a failure it brings (a recording sent with it) is said as it is.
+    db::Query q(estado_->databaseName);
+    PreparaProximoValorSequencia(q, QStringLiteral("ZENTA_PEC.SQ_PESAGEM_DESOSSA"));
+    q.open();
+    estado_->ultimaPesagem = ValorSequenciaLido(q);
     return estado_->ultimaPesagem;
 }
 
@@ -271,21 +283,101 @@ void UnidadePesagem::adotaPesagem(double idPesagem) { estado_->ultimaPesagem = i
 
 double UnidadePesagem::ultimaPesagem() const { return estado_->ultimaPesagem; }
 
+namespace {
+
+void bindTravaCaixa(db::Query& q, double idLoteEntrada)
+{
+    q.setSql(consultas::unidade::travaCaixa());
+    q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(idLoteEntrada);
+}
+
+bool caixaLivre(const db::Query& q, const QString& caixa)
+{
+    if (q.eof() || q.fieldByName(QStringLiteral("FORA_DO_ESTOQUE")).asInteger() != 0) {
+        qCInfo(lcProduction, "caixa %s consumida por outra transação", qPrintable(caixa));
+        return false;
+    }
+    return true;
+}
+
+// The lock statements of the boxes the unit does not hold yet, in the
+// batch, each with its box's key.
+using TravasCaixas = std::vector<std::pair<QString, std::unique_ptr<db::Query>>>;
+TravasCaixas travasCaixas(db::Batch& lote, const QList<double>& caixas, const QSet<QString>& travadas,
+                          const QString& databaseName)
+{
+    TravasCaixas travas;
+    for (double idLoteEntrada : caixas) {
+        const QString caixa = chave(idLoteEntrada);
+        if (travadas.contains(caixa))
+            continue;
+        auto q = std::make_unique<db::Query>(databaseName);
+        bindTravaCaixa(*q, idLoteEntrada);
+        lote.open(*q);
+        travas.emplace_back(caixa, std::move(q));
+    }
+    return travas;
+}
+
+} // namespace
+
 bool UnidadePesagem::travaCaixa(double idLoteEntrada)
 {
     const QString caixa = chave(idLoteEntrada);
     if (estado_->caixasTravadas.contains(caixa))
         return true;
     db::Query q(estado_->databaseName);
-    q.setSql(consultas::unidade::travaCaixa());
-    q.paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setFloat(idLoteEntrada);
+    bindTravaCaixa(q, idLoteEntrada);
     q.open();
-    if (q.eof() || q.fieldByName(QStringLiteral("FORA_DO_ESTOQUE")).asInteger() != 0) {
-        qCInfo(lcProduction, "caixa %s consumida por outra transação", qPrintable(caixa));
+    if (!caixaLivre(q, caixa))
         return false;
-    }
     estado_->caixasTravadas.insert(caixa);
     return true;
+}
+
+void UnidadePesagem::travaCaixas(const QList<double>& idsLoteEntrada)
+{
+    // In key order, as the pallet's package takes them, so two terminals on
+    // one pallet wait for each other instead of deadlocking.
+    QList<double> ids = idsLoteEntrada;
+    std::sort(ids.begin(), ids.end());
+    db::Batch lote(estado_->databaseName);
+    const TravasCaixas travas = travasCaixas(lote, ids, estado_->caixasTravadas, estado_->databaseName);
+    if (travas.empty())
+        return;
+    lote.run();
+    for (const auto& [caixa, q] : travas)
+        if (caixaLivre(*q, caixa))
+            estado_->caixasTravadas.insert(caixa);
+}
+
+std::optional<double> UnidadePesagem::travaCaixasENumera(const QList<double>& caixas, double idOrdemProducao)
+{
+    db::Batch lote(estado_->databaseName);
+    const TravasCaixas travas = travasCaixas(lote, caixas, estado_->caixasTravadas, estado_->databaseName);
+    const QString ordem = chave(idOrdemProducao);
+    const bool travaOrdem = !estado_->ordensTravadas.contains(ordem);
+    // The number is read by its own statement after the lock's: it takes its
+    // snapshot once the lock is held, so it sees what the lock's holder committed.
+    db::Query trava(estado_->databaseName), maior(estado_->databaseName);
+    if (travaOrdem) {
+        trava.setSql(consultas::unidade::travaOrdem());
+        trava.paramByName(QStringLiteral("ID_ORDEM_PRODUCAO")).setFloat(idOrdemProducao);
+        lote.open(trava);
+        gravacao::PreparaNumeroPesagem(maior, idOrdemProducao);
+        lote.open(maior);
+    }
+    if (travaOrdem || !travas.empty())
+        lote.run();
+    if (travaOrdem)
+        estado_->ordensTravadas.insert(ordem, gravacao::NumeroPesagemLido(maior) - 1);
+    for (const auto& [caixa, q] : travas) {
+        if (!caixaLivre(*q, caixa))
+            return std::nullopt;
+        estado_->caixasTravadas.insert(caixa);
+    }
+    estado_->ordemDaPesagem = idOrdemProducao;
+    return numeroSeguinte(idOrdemProducao);
 }
 
 void UnidadePesagem::guardaEtiqueta(const QString& porta, const QStringList& linhas)

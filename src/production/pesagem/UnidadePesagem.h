@@ -25,10 +25,12 @@
 // outcome is not known, and the terminal's next unit looks it up before it
 // starts: it is refused when the earlier one stands (the operator's second
 // attempt at the same load or reversal), and goes on when it does not.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class UnidadePesagem {
 public:
@@ -45,7 +47,15 @@ public:
 
     // The next number of the order's weighings (its highest + 1), read
     // under the order's lock, taken at the order's first number in the unit.
+    // From then on nobody else records for the order until the unit ends, so
+    // its highest number is the one read, raised by what the unit records
+    // (numeroGravado): it is not read again.
     double proximoNumero(double idOrdemProducao);
+    // The next number of an order whose lock the unit holds, without a read;
+    // none for another order.
+    std::optional<double> numeroSeguinte(double idOrdemProducao) const;
+    // A weighing of the order recorded in the unit with this number.
+    void numeroGravado(double idOrdemProducao, double numero);
     // A new weighing key from its sequence; the unit remembers it as the
     // weighing it records (the key the line label names).
     double novaPesagem();
@@ -57,6 +67,15 @@ public:
     // false when another transaction consumed it (cancelled, shipped, weighed)
     // or it is gone. A box already locked by this unit stays its own.
     bool travaCaixa(double idLoteEntrada);
+    // Locks many boxes (a pallet's) in key order in one round trip: those
+    // that may be consumed become the unit's as travaCaixa makes them, the
+    // others are left for travaCaixa to tell.
+    void travaCaixas(const QList<double>& idsLoteEntrada);
+    // The boxes of a piece locked in their order and then the order's number
+    // drawn, in one round trip: none when one of the boxes may not be
+    // consumed (as travaCaixa; the lock a box waited for comes first, so a
+    // terminal waits on a box before it holds an order).
+    std::optional<double> travaCaixasENumera(const QList<double>& caixas, double idOrdemProducao);
 
     // A label composed for this unit's weighings: sent at the commit.
     void guardaEtiqueta(const QString& porta, const QStringList& linhas);

@@ -35,10 +35,9 @@ bool ConfirmacaoPesagem::verificacoes()
     }
     const db::Value tabela = lista().ordem(QStringLiteral("ID_TABELA_PCP"));
     if (!tabela.isNull()) {
-        db::Query q;
-        q.setSql(consultas::confirmacao::tabelaPcp());
-        q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(tabela);
-        q.open();
+        db::Query propria;
+        bindTabelaPcp(propria, tabela);
+        const db::Query& q = leituras_.abre(propria);
         if (!q.eof() && q.fieldByName(QStringLiteral("SITUACAO")).asString() == u"C") {
             recusaGrande(TextoPesagem::tr("Operação não Permitida! Ordem de Produção já conclúida! "), 27, true);
             return false;
@@ -147,6 +146,8 @@ bool ConfirmacaoPesagem::confirmaPesoDigitado()
     const double peca = regras::PesoPeca(e.Peso_Gravar, NumeroPecas());
     if (e.PesoMedioProduto <= 0 || peca <= 10 * e.PesoMedioProduto)
         return true;
+    // What was read before the question is read again after the answer.
+    leituras_.descarta();
     const QString pergunta = TextoPesagem::tr("Confirma o peso %1 kg?").arg(formatoNumerico::formatar(e.Peso_Gravar, 3, true));
     if (Interacao::atual().mensagemDlg(pergunta, Interacao::Icone::Confirmacao, QMessageBox::Yes | QMessageBox::No) ==
         QMessageBox::Yes)
@@ -183,13 +184,20 @@ bool ConfirmacaoPesagem::confereLimites(double peso, double idPesagem)
     tela().ciclo.TocarSom(1);
     e.v_erro = true;
     rearmaLeitor();
+    // A released weighing goes on after the prompt: it reads afresh.
+    leituras_.descarta();
     Interacao::atual().mensagemPesagemDesossa(regras::MensagemPesoInvalido(peso, limites), 16, tela());
     return !e.Cancelou;
 }
 
-bool ConfirmacaoPesagem::lotePermitido(double idEspecie)
+void ConfirmacaoPesagem::bindTabelaPcp(db::Query& q, const db::Value& tabela)
 {
-    db::Query q;
+    q.setSql(consultas::confirmacao::tabelaPcp());
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(tabela);
+}
+
+void ConfirmacaoPesagem::bindLote(db::Query& q, double idEspecie)
+{
     q.setSql(consultas::confirmacao::lote());
     q.setPrepared(true);
     q.paramByName(QStringLiteral("codigo_empresa")).setFloat(tela().ciclo.codigoEmpresa());
@@ -197,18 +205,28 @@ bool ConfirmacaoPesagem::lotePermitido(double idEspecie)
     q.paramByName(QStringLiteral("id_especie_gado")).setFloat(idEspecie);
     q.paramByName(QStringLiteral("id_parametro_lote")).setFloat(estado().id_parametro_lote);
     q.paramByName(QStringLiteral("id_familia")).setFloat(lista().ordem(QStringLiteral("ID_FAMILIA")).asFloat());
-    q.open();
-    return !q.eof();
 }
 
-bool ConfirmacaoPesagem::VerificaRecepcaoProduto(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp)
+bool ConfirmacaoPesagem::lotePermitido(double idEspecie)
 {
-    db::Query q;
+    db::Query propria;
+    bindLote(propria, idEspecie);
+    return !leituras_.abre(propria).eof();
+}
+
+void ConfirmacaoPesagem::bindRecepcoes(db::Query& q, double idOrdemProducao, double idTabelaPcp)
+{
     q.setSql(consultas::confirmacao::recepcoesDaOrdem());
     q.setPrepared(true);
     q.paramByName(QStringLiteral("id_ordem_producao")).setFloat(idOrdemProducao);
     q.paramByName(QStringLiteral("id_tabela_pcp")).setFloat(idTabelaPcp);
-    q.open();
+}
+
+bool ConfirmacaoPesagem::VerificaRecepcaoProduto(const QString& codigoProduto, double idOrdemProducao, double idTabelaPcp)
+{
+    db::Query propria;
+    bindRecepcoes(propria, idOrdemProducao, idTabelaPcp);
+    db::Query& q = leituras_.abre(propria);
     if (q.eof())
         return true;
     LimpaClausulaIn(3);
@@ -243,13 +261,9 @@ bool ConfirmacaoPesagem::VerificaFamiliaProduto(const QString& codigoProduto)
     const bool aplica = (e.utiliza_rendimento == 1 && !familia.isNull()) || (e.utiliza_rendimento != 1 && !OrdemDeSobra());
     if (!aplica || familia.isNull())
         return true;
-    db::Query q;
-    q.setSql(consultas::confirmacao::produtoDaFamilia());
-    q.setPrepared(true);
-    q.paramByName(QStringLiteral("codigo_produto")).setString(codigoProduto);
-    q.paramByName(QStringLiteral("id_familia")).setValue(familia);
-    q.open();
-    if (!q.eof())
+    db::Query propria;
+    bindProdutoDaFamilia(propria, codigoProduto, familia);
+    if (!leituras_.abre(propria).eof())
         return true;
     ExibeMensagemGrande(TextoPesagem::tr("O Produto %1 não pertence à Família %2")
                             .arg(codigoProduto, lista().ordem(QStringLiteral("DESC_FAMILIA")).asString()),
@@ -257,12 +271,25 @@ bool ConfirmacaoPesagem::VerificaFamiliaProduto(const QString& codigoProduto)
     return false;
 }
 
-bool ConfirmacaoPesagem::OrdemDeSobra()
+void ConfirmacaoPesagem::bindProdutoDaFamilia(db::Query& q, const QString& codigoProduto, const db::Value& familia)
 {
-    db::Query q;
+    q.setSql(consultas::confirmacao::produtoDaFamilia());
+    q.setPrepared(true);
+    q.paramByName(QStringLiteral("codigo_produto")).setString(codigoProduto);
+    q.paramByName(QStringLiteral("id_familia")).setValue(familia);
+}
+
+void ConfirmacaoPesagem::bindOrdemDeSobra(db::Query& q)
+{
     q.setSql(consultas::confirmacao::ordemDeSobra());
     q.paramByName(QStringLiteral("id_tabela_pcp")).setValue(lista().ordem(QStringLiteral("ID_TABELA_PCP")));
-    q.paramByName(QStringLiteral("codigo_produto")).setString(QString::number(ui().Edit3->text().trimmed().toDouble(), 'g', 15));
-    q.open();
+    q.paramByName(QStringLiteral("codigo_produto")).setString(regras::CodigoProduto(ui().Edit3->text()));
+}
+
+bool ConfirmacaoPesagem::OrdemDeSobra()
+{
+    db::Query propria;
+    bindOrdemDeSobra(propria);
+    const db::Query& q = leituras_.abre(propria);
     return !q.eof() && q.fieldByName(QStringLiteral("SOBRA")).asInteger() == 1;
 }

@@ -9,6 +9,7 @@
 #include "common/Registro.h"
 #include "common/Textos.h"
 #include "devices/Espera.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "devices/RotinasPortas.h"
 #include "production/retorno/RegrasRetorno.h"
 #include "production/retorno/TextosRetorno.h"
@@ -67,6 +68,10 @@ void TF_PesagemDesossaRetorno::fechaDispositivos()
 
 void TF_PesagemDesossaRetorno::ComDataPacketBalancaPacket(const QString& mensagemBalanca)
 {
+    // A weight that arrives while a return records offers nothing: the
+    // return records the weight it started with.
+    if (UnidadePesagem::emCurso())
+        return;
     if (parametroPeriferico.TerminalSemPortaSerial != 0)
         return;
     formatoNumerico::definirSeparadores(u'.', u',');
@@ -79,7 +84,9 @@ void TF_PesagemDesossaRetorno::ComDataPacketBalancaPacket(const QString& mensage
 
 void TF_PesagemDesossaRetorno::ssClientBalancaRead()
 {
-    LeituraGenerica(QString::fromLatin1(ssClientBalanca.readAll()));
+    const QString dados = QString::fromLatin1(ssClientBalanca.readAll());
+    if (!UnidadePesagem::emCurso())
+        LeituraGenerica(dados);
 }
 
 void TF_PesagemDesossaRetorno::LeituraGenerica(const QString& mensagemBalanca)

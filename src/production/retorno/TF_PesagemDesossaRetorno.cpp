@@ -13,6 +13,7 @@
 #include "production/ListaPesagemDesossa.h"
 #include "production/TF_PesagemDesossa.h"
 #include "production/pesagem/TF_PesagemDesossaDetalhe.h"
+#include "production/pesagem/UnidadePesagem.h"
 #include "production/retorno/ConsultasRetorno.h"
 #include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
 #include "production/retorno/TextosRetorno.h"
@@ -29,8 +30,18 @@
 
 using namespace textosRetorno;
 
+namespace {
+// The window's commands are its function keys and Esc: refused while a
+// return records; any other key is typed once it is committed.
+bool teclaDeComando(const QEvent& evento)
+{
+    const int tecla = static_cast<const QKeyEvent&>(evento).key();
+    return (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F35) || tecla == Qt::Key_Escape;
+}
+} // namespace
+
 TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tela)
-    : TF_Single_Form5(&tela), tela_(tela), ui(new Ui::TF_PesagemDesossaRetorno)
+    : TF_Single_Form5(&tela), tela_(tela), ui(new Ui::TF_PesagemDesossaRetorno), entradaRetida_(teclaDeComando, this)
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaRetorno"));
@@ -94,7 +105,10 @@ void TF_PesagemDesossaRetorno::ligar()
     connect(&ComDataPacketBalanca, &PacoteDados::pacote, this,
             guardado([this](const QString& m) { ComDataPacketBalancaPacket(m); }));
     connect(&ssClientBalanca, &QTcpSocket::readyRead, this, guardado([this] { ssClientBalancaRead(); }));
-    connect(&leitor, &LeitorSerial::codigo, this, guardado([this](const QString& t) { ComDataPacketLeitorPacket(t); }));
+    connect(&leitor, &LeitorSerial::codigo, this, guardado([this](const QString& t) {
+                if (!entradaRetida_.adia([this, t] { ComDataPacketLeitorPacket(t); }))
+                    ComDataPacketLeitorPacket(t);
+            }));
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -143,6 +157,11 @@ void TF_PesagemDesossaRetorno::FormShow()
 
 void TF_PesagemDesossaRetorno::done(int resultado)
 {
+    // The window stays while it records.
+    if (UnidadePesagem::emCurso()) {
+        Interacao::atual().bipe();
+        return;
+    }
     // "&Sair", Esc and the close box all end here.
     executarGuardado([this] { FormClose(); });
     TF_Single_Form5::done(resultado);
@@ -403,6 +422,8 @@ bool TF_PesagemDesossaRetorno::teclas(QObject* objeto, int tecla, Qt::KeyboardMo
 
 bool TF_PesagemDesossaRetorno::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (entradaRetida_.filtra(objeto, evento))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         bool tratada = false;

@@ -23,6 +23,7 @@
 #include "devices/ParametrizacaoPeriferico.h"
 #include "devices/PortaSerial.h"
 #include "labels/EtiquetaProducao.h"
+#include "production/pesagem/EntradaRetida.h"
 
 #include <QPointer>
 #include <functional>
@@ -138,6 +139,9 @@ private:
     Ui::TF_PesagemDesossaRetorno* ui;
     ModeloConsulta* modelo_ = nullptr;
     QPointer<TF_QuarteioImpressora> impressoraOculta_;
+    // What the operator and the devices send while a return records waits
+    // for its end or is refused.
+    EntradaRetida entradaRetida_;
     bool mostrada_ = false;
     bool fechada_ = false;
     bool lendoEtiqueta_ = false;

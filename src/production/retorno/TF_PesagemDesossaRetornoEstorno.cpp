@@ -247,7 +247,8 @@ void TF_PesagemDesossaRetornoEstorno::mostraDetalhes()
 void TF_PesagemDesossaRetornoEstorno::ComDataPacketLeitorPacket(const QString& texto)
 {
     const QString codigo = texto.trimmed();
-    if (codigo.isEmpty())
+    // The dialog closes with the reversal it records: a code read meanwhile has no reversal to go to.
+    if (codigo.isEmpty() || UnidadePesagem::emCurso())
         return;
     CodBarra = codigo;
     try {
@@ -290,6 +291,15 @@ bool TF_PesagemDesossaRetornoEstorno::eventFilter(QObject* objeto, QEvent* event
 }
 
 // ------------------------------------------------------------ OK and cancel
+
+bool TF_PesagemDesossaRetornoEstorno::recusaDuranteEstorno()
+{
+    // Nothing starts inside the reversal being recorded.
+    if (!UnidadePesagem::emCurso())
+        return false;
+    Interacao::atual().bipe();
+    return true;
+}
 
 void TF_PesagemDesossaRetornoEstorno::estorna()
 {
@@ -351,6 +361,8 @@ void TF_PesagemDesossaRetornoEstorno::estorna()
 
 void TF_PesagemDesossaRetornoEstorno::SpeedButton2Click()
 {
+    if (recusaDuranteEstorno())
+        return;
     retorno_.Estorno = true;
     retorno_.Pesando = false;
     executarGuardado([this] { estorna(); });
@@ -362,6 +374,8 @@ void TF_PesagemDesossaRetornoEstorno::SpeedButton2Click()
 
 void TF_PesagemDesossaRetornoEstorno::SpeedButton1Click()
 {
+    if (recusaDuranteEstorno())
+        return;
     fechaLeitor();
     reject();
 }

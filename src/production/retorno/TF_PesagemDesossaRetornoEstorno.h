@@ -55,6 +55,8 @@ private:
     void naoEncontrada();
     void fechaLeitor();
     void estorna();
+    // True, with the beep, while a reversal records.
+    bool recusaDuranteEstorno();
 
     TF_PesagemDesossaRetorno& retorno_;
     Ui::TF_PesagemDesossaRetornoEstorno* ui;

@@ -168,6 +168,23 @@ private slots:
         QTRY_COMPARE(t.bruto(), QString("7.500"));
     }
 
+    // The screen opens on the records of the terminal's scales read with its
+    // other settings; a scale chosen afterwards is set up as its row says by
+    // then, and the default scale's record is the one the opening read.
+    void escolhaDepoisDaAberturaLeORegistro()
+    {
+        InteracaoTeste interacao;
+        Tela t(Tela::picanha);
+        QCOMPARE(t.tela->estado.parametroPeriferico.id_parametro_balanca_item, 1.0);
+        QCOMPARE(t.tela->estado.parametroPeriferico.balancaComunicacao, QString("S"));
+        banco->admin("UPDATE zenta_pcp.parametro_balanca_item SET ip_porta = 40124 WHERE id_parametro_balanca_item = 2");
+        auto* combo = t.w<QComboBox>("cmbBalanca");
+        combo->setCurrentIndex(combo->findData(2.0));
+        t.tela->balancas.cmbBalancaClick();
+        QCOMPARE(t.tela->estado.parametroPeriferico.id_parametro_balanca_item, 2.0);
+        QCOMPARE(t.tela->estado.parametroPeriferico.balancaIpPorta, quint16(40124));
+    }
+
     // The generic layout offers the first stable net weight of a load once;
     // a new load is counted only after the net went down to 1.0 or to the
     // product's minimum.

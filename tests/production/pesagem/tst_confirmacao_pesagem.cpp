@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -40,6 +41,9 @@ const char* const balancaGenerica =
     "UPDATE zenta.config_zenta SET versao_controle_estoque = 1;"
     "UPDATE zenta_pcp.parametro_balanca SET balanca = 'GENÉRICA' WHERE id_parametro_balanca = 1;"
     "UPDATE zenta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca = 1;";
+// The operator loses the right to the demo's lots (cleanup gives it back).
+const QString semDireitoAoLote =
+    QStringLiteral("UPDATE zenta_pcp.parametro_lote_usuario SET usuario = 'sem-lote' WHERE usuario = 'operador';");
 
 // The demo scale's messages: the generic layout, 'E' stable.
 using quadroBalanca::QuadroGenerico;
@@ -86,6 +90,31 @@ class TstConfirmacaoPesagem : public QObject, PlantaDemoTela {
         QFile f(porta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The picanha's tables produce (not return) for their destinations, which
+    // require nothing: the family and the destinations are checked at
+    // recording. The cleanup gives the demo's tables and destinations back.
+    void picanhaProduz()
+    {
+        const QString tabelas = "id_tabela_pcp IN (SELECT o.id_tabela_pcp FROM zenta_pcp.ordem_producao o"
+                                " JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')";
+        admin("UPDATE zenta_pcp.tabela_pcp SET operacao = NULL WHERE " + tabelas + ";"
+              "UPDATE zenta_pec.destino_abate SET data_abate = 0, ph = 0, tempo_maturacao = 0, exigencia_cronologia = 0"
+              " WHERE tipo_destino = 'D'");
+        restaurar += "UPDATE zenta_pec.destino_abate d SET data_abate = v.data, ph = v.ph, tempo_maturacao = v.maturacao,"
+                     " exigencia_cronologia = v.cronologia FROM (VALUES (1, 0, 0, 0, 0), (2, 1, 1, 1, 1), (3, 1, 1, 0, 1))"
+                     " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
+                     "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas + ";";
+    }
+    // The demo terminal's scale on the single-message protocol, on a
+    // pseudo-terminal at its port: the scale answers each read request once.
+    void ligaMensagemUnica(PtySimulado& balanca)
+    {
+        admin(balancaGenerica);
+        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+              " WHERE id_parametro_balanca_item = 1");
+        QString erro;
+        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+    }
     // The order's quantity all produced: nothing remains for another piece.
     void esgotarOrdem(AberturaTela& a)
     {
@@ -122,7 +151,8 @@ private slots:
     {
         admin("UPDATE zenta_pcp.tabela_pcp SET situacao = NULL WHERE situacao IS NOT NULL;"
               "UPDATE zenta_pcp.parametros SET limite_peso_minimo = 25, limite_peso_maximo = 100;"
-              "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001'");
+              "UPDATE zenta_ven.produto SET peso_bruto = 20 WHERE codigo_produto = '1001';"
+              "UPDATE zenta_pcp.parametro_lote_usuario SET usuario = 'operador' WHERE usuario = 'sem-lote'");
         if (!restaurar.isEmpty())
             admin(restaurar);
         restaurar.clear();
@@ -215,6 +245,36 @@ private slots:
         QCOMPARE(pesos(), QList<double>{30});
     }
 
+    // A weight the operator is asked about is checked as the plant stands
+    // once the answer came: here the operator loses the right to the lot
+    // while the question is open, and the weighing is refused with the lot's
+    // prompt, nothing recorded.
+    void checadoDepoisDaPergunta()
+    {
+        struct MudaNaPergunta : InteracaoTeste {
+            std::function<void()> aoPerguntar;
+            QMessageBox::StandardButton mensagemDlg(const QString& texto, Icone icone, QMessageBox::StandardButtons botoes,
+                                                    const QString& titulo) override
+            {
+                if (aoPerguntar)
+                    std::exchange(aoPerguntar, {})();
+                return InteracaoTeste::mensagemDlg(texto, icone, botoes, titulo);
+            }
+        } interacao;
+        AberturaTela a;
+        abrir(a);
+        a.tela->cxRadioGroup1->button(feManual)->click();
+        QCOMPARE(a.modo(), int(feManual));
+        interacao.aoPerguntar = [this] { admin(semDireitoAoLote); };
+        a.w<TNumEdit>("Edit2")->setValue(300); // above ten times the product's 20 kg: asked
+        interacao.registros.clear();
+        confirmar(a, 0);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Dlg).size(), 1);
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa),
+                 QStringList{"Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"});
+        QCOMPARE(pesagens(), 0);
+    }
+
     // Refusals before the recording: their message, v_erro, nothing recorded.
     void recusasAntesDaGravacao_data()
     {
@@ -224,6 +284,10 @@ private slots:
             << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C'"
             << "Operação não Permitida! Ordem de Produção já conclúida! ";
         QTest::newRow("quantidade esgotada") << QString() << "Operação não Permitida! Quantidade de peças esgotada! ";
+        // Both refuse: the concluded order is checked first and is the one said.
+        QTest::newRow("ordem concluída, lote sem direito")
+            << "UPDATE zenta_pcp.tabela_pcp SET situacao = 'C';" + semDireitoAoLote
+            << "Operação não Permitida! Ordem de Produção já conclúida! ";
     }
     void recusasAntesDaGravacao()
     {
@@ -238,8 +302,8 @@ private slots:
             admin(preparo);
         interacao.registros.clear();
         confirmar(a, 12);
-        QVERIFY2(interacao.textos(InteracaoTeste::Tipo::Grande).contains(mensagem),
-                 qPrintable(interacao.textos(InteracaoTeste::Tipo::Grande).join('|')));
+        QCOMPARE(interacao.textos(InteracaoTeste::Tipo::Grande), QStringList{mensagem});
+        QVERIFY(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa).isEmpty());
         QVERIFY(a.tela->estado.v_erro);
         QCOMPARE(pesagens(), 0);
     }
@@ -373,14 +437,7 @@ private slots:
         QFETCH(int, pecas);
         QFETCH(QList<double>, gravados);
         const QString exigeData = "UPDATE zenta_pec.destino_abate SET data_abate = 1 WHERE tipo_destino = 'D'";
-        // The picanha's tables produce (not return) for their destinations.
-        const QString tabelas = "id_tabela_pcp IN (SELECT o.id_tabela_pcp FROM zenta_pcp.ordem_producao o"
-                                " JOIN zenta_ven.produto p ON p.sequencial_produto = o.sequencial_produto WHERE p.codigo_produto = '1001')";
-        admin("UPDATE zenta_pcp.tabela_pcp SET operacao = NULL WHERE " + tabelas);
-        restaurar = "UPDATE zenta_pec.destino_abate d SET data_abate = v.data, ph = v.ph, tempo_maturacao = v.maturacao,"
-                    " exigencia_cronologia = v.cronologia FROM (VALUES (1, 0, 0, 0, 0), (2, 1, 1, 1, 1), (3, 1, 1, 0, 1))"
-                    " v(id, data, ph, maturacao, cronologia) WHERE d.id_destino_abate = v.id;"
-                    "UPDATE zenta_pcp.tabela_pcp SET operacao = 'R' WHERE " + tabelas;
+        picanhaProduz();
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -394,8 +451,6 @@ private slots:
         if (pecas == 1)
             admin(exigeData);
         else {
-            admin("UPDATE zenta_pec.destino_abate SET data_abate = 0, ph = 0, tempo_maturacao = 0, exigencia_cronologia = 0"
-                  " WHERE tipo_destino = 'D'");
             banco.beforeStatement = [&](db::Database&) {
                 if (olhando || exigindo)
                     return;
@@ -465,6 +520,52 @@ private slots:
         }
     }
 
+    // The database refuses the weighing's row: the error reaches the
+    // operator once with the database's own text, whether the label's read
+    // or the commit brought it back; no label leaves, nothing of the weighing
+    // stays, nothing announces it, and the next weighing records.
+    void gravacaoRecusadaPeloBanco_data()
+    {
+        QTest::addColumn<bool>("etiquetaDaLinha");
+        QTest::newRow("com a etiqueta da linha") << true;
+        QTest::newRow("sem etiqueta") << false;
+    }
+    void gravacaoRecusadaPeloBanco()
+    {
+        QFETCH(bool, etiquetaDaLinha);
+        if (!etiquetaDaLinha)
+            admin("UPDATE zenta_pcp.linha_producao SET localiza_op_said_prod_codbarra = 0 WHERE id_linha_producao = 1");
+        admin("CREATE FUNCTION zenta_pec.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$"
+              " BEGIN RAISE EXCEPTION 'falha injetada na pesagem'; END $$;"
+              "CREATE TRIGGER teste_recusa BEFORE INSERT ON zenta_pec.pesagem_desossa"
+              "  FOR EACH ROW EXECUTE FUNCTION zenta_pec.teste_recusa()");
+        const auto tiraGatilho = [this] {
+            admin("DROP TRIGGER IF EXISTS teste_recusa ON zenta_pec.pesagem_desossa;"
+                  "DROP FUNCTION IF EXISTS zenta_pec.teste_recusa()");
+        };
+        const auto semGatilho = qScopeGuard(tiraGatilho);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        interacao.registros.clear();
+        confirmar(a, 12);
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        QVERIFY2(erros.size() == 1 && erros.first().contains("falha injetada na pesagem") &&
+                     erros.first().endsWith("\rProblemas ao confirmar processo. Processo cancelado!"),
+                 tudo(interacao).constData());
+        QCOMPARE(pesagens(), 0);
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.registro_capote"), 0);
+        QVERIFY(bytesPorta().isEmpty());
+        QVERIFY(!a.w<QLabel>("Label28")->isVisible());
+        QVERIFY(!UnidadePesagem::emCurso());
+
+        tiraGatilho();
+        interacao.registros.clear();
+        confirmar(a, 13);
+        QCOMPARE(pesos(), QList<double>{13});
+        QCOMPARE(bytesPorta().startsWith("^XA"), etiquetaDaLinha);
+    }
+
     // The pallet-rail feed: boxes of 10, 20 and 30 kg weighed at 61 kg are
     // recorded as 10.167, 20.333 and 30.5 and the pallet is dismantled; one
     // refused share leaves the whole pallet unrecorded.
@@ -511,12 +612,8 @@ private slots:
     // confirms and records.
     void protocoloMensagemUnica()
     {
-        admin(balancaGenerica);
-        admin("UPDATE zenta_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
-              " WHERE id_parametro_balanca_item = 1");
         PtySimulado balanca;
-        QString erro;
-        QVERIFY2(balanca.criar(configuracao->pasta.filePath(QStringLiteral("com1")), &erro), qPrintable(erro));
+        ligaMensagemUnica(balanca);
         InteracaoTeste interacao;
         AberturaTela a;
         abrir(a);
@@ -561,6 +658,61 @@ private slots:
         balanca.escrever(QuadroGenerico(16.1));
         QTRY_VERIFY_WITH_TIMEOUT(lidas.count() >= 2, 10000);
         QCOMPARE(pesagens(), 1);
+    }
+
+    // The single-message protocol holds the screen 3 s once per confirmation
+    // started by the scale's answer, whatever its end: a weighing recorded,
+    // a weight refused, a piece refused by the order's family at recording
+    // (whose clean-up and closing steps both end in the pause). The screen
+    // then waits for the next weighing: F5 enabled, "Aguardando Pesagem ..."
+    // shown.
+    void pausaDoProtocoloUmaVez_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<double>("peso");
+        QTest::addColumn<QString>("recusa"); // the weighing prompt's text; empty: recorded
+        QTest::newRow("gravada") << "" << 15.0 << "";
+        QTest::newRow("peso acima do máximo") << "" << 50.0 << "Peso Inválido !!! 50.00 acima do peso máximo 40.00";
+        QTest::newRow("produto fora da família da ordem")
+            << "DELETE FROM zenta_pcp.familia_materia_prima WHERE id_familia = 1 AND codigo_material = 1" << 15.0
+            << "Produto não permitido porque não pertence à Família CORTES BOVINOS!";
+    }
+    void pausaDoProtocoloUmaVez()
+    {
+        QFETCH(QString, antes);
+        QFETCH(double, peso);
+        QFETCH(QString, recusa);
+        PtySimulado balanca;
+        ligaMensagemUnica(balanca);
+        // Stock control version 2, where the family is checked at recording.
+        admin("UPDATE zenta.config_zenta SET versao_controle_estoque = 2");
+        picanhaProduz();
+        restaurar += "INSERT INTO zenta_pcp.familia_materia_prima VALUES (1, 1) ON CONFLICT DO NOTHING;";
+        if (!antes.isEmpty())
+            admin(antes);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        auto* f1 = a.w<QAbstractButton>("SpeedButton10");
+        if (f1->text() == ModosEntrada::CaptionAbrir)
+            f1->click();
+        interacao.registros.clear();
+        interacao.pausas.clear();
+        a.tela->estado.Peso_Gravar = peso;
+        a.tela->estado.Nova_Pesagem = true;
+        a.tela->estado.v_erro = false;
+        a.tela->confirmacao.B_ConfirmaClick(true);
+        QCOMPARE(interacao.pausas, QList<int>{3000});
+        if (recusa.isEmpty()) {
+            QVERIFY2(interacao.registros.isEmpty(), tudo(interacao).constData());
+            QCOMPARE(pesos(), QList<double>{peso});
+        } else {
+            QCOMPARE(interacao.textos(InteracaoTeste::Tipo::PesagemDesossa), QStringList{recusa});
+            QCOMPARE(pesos(), QList<double>{});
+        }
+        QVERIFY(a.w<QPushButton>("B_Confirma")->isEnabled());
+        QVERIFY(a.w<QLabel>("lblAguardandoPesagem")->isVisibleTo(a.tela.get()));
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
     // From end to end: the scale's stable weight on the pseudo-terminal is

@@ -67,13 +67,15 @@ private slots:
     void cleanup()
     {
         // What a test changed beyond the plant's own fixture.
-        admin("UPDATE zenta_pcp.linha_producao SET bloqueia_materia_prima_vencida = 1 WHERE id_linha_producao = 1;"
+        admin("UPDATE zenta_pcp.linha_producao SET bloqueia_materia_prima_vencida = 1, ativar_validacao_procedencia = 0"
+              " WHERE id_linha_producao = 1;"
               "UPDATE zenta_pcp.parametros SET reclas_produtos_entr_desossa = 0 WHERE codigo_empresa = 1;"
               "UPDATE zenta_pcp.parametros SET controla_producao_terminal = 0 WHERE codigo_empresa = 1;"
               "UPDATE zenta_pcp.ordem_producao SET ignora_leitura_etiqueta = NULL, id_recepcao_produto = NULL;"
               "UPDATE zenta_pec.registro_abate SET data_abate = current_date - 1;"
               "UPDATE zenta_pcp.lote_entrada SET codigo_sif = '1234', id_gancheira = NULL WHERE codigo_sif IS NOT NULL OR id_gancheira IS NOT NULL;"
               "DELETE FROM zenta_ven.parametros;"
+              "DELETE FROM zenta_pcp.quarteio WHERE id_quarteio >= 990000;"
               "DELETE FROM zenta_pcp.ordem_producao_terminal;"
               "DELETE FROM zenta_pcp.historico_horas_tabela_pcp WHERE motivo = 'teste';"
               "INSERT INTO zenta_pcp.ordem_producao_lote SELECT o.id_ordem_producao, 1 FROM zenta_pcp.ordem_producao o"
@@ -268,6 +270,24 @@ private slots:
             << "Etiqueta inválida!" << G << 27;
         QTest::newRow("rastreabilidade, banda 9") << true << "" << "" << "R010000000000191"
             << "Etiqueta inválida!" << G << 27;
+
+        // The line checks the procedence and the order accepts none: the
+        // first stage stops the code with its message, the screen does not
+        // wait for a weight.
+        const QString procedencia = QStringLiteral(
+            "Não é possível fazer a Entrada dessa MP, a procedência da mesma é \"BR-UE\" e não está permitida para esta "
+            "Ordem de Produção! Procedências permitidas: (Nenhuma Procêdencia permitida para essa Ordem de Produção! Por "
+            "favor, verifique.)!");
+        const QString validaProcedencia =
+            QStringLiteral("UPDATE zenta_pcp.linha_producao SET ativar_validacao_procedencia = 1 WHERE id_linha_producao = 1");
+        QTest::newRow("procedência fora da OP, caixa") << true << validaProcedencia << "" << "00000002001" << procedencia << D << 0;
+        // The carcass label's box named by the side's quartering, whose record gives the procedence.
+        QTest::newRow("procedência fora da OP, rastreabilidade")
+            << true
+            << validaProcedencia + ";INSERT INTO zenta_pcp.quarteio (id_quarteio, data_movimentacao, id_registro_abate, banda,"
+                                   " id_lote_entrada) SELECT 990001, current_date, 100000000001, 1, id_lote_entrada"
+                                   " FROM zenta_pcp.lote_entrada WHERE numero_caixa = 'R010000000000111'"
+            << "" << "R010000000000111" << procedencia << D << 0;
     }
     void recusas()
     {
@@ -308,7 +328,7 @@ private slots:
                         " AND data_movimento >= current_date + time '07:00'"),
                  qint64(0));
         // An order that takes no more labels locks the screen but "&Sair".
-        if (janela == int(Tipo::Dlg) || texto.contains("Controle de Produção")) {
+        if (texto.startsWith("Não é possível abrir Pesagem!") || texto.contains("Controle de Produção")) {
             QVERIFY(a.w<QLineEdit>("Edit3")->isReadOnly());
             QVERIFY(!a.w<QWidget>("B_Confirma")->isEnabled());
             QVERIFY(a.tela->B_Sair->isEnabled());

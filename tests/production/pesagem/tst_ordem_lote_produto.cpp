@@ -263,23 +263,28 @@ private slots:
         QCOMPARE(tela->ordem.ordemAtual("CODIGO_PRODUTO").asString(), QString("1003"));
     }
 
-    // A product code that is no number is a conversion error for the error window.
-    void codigoNaoNumericoEErro_data()
+    // A product code is text, as the product table holds it (letters
+    // included): one that names no product of the order (letters, a quote,
+    // "inf") is refused by the product check with its message, never taken
+    // as a number nor raised as an error.
+    void codigoDesconhecidoRecusado_data()
     {
         QTest::addColumn<QString>("texto");
         QTest::newRow("aspas") << "1003' OR '1'='1";
         QTest::newRow("letras") << "abc";
         QTest::newRow("infinito") << "inf";
     }
-    void codigoNaoNumericoEErro()
+    void codigoDesconhecidoRecusado()
     {
         QFETCH(QString, texto);
         InteracaoTeste interacao;
         const TelaAberta tela = abrir("CODIGO_PRODUTO", "1003");
         interacao.registros.clear();
         digitarESair(*tela, "Edit3", texto);
-        QCOMPARE(interacao.erros.size(), 1);
-        QVERIFY(interacao.registros.isEmpty());
+        QVERIFY2(interacao.erros.isEmpty(), qPrintable(interacao.erros.join('|')));
+        QCOMPARE(interacao.textos(), QStringList{"O Produto " + texto + " não está cadastrado como Matéria-Prima na OP " +
+                                                 QString::number(tabelaDoDia(1)) + "! Verifique!"});
+        QVERIFY(tela->estado.v_erro);
     }
 
     // Stock-control version 2: typing the product of another order of the

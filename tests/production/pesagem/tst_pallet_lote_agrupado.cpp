@@ -11,6 +11,7 @@
 #include "PlantaDemoTela.h"
 #include "production/pesagem/ConsultasPalletLoteAgrupado.h"
 #include "db/Database.h"
+#include "labels/TF_PesagemQuarteioImpressora.h"
 #include "production/pesagem/PalletLoteAgrupado.h"
 
 #include <QCheckBox>
@@ -292,13 +293,16 @@ private slots:
         QVERIFY(qAbs(somaPesos(caixasOP) - 37) < 0.0005);
     }
 
-    // A product code longer than the label's 8 characters is found as the
-    // grouped search prints it (cut to 8), not as a number.
+    // A product code longer than the label's 8 characters, or with letters,
+    // is found as the grouped search prints it (cut or padded to 8), not as
+    // a number: the feed loads, the product field takes the code as the
+    // product table holds it, and a weight consumes the feed's boxes.
     void codigoDoProdutoComoAPesquisa_data()
     {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("etiqueta");
         QTest::newRow("nove caracteres") << "100600001" << "OP00000048210060000";
+        QTest::newRow("com letras") << "1006A" << "OP0000004820001006A";
     }
     void codigoDoProdutoComoAPesquisa()
     {
@@ -316,6 +320,12 @@ private slots:
         QCOMPARE(pesquisa.fieldByName("Etiqueta").asString(), etiqueta);
         ler(a, etiqueta);
         QVERIFY2(a.tela->pallets.cdsPalletAgrupadoPorLote.size() == 3, tudo(interacao));
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(a.w<QLineEdit>("Edit3")->text(), codigo);
+        QVERIFY(!a.tela->estado.v_erro);
+        confirmar(a, 15.5);
+        QVERIFY2(mostrados(interacao).isEmpty() && interacao.erros.isEmpty(), tudo(interacao));
+        QCOMPARE(pesagens(caixasOP), QList<double>{15.5});
     }
 
     // F5 without a new load on the scale records nothing, and so splits no
@@ -643,12 +653,43 @@ private slots:
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
+    // A change to the box at that place of P100001 in key order (from 0).
+    static QString alteraCaixa(int lugar, const QString& alteracao)
+    {
+        return QStringLiteral("UPDATE zenta_pcp.lote_entrada SET %1 WHERE id_lote_entrada ="
+                              " (SELECT id_lote_entrada FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"
+                              "   ORDER BY id_lote_entrada OFFSET %2 LIMIT 1);")
+            .arg(alteracao)
+            .arg(lugar);
+    }
+
     // Refusals of a pallet: nothing of it is written and it stays assembled.
+    // The pallet's boxes are locked and looked up together, but each box
+    // still decides in its turn: the first refused box gives the message,
+    // whatever refusal a later box holds (expired, shipped since the pallet
+    // was assembled, hung on a rack, of another SIF).
     void palletRecusado_data()
     {
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("fonte");
+        const QString vencida = "data_validade = current_date - 1";
+        const QString expedida = "expedido = 1";
+        const QString naGancheira = "id_gancheira = 501";
+        const QString textoVencida =
+            "Operação não permitida! Produto com data validade vencida (" + dataRelativa(-1) + ") dentro deste Pallet! Verifique!";
+        const QString textoGancheira = "Operação não permitida.\r A Etiqueta lida pertence à Gancheira 501 !";
+        QTest::newRow("vencida antes da expedida") << alteraCaixa(1, vencida) + alteraCaixa(3, expedida) << textoVencida << 20;
+        QTest::newRow("expedida antes da vencida")
+            << alteraCaixa(1, expedida) + alteraCaixa(3, vencida) << "Etiqueta já lida na Desossa!" << 24;
+        QTest::newRow("na gancheira antes da vencida")
+            << alteraCaixa(2, naGancheira) + alteraCaixa(3, vencida) << textoGancheira << 24;
+        QTest::newRow("vencida antes da gancheira") << alteraCaixa(2, vencida) + alteraCaixa(3, naGancheira) << textoVencida << 20;
+        QTest::newRow("outro SIF antes da expedida")
+            << alteraCaixa(0, "codigo_sif = '9999'") + alteraCaixa(2, expedida)
+            << "Não é permitido gravar o SIF 9999!\rO lote de Matéria-Prima 3017, da Ordem de Produção 481 pertence ao SIF 1234!"
+            << 25;
+        QTest::newRow("a última vencida") << alteraCaixa(3, vencida) << textoVencida << 20;
         QTest::newRow("todas as caixas já pesadas")
             << "INSERT INTO zenta_pec.pesagem_desossa (id_pesagem_desossa, numero, peso, id_ordem_producao, data_movimento,"
                " id_lote_entrada) SELECT nextval('zenta_pec.sq_pesagem_desossa'),"
@@ -685,7 +726,7 @@ private slots:
         ler(a, "P100001");
         admin("INSERT INTO zenta_pcp.familia_materia_prima VALUES (1, 8) ON CONFLICT DO NOTHING");
         const auto r = mostrados(interacao);
-        QVERIFY2(!r.isEmpty(), tudo(interacao));
+        QVERIFY2(r.size() == 1, tudo(interacao));
         if (fonte == 0) {
             QCOMPARE(r.last().tipo, Tipo::Dlg);
             QVERIFY2(r.last().texto.contains(texto) &&
@@ -702,6 +743,74 @@ private slots:
         QVERIFY(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001") >= 4);
         QVERIFY(!a.tela->estado.lendo_pallet);
         QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+    }
+
+    // A box of a pallet that comes apart when one of its boxes is read
+    // (P100001 set so), read alone in 1008's screen and weighed at once with
+    // its label's weight: the weighing that consumes it dismantles the
+    // pallet in its unit, the other boxes left in stock. A box refused by
+    // its checks, a recording that fails, or a commit that never reached the
+    // server leaves the pallet and its boxes exactly as they were; a commit
+    // whose answer was lost but that stands is the accepted box.
+    void caixaDePalletQueDesmonta_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("recusa"); // what the screen says; empty: recorded
+        QTest::addColumn<int>("commit");    // 0 as it comes, 1 lost before the server, 2 its answer lost
+        QTest::newRow("aceita") << "" << "" << 0;
+        QTest::newRow("SIF de outra empresa")
+            << "UPDATE zenta_pcp.lote_entrada SET codigo_sif = '999' WHERE numero_caixa = '00000015001'"
+            << "Não é permitido gravar o SIF 999!" << 0;
+        QTest::newRow("a gravação falha")
+            << "CREATE TRIGGER falha BEFORE INSERT ON zenta_pec.pesagem_desossa FOR EACH ROW"
+               " EXECUTE FUNCTION public.falha('00000015001')"
+            << "falha provocada" << 0;
+        QTest::newRow("commit que não chegou") << "" << "Conexão com o banco de dados perdida" << 1;
+        QTest::newRow("commit sem resposta, gravado") << "" << "" << 2;
+    }
+    void caixaDePalletQueDesmonta()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, recusa);
+        QFETCH(int, commit);
+        const QString caixa = QStringLiteral("00000015001");
+        admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 1 WHERE id_pallet = 100001");
+        const auto desfaz = qScopeGuard([this] { admin("UPDATE zenta_pcp.pallet SET desmontar_automatico = 0"); });
+        if (!antes.isEmpty())
+            admin(antes);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        a.tela->impressora.F_PesagemQuarteioImpressora->definirPorta(portaArquivo());
+        interacao.registros.clear();
+        if (commit == 0) {
+            ler(a, caixa);
+        } else {
+            CorteConexao corte(*banco);
+            corte.cortarNoCommit(commit == 2, [&] { lerNaAplicacao(a, interacao, caixa); });
+            QVERIFY(db::Database::byName("Data_Base").reconnect());
+        }
+        admin("DROP TRIGGER IF EXISTS falha ON zenta_pec.pesagem_desossa");
+        const QString relato = QString::fromUtf8(tudo(interacao));
+        const auto noPallet = [] { return contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"); };
+        const auto emEstoque = [] {
+            return contar("SELECT count(*) FROM zenta_pcp.lote_entrada l JOIN public.caixas_demo c USING (id_lote_entrada)"
+                          " WHERE c.id_pallet = 100001 AND l.cancelado = 0");
+        };
+        if (recusa.isEmpty()) {
+            QVERIFY2(mostrados(interacao).isEmpty(), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numerosDoPallet(100001)), 1);
+            QCOMPARE(contar("SELECT cancelado FROM zenta_pcp.lote_entrada WHERE numero_caixa = '" + caixa + "'"), 1);
+            QCOMPARE(noPallet(), 0);
+            QCOMPARE(emEstoque(), 3);
+        } else {
+            QVERIFY2(relato.contains(recusa), qPrintable(relato));
+            QCOMPARE(pesagensDoPallet(numerosDoPallet(100001)), 0);
+            QCOMPARE(noPallet(), 4);
+            QCOMPARE(emEstoque(), 4);
+        }
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
+        auditoria::verificar(*banco);
     }
 
     // The server drops the session before each statement of a pallet's
@@ -739,6 +848,40 @@ private slots:
                 QVERIFY2(pesagensDoPallet(numeros) == 4, (onde + " | " + tudo(interacao)));
             }
         }
+    }
+
+    // The connection lost at the pallet's COMMIT, after the server committed
+    // (its answer lost) and before COMMIT reached it: the module looks the
+    // pallet up on a new session and says what happened. Recorded: nothing
+    // said, the pallet weighed whole and dismantled. Not recorded: one error,
+    // the pallet as it was, and the next reading records it.
+    void palletCommitSemResposta_data() { CorteConexao::casosNoCommit(); }
+    void palletCommitSemResposta()
+    {
+        QFETCH(bool, gravado);
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a, "1008", false);
+        CorteConexao corte(*this->banco);
+        const QString numeros = numerosDoPallet(100001);
+        interacao.registros.clear();
+        corte.cortarNoCommit(gravado, [&] { ler(a, "P100001"); });
+        const QStringList erros = interacao.textos(InteracaoTeste::Tipo::Dlg) + interacao.erros;
+        if (gravado) {
+            QVERIFY2(mostrados(interacao).isEmpty() && erros.isEmpty(), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 4);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 0);
+        } else {
+            QVERIFY2(erros.size() == 1 && erros.first().contains("Conexão com o banco de dados perdida"), tudo(interacao));
+            QCOMPARE(pesagensDoPallet(numeros), 0);
+            QCOMPARE(contar("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE id_pallet = 100001"), 4);
+            interacao.registros.clear();
+            interacao.erros.clear();
+            ler(a, "P100001");
+            QVERIFY2(pesagensDoPallet(numeros) == 4, tudo(interacao));
+        }
+        QVERIFY(!a.tela->estado.lendo_pallet);
+        QVERIFY(!db::Database::byName("Data_Base").inTransaction());
     }
 
     // ------------------------------------------------------------ the grouped-label search

@@ -239,6 +239,50 @@ private slots:
                  1);
     }
 
+    // Inside a unit the numbers of an order follow what the unit recorded:
+    // each recorded weighing takes the next one, a number drawn for a piece
+    // that was not recorded is drawn again (no gap), and every order keeps
+    // its own count; what the unit committed is numbered so.
+    void numeracaoNaUnidade()
+    {
+        const double ordem = contar("SELECT min(id_ordem_producao)::bigint FROM zenta_pcp.ordem_producao");
+        const double outra = contar(QStringLiteral("SELECT min(id_ordem_producao)::bigint FROM zenta_pcp.ordem_producao"
+                                                   " WHERE id_ordem_producao > %1").arg(qint64(ordem)));
+        auto maior = [](double o) {
+            return contar(QStringLiteral("SELECT coalesce(max(numero), 0)::bigint FROM zenta_pec.pesagem_desossa"
+                                         " WHERE id_ordem_producao = %1").arg(qint64(o)));
+        };
+        const qint64 antes = maior(ordem), antesOutra = maior(outra);
+        QList<double> ids;
+        {
+            UnidadePesagem unidade;
+            auto grava = [&](double o) {
+                ParametrosGravacao p;
+                p.ID_PESAGEM_DESOSSA = unidade.novaPesagem();
+                p.NUMERO = unidade.proximoNumero(o);
+                p.ID_ORDEM_PRODUCAO = o;
+                p.PESO = 10;
+                p.DATA_MOVIMENTO = DataHoraServidor();
+                gravacao::PrincipalGrava(p);
+                ids << *p.ID_PESAGEM_DESOSSA;
+                return *p.NUMERO;
+            };
+            QCOMPARE(grava(ordem), double(antes + 1));
+            QCOMPARE(grava(ordem), double(antes + 2));
+            QCOMPARE(unidade.proximoNumero(ordem), double(antes + 3)); // drawn, never recorded
+            QCOMPARE(grava(outra), double(antesOutra + 1));
+            QCOMPARE(grava(ordem), double(antes + 3));
+            QCOMPARE(unidade.numeroSeguinte(ordem), std::optional<double>(antes + 4));
+            unidade.commit();
+        }
+        QCOMPARE(maior(ordem), antes + 3);
+        QCOMPARE(maior(outra), antesOutra + 1);
+        QCOMPARE(contar(QStringLiteral("SELECT count(DISTINCT (id_ordem_producao, numero)) FROM zenta_pec.pesagem_desossa"
+                                       " WHERE id_pesagem_desossa IN (%1, %2, %3, %4)")
+                            .arg(qint64(ids[0])).arg(qint64(ids[1])).arg(qint64(ids[2])).arg(qint64(ids[3]))),
+                 qint64(4));
+    }
+
     void codigosDeBarras()
     {
         QCOMPARE(CodigosDeBarrasZpl("^XA^FO10,10^A0N,20,20^FDTexto^FS^FO40,180^BY3^BCN,150,Y,N,N^FD123^FS^BQN,2,4^FDQA,abc^FS^XZ"),

@@ -4,11 +4,13 @@
 // refusals of a shipped or used box and of an unknown label, the dialog
 // closing after any OK, and a connection lost at each statement of the unit.
 #include "Fotografia.h"
+#include "../pesagem/EventoNaUnidade.h"
 #include "../pesagem/OutroTerminal.h"
 #include "RetornoTeste.h"
 #include "production/retorno/TF_PesagemDesossaRetornoEstorno.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -94,6 +96,33 @@ private slots:
         QCOMPARE(mensagensDoEstorno(interacao), QStringList{kSucesso});
         QCOMPARE(caixas(), QStringList{antes[1]});
         QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM zenta_pcp.lote_entrada WHERE numero_caixa = '%1'").arg(antes[0])), 0);
+    }
+
+    // OK pressed again and a label read while the reversal records: the
+    // second OK is refused with the beep, the code is dropped (the dialog
+    // closes with its reversal); one return is reversed, once.
+    void entradaDuranteOEstorno()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        doisRetornos(interacao, a);
+        const QStringList antes = caixas();
+        interacao.registros.clear();
+        estorno(interacao, a, [&](TF_PesagemDesossaRetornoEstorno& e) {
+            bool chegou = false;
+            noMeioDaUnidade([&] {
+                chegou = true;
+                e.SpeedButton2->click();
+                emit e.leitor.codigo(antes[1]);
+                QCoreApplication::processEvents();
+            });
+            const auto desliga = qScopeGuard([] { db::Database::byName("Data_Base").beforeStatement = nullptr; });
+            e.SpeedButton2->click();
+            QVERIFY(chegou);
+        });
+        QVERIFY(interacao.bipes >= 1);
+        QCOMPARE(mensagensDoEstorno(interacao), QStringList{kSucesso});
+        QCOMPARE(caixas(), QStringList{antes[1]});
     }
 
     // Typed by hand: the return of that label; a label not among the order's

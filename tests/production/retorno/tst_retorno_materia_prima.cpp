@@ -9,6 +9,7 @@
 #include "tests/labels/EtiquetaRenderizada.h"
 #include "Fotografia.h"
 #include "RetornoTeste.h"
+#include "../pesagem/EventoNaUnidade.h"
 #include "common/GuardaEventos.h"
 #include "common/TNumEdit.h"
 #include "labels/GeraEtiquetaTesteira.h"
@@ -226,6 +227,43 @@ private slots:
         });
         QCOMPARE(interacao.textos(Tipo::Padrao),
                  QStringList{"Atenção! O Peso da Etiqueta Lida: 95.400 é Menor que o Peso de Retorno: 95.401 !"});
+    }
+
+    // While the return records, the operator's keys, another label and the
+    // scale reach the window: F5 is refused, the label read waits until the
+    // return is committed, the weight is dropped. The return records the
+    // label it showed, once.
+    void entradaDuranteOGravacao()
+    {
+        InteracaoTeste interacao;
+        AberturaTela a;
+        abrir(a);
+        retorno(interacao, a, [&](TF_PesagemDesossaRetorno& j) {
+            abrePesagem(j);
+            j.ComDataPacketLeitorPacket("00000901001");
+            j.LeituraGenerica(QuadroGenerico(0));
+            j.LeituraGenerica(QuadroGenerico(12.5));
+            bool chegou = false;
+            noMeioDaUnidade([&] {
+                chegou = true;
+                QTest::keyClick(&j, Qt::Key_F5);
+                emit j.leitor.codigo(QStringLiteral("00000903001"));
+                emit j.ComDataPacketBalanca.pacote(QuadroGenerico(33.0));
+                QCoreApplication::processEvents();
+            });
+            const auto desliga = qScopeGuard([] { db::Database::byName("Data_Base").beforeStatement = nullptr; });
+            j.btnConfirmaClick();
+            QVERIFY(chegou);
+            QVERIFY(interacao.bipes >= 1); // F5 refused
+            QCOMPARE(retornos(), 1);
+            QTRY_COMPARE(j.CodBarra, QString("00000903001")); // read once the return was committed
+        });
+        QCOMPARE(contar("SELECT count(*) FROM zenta_pec.entrada_desossa_retorno e"
+                        " JOIN zenta_pcp.lote_entrada l ON l.id_lote_entrada = e.id_lote_entrada_lido"
+                        " JOIN zenta_pcp.lote_entrada n ON n.id_lote_entrada = e.id_lote_entrada_retorno"
+                        " WHERE l.numero_caixa = '00000901001' AND e.peso_retorno = 12.5"
+                        "   AND n.sequencial_produto = l.sequencial_produto"),
+                 1);
     }
 
     // Another terminal returns 50 kg of the same label after this one checked
