@@ -5,6 +5,7 @@
 # make audit  the integrity audit of the demo database (or of DB="CONNINFO"): one line per breach, a count
 # make soak   one terminal through a shift compressed into SOAK_MINUTOS (10) minutes, with faults
 #             (SOAK_FAILOVER=1: on a primary and its standby, the primary killed once instead of the restart)
+# make failover-20  the failover test 20 times in a row (FAILOVER_VEZES), faults at new random moments each run
 # make test-sanitize  every test again, built with ASan and UBSan in build-asan
 # make test-tsan  the label generator's tests and the weighing screen with its label worker, built with ThreadSanitizer in build-tsan
 # make package  the Debian package, in the build folder
@@ -14,7 +15,7 @@ BUILD_DIR ?= build
 DEMO_ARGS ?=
 export BUILD_DIR
 
-.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf audit test test-sanitize test-tsan bench soak clean-db stop-db screenshots clean package guide
+.PHONY: all deps tools configure build db demo demo-etiquetas demo-grf audit test failover-20 test-sanitize test-tsan bench soak clean-db stop-db screenshots clean package guide
 
 all: build
 
@@ -49,6 +50,9 @@ audit: deps
 
 test: build tools
 	@scripts/run-tests.sh
+
+failover-20: build
+	@scripts/failover-repetido.sh
 
 ASAN_DIR ?= build-asan
 test-sanitize: deps tools

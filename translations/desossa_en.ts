@@ -1981,12 +1981,12 @@
         <translation>kg per 15 minutes</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="101"/>
         <source>Parada</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="125"/>
         <source>Nenhuma pesagem no dia</source>
         <translation>No weighings on the day</translation>
     </message>
@@ -3180,27 +3180,33 @@
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="113"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="153"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>Attention! The weighing was not recorded, but these labels were already printed. Remove them from the boxes:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="149"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="126"/>
         <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
         <translation>Attention! The database connection dropped while recording and it could not be told whether it was recorded. Check the weighing list before weighing again.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="152"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="129"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="181"/>
         <source>Etiquetas impressas:<byte value="xd"/>%1</source>
         <translation>Printed labels:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="260"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="178"/>
+        <source>A gravação anterior, que ficou sem resposta do banco de dados, está gravada. Nada foi gravado agora: confira na lista de pesagens.</source>
+        <translation>The previous recording, left without an answer from the database, is recorded. Nothing was recorded now: check the weighing list.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="311"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>The transaction was rolled back: nothing was recorded</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="271"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="322"/>
         <source>etiqueta sem código de barras</source>
         <translation>label without barcode</translation>
     </message>

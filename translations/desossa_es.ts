@@ -1981,12 +1981,12 @@
         <translation>kg por 15 minutos</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="98"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="101"/>
         <source>Parada</source>
         <translation>Parada</translation>
     </message>
     <message>
-        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="122"/>
+        <location filename="../src/production/ritmo/TF_RitmoLinha.cpp" line="125"/>
         <source>Nenhuma pesagem no dia</source>
         <translation>Ningún pesaje en el día</translation>
     </message>
@@ -3180,27 +3180,33 @@
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="113"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="153"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>¡Atención! El pesaje no fue grabado, pero estas etiquetas ya fueron impresas. Retírelas de las cajas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="149"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="126"/>
         <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
         <translation>¡Atención! La conexión con la base de datos se cayó durante la grabación y no fue posible saber si se grabó. Verifique en la lista de pesajes antes de pesar de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="152"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="129"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="181"/>
         <source>Etiquetas impressas:<byte value="xd"/>%1</source>
         <translation>Etiquetas impresas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="260"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="178"/>
+        <source>A gravação anterior, que ficou sem resposta do banco de dados, está gravada. Nada foi gravado agora: confira na lista de pesagens.</source>
+        <translation>La grabación anterior, que quedó sin respuesta de la base de datos, está grabada. No se grabó nada ahora: verifique la lista de pesajes.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="311"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>La transacción fue deshecha: no se grabó nada</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="271"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="322"/>
         <source>etiqueta sem código de barras</source>
         <translation>etiqueta sin código de barras</translation>
     </message>

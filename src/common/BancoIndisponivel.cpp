@@ -4,6 +4,9 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace {
 constexpr int kIntervaloTentativaMs = 1000;
 } // namespace
@@ -47,6 +50,18 @@ void BancoIndisponivel::perdido(const QString& databaseName)
     indisponivel_ = true;
     qCWarning(lcDb).noquote() << QStringLiteral("Banco de dados \"%1\" indisponível: tentando reconectar").arg(databaseName);
     emit mudou(true);
+}
+
+void BancoIndisponivel::aguardando(const QString& databaseName)
+{
+    perdido(databaseName);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // The panel's place in its window is laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isVisible())
+            janela->repaint();
 }
 
 void BancoIndisponivel::unidadeInterrompida()

@@ -20,6 +20,10 @@ public:
     // The connection of that name was found lost: the panels show until it is made again.
     void perdido(const QString& databaseName = QStringLiteral("Data_Base"));
     bool indisponivel() const { return indisponivel_; }
+    // A unit waits for the database without returning to the event loop
+    // (its commit answer is being looked up): the panels show, and every
+    // window is painted again now, while input waits for the unit to end.
+    void aguardando(const QString& databaseName = QStringLiteral("Data_Base"));
     // Whether the failure is a lost or refused connection (SQLSTATE class 08).
     static bool conexaoPerdida(const std::exception& erro);
     // A unit of work ended by a failure: the failure on its way out of the

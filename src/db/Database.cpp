@@ -423,8 +423,12 @@ PGresult* Database::pipeline(std::vector<Statement>& statements, bool commit)
     std::vector<Answer> answers;
     QHash<QByteArray, QByteArray> preparing;
     bool sent = PQenterPipelineMode(conn_) == 1;
+    // Once COMMIT is handed to libpq its bytes may leave with any flush, the
+    // one that fails included: from then on the outcome is the server's.
+    bool commitQueued = false;
     for (size_t i = 0; sent && i < all.size(); ++i) {
         const Statement& s = all[i];
+        commitQueued = commit && i + 1 == all.size();
         const int n = int(s.types.size());
         std::vector<const char*> values(n, nullptr);
         std::vector<int> lengths(n, 0);
@@ -510,7 +514,7 @@ PGresult* Database::pipeline(std::vector<Statement>& statements, bool commit)
         PQclear(failed);
     // Once COMMIT was on its way, the server may have committed before the
     // connection went: what happened is not known here.
-    if (bad && commit && sent)
+    if (bad && commitQueued)
         error = DbError(conexaoPerdida(), QStringLiteral("08007"), error.technical());
     raise(error);
 }

@@ -72,19 +72,25 @@ QString ParReplicado::conninfoPrimario(const QString& banco) const
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=postgres").arg(pgsh(QStringLiteral("run-dir")), ler("port"), banco);
 }
 
+QString ParReplicado::uriPrimario(const QString& banco) const
+{
+    return QStringLiteral("postgresql:///%1?host=%2&port=%3&user=postgres").arg(banco, pgsh(QStringLiteral("run-dir")), ler("port"));
+}
+
+QString ParReplicado::arquivoPidPrimario() const { return ler("datadir") + QStringLiteral("/postmaster.pid"); }
+QString ParReplicado::arquivoPidStandby() const { return ler("standby-datadir") + QStringLiteral("/postmaster.pid"); }
+
+qint64 ParReplicado::pidPrimario() const
+{
+    QFile f(arquivoPidPrimario());
+    return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
+}
+
+int ParReplicado::portaPrimario() const { return ler("port").toInt(); }
+
+bool ParReplicado::vivo(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
+
 void ParReplicado::matarPrimario() { pgsh(QStringLiteral("kill-primary")); }
 
-void ParReplicado::matarPrimarioJa()
-{
-    QFile f(ler("datadir") + QStringLiteral("/postmaster.pid"));
-    if (f.open(QIODevice::ReadOnly)) {
-        const pid_t pid = f.readLine().trimmed().toInt();
-        // SIGQUIT: the postmaster's immediate shutdown, as pg_ctl stop -m immediate sends it.
-        if (pid > 0 && ::kill(pid, SIGQUIT) == 0)
-            while (::kill(pid, 0) == 0)
-                ::usleep(1000);
-    }
-    matarPrimario();
-}
 void ParReplicado::promover() { pgsh(QStringLiteral("promote")); }
 void ParReplicado::refazerStandby() { pgsh(QStringLiteral("start-pair")); }

@@ -22,13 +22,19 @@ public:
     QString conninfoStandby(const QString& banco) const;
     // The superuser on the primary alone.
     QString conninfoPrimario(const QString& banco) const;
+    // The same as a URI (a word with no spaces, for a terminal's command line).
+    QString uriPrimario(const QString& banco) const;
+    // The pid files of the servers' postmasters, and the primary's pid now.
+    QString arquivoPidPrimario() const;
+    QString arquivoPidStandby() const;
+    qint64 pidPrimario() const;
+    int portaPrimario() const;
 
     // The failover as a plant's manager does it: the primary dies as in a
     // crash (pg_ctl stop -m immediate), the standby is promoted.
     void matarPrimario();
-    // The same signal sent at once from here, not through the script (a
-    // COMMIT lasts less than a script takes to start); returns once it is down.
-    void matarPrimarioJa();
+    // Whether the server of that pid still runs.
+    static bool vivo(qint64 pid);
     void promover();
     // A standby again (the old primary made again from the new one).
     void refazerStandby();

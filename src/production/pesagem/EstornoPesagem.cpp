@@ -271,7 +271,7 @@ void EstornoPesagem::estornar(const QList<TEtiqueta>& etiquetas)
         UnidadePesagem unidade;
         // A reversal stands when the rows it deleted are gone (read under
         // their lock, which the old session holds while it still ends).
-        unidade.confereGravacao([this, &preparados] {
+        unidade.confereGravacao([preparados] {
             for (const Preparado& p : preparados)
                 for (const double id : pesagensDaEtiqueta(p.etiqueta, true))
                     if (p.etiqueta.pesagensLidas.contains(id))

@@ -54,7 +54,7 @@ private:
     void executa(const Preparado& p);
     // The weighing rows the label's reversal deletes (its weighing and the
     // box's), their keys in order; with trava, locked for the unit.
-    QList<double> pesagensDaEtiqueta(const TEtiqueta& etiqueta, bool trava);
+    static QList<double> pesagensDaEtiqueta(const TEtiqueta& etiqueta, bool trava);
     // The label fields of the box a weighing consumed (step of F10).
     void preencheCaixaDaPesagem(double idLoteEntrada, TEtiqueta& etiqueta);
 };

@@ -61,6 +61,45 @@ bool pesagemGravada(double idOrdem, double idPesagem)
     return !q.eof();
 }
 
+// Looks up, on a new session (to whichever server is the primary now),
+// whether a unit whose commit answer was lost stands; tried again until the
+// limit, a single time with none. While it waits the screens show that the
+// database is away.
+Desfecho conferir(const QString& databaseName, const std::function<bool()>& confere, std::chrono::seconds prazo)
+{
+    if (!confere)
+        return Desfecho::Desconhecido;
+    db::Database& banco = db::Database::byName(databaseName);
+    const auto limite = std::chrono::steady_clock::now() + prazo;
+    for (;;) {
+        if (banco.reconnect()) {
+            try {
+                db::Transaction consulta(databaseName);
+                banco.execute(consultas::unidade::esperaTravasLimitada());
+                return confere() ? Desfecho::Gravada : Desfecho::NaoGravada;
+            } catch (const std::exception& erro) {
+                qCWarning(lcProduction).noquote() << TextoExcecao(erro);
+            }
+        }
+        if (std::chrono::steady_clock::now() >= limite)
+            return Desfecho::Desconhecido;
+        BancoIndisponivel::instancia().aguardando(databaseName);
+        QThread::msleep(500);
+    }
+}
+
+// A unit whose commit answer was lost and that could not be looked up: the
+// terminal's next unit looks it up first, so that the operator's second
+// attempt never records the same load (or undoes the same weighing) twice.
+struct CommitSemDesfecho {
+    QString databaseName;
+    std::function<bool()> confere;
+    QStringList etiquetas;
+    double pesagem = 0;
+    double ordem = 0;
+};
+std::optional<CommitSemDesfecho> semDesfecho;
+
 } // namespace
 
 struct UnidadePesagem::Estado {
@@ -77,14 +116,82 @@ struct UnidadePesagem::Estado {
     std::function<bool()> conferencia;
 
     void desfaz() { transacao.reset(); }
-    // Connects again and looks up whether the unit stands.
-    Desfecho confereCommitPerdido() const;
-    // The commit's answer was lost and nobody could tell what became of it.
-    [[noreturn]] void avisaDesfechoDesconhecido(const QStringList& codigos) const;
-    // Labels that went out for weighings that are not recorded: the operator
-    // takes them off the boxes, and the weighing log keeps what happened.
-    void avisaEtiquetasSemGravacao(const QStringList& codigos) const;
+    // How a new session tells whether the unit stands; empty when nothing tells.
+    std::function<bool()> consulta() const;
 };
+
+namespace {
+
+// A message about a commit whose answer was lost, with the labels that went out before it.
+QString comEtiquetas(QString texto, const QStringList& codigos)
+{
+    if (!codigos.isEmpty())
+        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(codigos.join(u'\r'));
+    return texto;
+}
+
+// The commit's answer was lost and nobody could tell what became of it.
+[[noreturn]] void avisaDesfechoDesconhecido(double pesagem, const QStringList& codigos)
+{
+    qCWarning(lcProduction).noquote() << QStringLiteral("Commit sem resposta e sem conferência: pesagem %1, etiquetas %2")
+                                             .arg(chave(pesagem), codigos.join(QStringLiteral(", ")));
+    throw Erro(comEtiquetas(TextoPesagem::tr("Atenção! A conexão com o banco de dados caiu durante a gravação e não foi "
+                                             "possível saber se ela foi gravada. Confira na lista de pesagens antes de "
+                                             "pesar de novo."),
+                            codigos));
+}
+
+// Labels that went out for weighings that are not recorded: the operator
+// takes them off the boxes, and the weighing log keeps what happened.
+void avisaEtiquetasSemGravacao(double pesagem, double ordem, const QStringList& codigos)
+{
+    if (codigos.isEmpty())
+        return;
+    const QString lista = codigos.join(QStringLiteral(", "));
+    qCWarning(lcProduction).noquote() << QStringLiteral("Etiquetas impressas de pesagem não gravada: %1").arg(lista);
+    try {
+        RegistroLogPesagem log;
+        log.idPesagemDesossa = pesagem;
+        log.data = QDateTime::currentDateTime();
+        log.username = RetornaUsuario();
+        log.descricao = QStringLiteral("ETIQUETAS IMPRESSAS DE PESAGEM NAO GRAVADA: %1").arg(lista);
+        log.liberacao = 0;
+        log.idOrdemProducao = ordem;
+        GravarLogPesagem(log);
+    } catch (const std::exception& erro) {
+        qCWarning(lcProduction).noquote() << TextoExcecao(erro);
+    }
+    ExibeMensagemGrande(TextoPesagem::tr("Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. "
+                                         "Retire-as das caixas:\r%1")
+                            .arg(codigos.join(u'\r')),
+                        20);
+}
+
+// The unit left without an outcome is looked up before the next one starts:
+// when it stands, the new one is refused (the operator's second attempt at
+// the same work); when it does not, its labels are taken off the boxes and
+// the new one goes on; still unknown, nothing new starts.
+void resolveSemDesfecho()
+{
+    if (!semDesfecho || db::Database::byName(semDesfecho->databaseName).inTransaction())
+        return;
+    const CommitSemDesfecho anterior = *semDesfecho;
+    const Desfecho d = conferir(anterior.databaseName, anterior.confere, std::chrono::seconds(0));
+    if (d == Desfecho::Desconhecido)
+        avisaDesfechoDesconhecido(anterior.pesagem, anterior.etiquetas);
+    semDesfecho.reset();
+    qCWarning(lcProduction, "commit sem resposta conferido depois: pesagem %lld %s", qint64(anterior.pesagem),
+              d == Desfecho::Gravada ? "gravada" : "não gravada");
+    if (d == Desfecho::NaoGravada) {
+        avisaEtiquetasSemGravacao(anterior.pesagem, anterior.ordem, anterior.etiquetas);
+        return;
+    }
+    throw Erro(comEtiquetas(TextoPesagem::tr("A gravação anterior, que ficou sem resposta do banco de dados, está gravada. "
+                                             "Nada foi gravado agora: confira na lista de pesagens."),
+                            anterior.etiquetas));
+}
+
+} // namespace
 
 std::weak_ptr<UnidadePesagem::Estado>& UnidadePesagem::emAndamento()
 {
@@ -96,65 +203,13 @@ namespace {
 UnidadePesagem* unidadeExterna = nullptr;
 } // namespace
 
-void UnidadePesagem::Estado::avisaEtiquetasSemGravacao(const QStringList& codigos) const
+std::function<bool()> UnidadePesagem::Estado::consulta() const
 {
-    if (codigos.isEmpty())
-        return;
-    const QString lista = codigos.join(QStringLiteral(", "));
-    qCWarning(lcProduction).noquote() << QStringLiteral("Etiquetas impressas de pesagem não gravada: %1").arg(lista);
-    try {
-        RegistroLogPesagem log;
-        log.idPesagemDesossa = ultimaPesagem;
-        log.data = QDateTime::currentDateTime();
-        log.username = RetornaUsuario();
-        log.descricao = QStringLiteral("ETIQUETAS IMPRESSAS DE PESAGEM NAO GRAVADA: %1").arg(lista);
-        log.liberacao = 0;
-        log.idOrdemProducao = ordemDaPesagem;
-        GravarLogPesagem(log);
-    } catch (const std::exception& erro) {
-        qCWarning(lcProduction).noquote() << TextoExcecao(erro);
-    }
-    ExibeMensagemGrande(TextoPesagem::tr("Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. "
-                                         "Retire-as das caixas:\r%1")
-                            .arg(codigos.join(u'\r')),
-                        20);
-}
-
-Desfecho UnidadePesagem::Estado::confereCommitPerdido() const
-{
-    std::function<bool()> confere = conferencia;
-    if (!confere && ultimaPesagem != 0)
-        confere = [ordem = ordemDaPesagem, pesagem = ultimaPesagem] { return pesagemGravada(ordem, pesagem); };
-    if (!confere)
-        return Desfecho::Desconhecido;
-    db::Database& banco = db::Database::byName(databaseName);
-    const auto limite = std::chrono::steady_clock::now() + prazoConferencia;
-    for (;;) {
-        if (banco.reconnect()) {
-            try {
-                db::Transaction consulta(databaseName);
-                banco.execute(consultas::unidade::esperaTravasLimitada());
-                return confere() ? Desfecho::Gravada : Desfecho::NaoGravada;
-            } catch (const std::exception& erro) {
-                qCWarning(lcProduction).noquote() << TextoExcecao(erro);
-            }
-        }
-        if (std::chrono::steady_clock::now() >= limite)
-            return Desfecho::Desconhecido;
-        QThread::msleep(500);
-    }
-}
-
-void UnidadePesagem::Estado::avisaDesfechoDesconhecido(const QStringList& codigos) const
-{
-    qCWarning(lcProduction).noquote()
-        << QStringLiteral("Commit sem resposta e sem conferência: pesagem %1, etiquetas %2")
-               .arg(chave(ultimaPesagem), codigos.join(QStringLiteral(", ")));
-    QString texto = TextoPesagem::tr("Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível "
-                                     "saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.");
-    if (!codigos.isEmpty())
-        texto += u'\r' + TextoPesagem::tr("Etiquetas impressas:\r%1").arg(codigos.join(u'\r'));
-    throw Erro(texto);
+    if (conferencia)
+        return conferencia;
+    if (ultimaPesagem != 0)
+        return [ordem = ordemDaPesagem, pesagem = ultimaPesagem] { return pesagemGravada(ordem, pesagem); };
+    return {};
 }
 
 UnidadePesagem::UnidadePesagem(const QString& databaseName)
@@ -162,6 +217,7 @@ UnidadePesagem::UnidadePesagem(const QString& databaseName)
     estado_ = emAndamento().lock();
     if (estado_)
         return;
+    resolveSemDesfecho();
     estado_ = std::make_shared<Estado>();
     estado_->databaseName = databaseName;
     // A transaction the caller opened itself is joined, not owned.
@@ -368,7 +424,8 @@ void UnidadePesagem::commit()
             } catch (const db::DbError& erro) {
                 if (erro.sqlState() != QLatin1String("08007"))
                     throw;
-                desfecho = e.confereCommitPerdido();
+                BancoIndisponivel::instancia().aguardando(e.databaseName);
+                desfecho = conferir(e.databaseName, e.consulta(), prazoConferencia);
                 qCWarning(lcProduction, "commit sem resposta: pesagem %lld %s", qint64(e.ultimaPesagem),
                           desfecho == Desfecho::Gravada      ? "gravada"
                           : desfecho == Desfecho::NaoGravada ? "não gravada"
@@ -380,12 +437,14 @@ void UnidadePesagem::commit()
         }
     } catch (...) {
         e.desfaz();
-        e.avisaEtiquetasSemGravacao(enviadas);
+        avisaEtiquetasSemGravacao(e.ultimaPesagem, e.ordemDaPesagem, enviadas);
         throw;
     }
     if (desfecho == Desfecho::Desconhecido) {
         e.desfaz();
-        e.avisaDesfechoDesconhecido(enviadas);
+        if (auto confere = e.consulta())
+            semDesfecho = CommitSemDesfecho{e.databaseName, std::move(confere), enviadas, e.ultimaPesagem, e.ordemDaPesagem};
+        avisaDesfechoDesconhecido(e.ultimaPesagem, enviadas);
     }
     // Announced once the unit is over: what they do runs outside it.
     const auto anuncios = std::move(e.anuncios);

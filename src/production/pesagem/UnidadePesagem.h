@@ -20,7 +20,11 @@
 // may not have committed: the unit connects again (to whichever server is
 // the primary now), looks up what it recorded, and says the truth: a unit
 // that stands is announced as recorded, one that does not fails as any
-// commit that failed.
+// commit that failed. Meanwhile the screens show that the database is away.
+// When no server answers within the limit, the operator is told that the
+// outcome is not known, and the terminal's next unit looks it up before it
+// starts: it is refused when the earlier one stands (the operator's second
+// attempt at the same load or reversal), and goes on when it does not.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -132,12 +132,6 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
     QString numeroCaixa;
     {
         UnidadePesagem unidade;
-        // The return stands when its new box is there, read once the label
-        // read is locked (the old session holds it while it still ends).
-        unidade.confereGravacao([&idNovo, idLido] {
-            return retorno::caixaTravada(consultas::retorno::travaCaixaLida(), idLido) &&
-                   retorno::caixaTravada(consultas::retorno::caixaDoRetorno(), idNovo);
-        });
         // The label read is held until the return is committed, and what
         // went back from it is read again under that lock: two terminals
         // never return together more than the label weighed.
@@ -153,6 +147,12 @@ QString TF_PesagemDesossaRetorno::gravaRetorno()
             return {};
         }
         idNovo = ProximoValorSequencia(QStringLiteral("ZENTA_PCP.SQ_LOTE_ENTRADA"));
+        // The return stands when its new box is there, read once the label
+        // read is locked (the old session holds it while it still ends).
+        unidade.confereGravacao([idNovo, idLido] {
+            return retorno::caixaTravada(consultas::retorno::travaCaixaLida(), idLido) &&
+                   retorno::caixaTravada(consultas::retorno::caixaDoRetorno(), idNovo);
+        });
         TEtiquetaCaixa regra;
         regra.idLinhaProducao = linha(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
         numeroCaixa = etiquetaProducao::GerarNumeroCaixa(regra, QStringLiteral("Data_Base"));

@@ -1,7 +1,8 @@
 #pragma once
 // One weighing terminal in a process of its own (sonda_terminal_pesagem) on
 // a test's database, driven step by step: each step answers
-//   ok|falha, v_erro, the box in use, what was shown, "Peso Confirmado!" shown, failures said.
+//   ok|falha, v_erro, the box in use, what was shown, "Peso Confirmado!" shown, failures said,
+//   armed faults ran, the database panel painted inside the unit.
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
@@ -40,6 +41,13 @@ public:
 
     void enviar(const QString& comando) { processo_.write(comando.toUtf8() + '\n'); }
     bool respondeu() { return processo_.canReadLine(); }
+    // Whether the step's answer came, waiting for it at most ms.
+    bool respondeu(int ms)
+    {
+        if (!processo_.canReadLine())
+            processo_.waitForReadyRead(ms);
+        return processo_.canReadLine();
+    }
     QStringList resposta() { return linha().split(QLatin1Char('\t')); }
     QStringList passo(const QString& comando)
     {

@@ -2,13 +2,17 @@
 // in a process of its own (sonda_terminal_pesagem) weighs boxes, reads a hook
 // rack and reverses on a primary with its synchronous standby; the primary
 // dies as in a crash (pg_ctl stop -m immediate) once at a random moment of a
-// step and once while the terminal's COMMIT waits for the standby, and the
-// standby is promoted, as a plant's failover manager does. The terminal goes
-// on on the new primary. At the end the new primary holds exactly what the
-// screen announced: every weighing shown as recorded ("Peso Confirmado!") is
-// there, none shown as failed is, no box is consumed twice, no number given
-// twice (the plant's audit finds nothing) and no label names a weighing that
-// is not there. DESOSSA_FAILOVER_SEMENTE replays one run's random moments.
+// step and once while the COMMIT of a random unit is on its way (the terminal
+// itself kills it the moment the COMMIT was sent, after a random pause, so the
+// standby has it or not), and the standby is promoted, as a plant's failover
+// manager does. The terminal goes on on the new primary. At the end the new
+// primary holds exactly what the screen announced: every weighing shown as
+// recorded ("Peso Confirmado!") is there, none shown as failed is, no box is
+// consumed twice, no number given twice (the plant's audit finds nothing) and
+// no label names a weighing that is not there. When no server answers at all
+// after the COMMIT went, the screen says the outcome is not known, and the
+// operator's next attempt records the load once. DESOSSA_FAILOVER_SEMENTE
+// replays one run's random moments.
 #include "Auditoria.h"
 #include "BancoTeste.h"
 #include "DispositivosDemo.h"
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -132,7 +137,7 @@ class TstFailover : public QObject {
     // A box the screen did not record is weighed again later, as the operator does.
     void devolver(const QString& caixa)
     {
-        if (++tentativas[caixa] < 4)
+        if (++tentativas[caixa] < 30)
             filaCaixas << caixa;
     }
     void pesarCaixa(TerminalSonda& t)
@@ -205,6 +210,8 @@ class TstFailover : public QObject {
         while (!filaCaixas.isEmpty()) {
             const QString caixa = filaCaixas.takeFirst();
             const QStringList lida = t.passo("ler " + caixa);
+            if (momento == Momento::DuranteCommit)
+                armarCommit(t);
             relato << "ler " + caixa + ": " + lida.join('|');
             if (lida.value(1) == u"1" || falhou(lida)) {
                 devolver(caixa);
@@ -215,33 +222,56 @@ class TstFailover : public QObject {
             t.enviar(QStringLiteral("confirmar %1").arg(30 + aleatorio.bounded(300) / 100.0));
             if (momento == Momento::AoAcaso) {
                 QThread::msleep(aleatorio.bounded(duracaoPasso * 3 / 2 + 1));
+                relato << QStringLiteral("primary killed %1 ms after confirmar %2").arg(relogio.elapsed()).arg(caixa);
             } else {
-                // The unit's COMMIT on its way: the primary dies the moment
-                // the server shows it (its answer may never reach the terminal).
-                PGconn* vigia = PQconnectdb(par->conninfoPrimario(banco->nome()).toUtf8().constData());
-                const QByteArray esperando = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1'"
-                                                            " AND state = 'active' AND query = 'COMMIT'")
-                                                 .arg(banco->nome())
-                                                 .toUtf8();
-                bool viu = false;
-                while (!viu && relogio.elapsed() < 3 * duracaoPasso + 1000 && !t.respondeu()) {
-                    PGresult* r = PQexec(vigia, esperando.constData());
-                    viu = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
-                    PQclear(r);
+                // The unit's COMMIT on its way: the terminal kills the primary
+                // once it sent it; the test waits for its death or the answer
+                // (a weighing refused before its COMMIT kills nothing).
+                const qint64 pid = par->pidPrimario();
+                while (!t.respondeu(20) && ParReplicado::vivo(pid)) {
                 }
-                PQfinish(vigia);
-                if (viu)
-                    par->matarPrimarioJa();
-                relato << (viu ? QStringLiteral("COMMIT seen") : QStringLiteral("COMMIT not seen"));
+                if (ParReplicado::vivo(pid)) {
+                    const QStringList r = t.resposta();
+                    QVERIFY2(r.value(6) != u"1", qPrintable("the primary outlived its kill\n" + relato.join('\n')));
+                    resultadoConfirmacao(caixa, r);
+                    caixaDisponivel(t);
+                    continue;
+                }
+                relato << QStringLiteral("primary killed during COMMIT of confirmar %1").arg(caixa);
             }
-            relato << QStringLiteral("primary killed %1 ms after confirmar %2").arg(relogio.elapsed()).arg(caixa);
             ++falhasInjetadas;
             par->matarPrimario();
+            guardarPorta();
             par->promover();
-            resultadoConfirmacao(caixa, t.resposta());
+            const QStringList r = t.resposta();
+            if (momento == Momento::DuranteCommit) {
+                QVERIFY2(r.value(6) == u"1", qPrintable("the primary died but not during COMMIT\n" + relato.join('\n')));
+                ++durantesCommit;
+                relato << (anunciou(r) ? QStringLiteral("COMMIT on the standby: announced recorded")
+                                       : QStringLiteral("COMMIT not on the standby: announced failed"));
+            }
+            resultadoConfirmacao(caixa, r);
             return;
         }
     }
+    // While the dead primary's port is free, it is held here: no other
+    // cluster on this machine takes it before the pair is whole again (its
+    // servers are the ports the terminal's connection string names).
+    std::unique_ptr<QTcpServer> portaGuardada;
+    void guardarPorta()
+    {
+        portaGuardada = std::make_unique<QTcpServer>();
+        portaGuardada->listen(QHostAddress(QStringLiteral("127.0.0.1")), quint16(par->portaPrimario()));
+    }
+    // The next unit's COMMIT kills the primary once sent, at once (the
+    // server is most likely still writing it) or after a random pause.
+    void armarCommit(TerminalSonda& t)
+    {
+        const QString pausa = aleatorio.bounded(2) == 0 ? QStringLiteral("pausa ") : QString();
+        const QStringList r = t.passo(QStringLiteral("armar ") + pausa + QStringLiteral("matar:") + par->arquivoPidPrimario());
+        QVERIFY(r.value(0) == u"ok");
+    }
+    int durantesCommit = 0;
     int duracaoPasso = 200;
     int falhasInjetadas = 0;
     int gravacoes = 0; // weighings the screen announced as recorded
@@ -291,19 +321,28 @@ private slots:
 
         int falhas = 0;
         for (Momento m : {Momento::AoAcaso, Momento::DuranteCommit}) {
+            if (m == Momento::DuranteCommit)
+                trabalhar(t, aleatorio.bounded(3));
             falharDurante(t, m);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(falhasInjetadas == ++falhas, qPrintable("no box left to weigh when the primary was to die\n" + relato.join('\n')));
-            // The terminal goes on on the new primary.
+            // The terminal goes on on the new primary, once its panel says
+            // the database is back (the operator weighs again meanwhile).
             const int antes = gravacoes;
-            caixaDisponivel(t);
-            pesarCaixa(t);
-            QVERIFY2(gravacoes > antes, "no weighing recorded after the failover");
+            for (int tentativa = 0; tentativa < 20 && gravacoes == antes; ++tentativa) {
+                if (tentativa > 0)
+                    QThread::msleep(500);
+                caixaDisponivel(t);
+                pesarCaixa(t);
+            }
+            QVERIFY2(gravacoes > antes, qPrintable("no weighing recorded after the failover\n" + relato.join('\n')));
             trabalhar(t, 3);
+            portaGuardada.reset();
             par->refazerStandby();
         }
         t.sair();
+        QVERIFY2(durantesCommit >= 1, qPrintable("the primary never died during a COMMIT\n" + relato.join('\n')));
 
         const QByteArray r = relato.join('\n').toUtf8();
         const QStringList violacoes = auditoria::violacoes(*banco);
@@ -336,6 +375,72 @@ private slots:
         }
         QVERIFY2(orfas.isEmpty(), qPrintable("labels of no weighing: " + orfas.join(' ') + "\n" + r));
         qInfo().noquote() << r;
+    }
+
+    // Both servers die around the COMMIT: the standby just before it is
+    // sent, the primary once the commit is in its own WAL and waits for the
+    // standby. Nobody can tell the terminal what became of the weighing. The
+    // screen says so, not a success nor a plain failure, and prints nothing
+    // more; while it looks, the "database away" panel is painted. Once the
+    // pair is back, the operator's next attempt at the same load (a weighing
+    // with no box, which nothing else stops) finds the first one recorded:
+    // the load is recorded once, its label names it.
+    void desfechoDesconhecidoNaoDobraPesagem()
+    {
+        relato.clear();
+        par->refazerStandby();
+        QFile::remove(impressora());
+        TerminalSonda t(conninfo(), impressora());
+        QVERIFY(t.pronto());
+        QVERIFY(abrir(t, QStringLiteral("1002"), feBalanca));
+        const auto pesagens = [this] {
+            return consultar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa d JOIN zenta_pcp.ordem_producao o"
+                                            " USING (id_ordem_producao) JOIN zenta_ven.produto p ON p.sequencial_produto ="
+                                            " o.sequencial_produto WHERE p.codigo_produto = '1002' AND o.data >= current_date"))
+                .toInt();
+        };
+        const int antes = pesagens();
+        const QStringList armado = t.passo(QStringLiteral("armar antes:matar:%1 syncrep:%2 matar:%3")
+                                               .arg(par->arquivoPidStandby(), par->uriPrimario(banco->nome()),
+                                                    par->arquivoPidPrimario()));
+        QCOMPARE(armado.value(0), QStringLiteral("ok"));
+        const qint64 pid = par->pidPrimario();
+        t.enviar(QStringLiteral("confirmar 31.25"));
+        while (!t.respondeu(20) && ParReplicado::vivo(pid)) {
+        }
+        guardarPorta();
+        const QStringList primeira = t.resposta();
+        relato << "confirmar, no server: " + primeira.join('|');
+        QVERIFY2(primeira.value(6) == u"1", qPrintable(relato.join('\n')));
+        QVERIFY2(!anunciou(primeira), qPrintable(relato.join('\n')));
+        QVERIFY2(primeira.value(3).contains(QStringLiteral("não foi possível saber se ela foi gravada")), qPrintable(relato.join('\n')));
+        QVERIFY2(primeira.value(3).count(QStringLiteral("não foi possível saber")) == 1, qPrintable(relato.join('\n')));
+        QVERIFY2(primeira.value(7) == u"1", qPrintable("the panel was not painted while the outcome was looked up\n" + relato.join('\n')));
+        QFile f(impressora());
+        const QByteArray impressoAntes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        f.close();
+
+        portaGuardada.reset();
+        par->refazerStandby();
+        const QStringList segunda = t.passo(QStringLiteral("confirmar 31.25"));
+        relato << "confirmar again: " + segunda.join('|');
+        QVERIFY2(!anunciou(segunda), qPrintable(relato.join('\n')));
+        QVERIFY2(segunda.value(3).contains(QStringLiteral("está gravada")), qPrintable(relato.join('\n')));
+        QCOMPARE(pesagens() - antes, 1);
+        t.sair();
+
+        // The label printed before the COMMIT names the weighing that stands; nothing more was printed.
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray impresso = f.readAll();
+        QCOMPARE(impresso, impressoAntes);
+        const QStringList codigos = CodigosDeBarrasZpl(QString::fromUtf8(impresso));
+        QVERIFY2(!codigos.isEmpty(), qPrintable(relato.join('\n')));
+        for (const QString& codigo : codigos)
+            if (codigo.size() == 12)
+                QCOMPARE(consultar(QStringLiteral("SELECT count(*) FROM zenta_pec.pesagem_desossa WHERE"
+                                                  " to_char(id_ordem_producao, 'FM000000') || to_char(numero, 'FM000000') = '%1'")
+                                       .arg(codigo)),
+                         QByteArray("1"));
     }
 };
 
