@@ -1403,7 +1403,7 @@
     <name>TF_PesagemDesossaRetorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="37"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="48"/>
         <source>Pesagem Retorno de Matéria-Prima</source>
         <translation>Raw Material Return Weighing</translation>
     </message>
@@ -2061,42 +2061,43 @@
 <context>
     <name>TextoBanco</name>
     <message>
-        <location filename="../src/db/Database.cpp" line="22"/>
+        <location filename="../src/db/Database.cpp" line="23"/>
         <source>Conexão com o banco de dados perdida</source>
         <translation>Connection to the database lost</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="115"/>
+        <location filename="../src/db/Database.cpp" line="116"/>
         <source>Banco de dados &quot;%1&quot; não encontrado</source>
         <translation>Database &quot;%1&quot; not found</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="232"/>
+        <location filename="../src/db/Database.cpp" line="233"/>
         <source>Banco de dados &quot;%1&quot; não está conectado</source>
         <translation>Database &quot;%1&quot; is not connected</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="276"/>
+        <location filename="../src/db/Database.cpp" line="283"/>
         <source>Já existe uma transação aberta no banco de dados &quot;%1&quot;</source>
         <translation>A transaction is already open on database &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="314"/>
+        <location filename="../src/db/Database.cpp" line="333"/>
+        <location filename="../src/db/Database.cpp" line="390"/>
         <source>Não há transação aberta no banco de dados &quot;%1&quot;</source>
         <translation>There is no open transaction on database &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="322"/>
+        <location filename="../src/db/Database.cpp" line="355"/>
         <source>A transação foi desfeita pelo banco de dados: nada foi gravado</source>
         <translation>The transaction was rolled back by the database: nothing was saved</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="128"/>
+        <location filename="../src/db/Query.cpp" line="126"/>
         <source>Parâmetro &quot;%1&quot; sem valor</source>
         <translation>Parameter &quot;%1&quot; has no value</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="213"/>
+        <location filename="../src/db/Query.cpp" line="263"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Field &quot;%1&quot; not found</translation>
     </message>
@@ -2106,12 +2107,12 @@
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="39"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="51"/>
         <source>Sequence %1 não existe!</source>
         <translation>Sequence %1 does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="149"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="185"/>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
     </message>
@@ -2129,22 +2130,22 @@
         <translation>Could not print the report.</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="40"/>
+        <location filename="../src/common/Interacao.cpp" line="41"/>
         <source>Informação</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="40"/>
+        <location filename="../src/common/Interacao.cpp" line="41"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="41"/>
+        <location filename="../src/common/Interacao.cpp" line="42"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="41"/>
+        <location filename="../src/common/Interacao.cpp" line="42"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
@@ -2441,171 +2442,171 @@
 <context>
     <name>TextoPesagem</name>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="136"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="185"/>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>WARNING! No scales are configured. Please check.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="354"/>
         <source>É Necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="358"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>The product has no gambrel tare registered!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="488"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="32"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="39"/>
         <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
         <translation>Operation not allowed! Product past its expiry date (%1) in this Pallet! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="33"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="40"/>
         <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
         <translation>Operation not allowed! Product past its expiry date (%1)! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="47"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="54"/>
         <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
         <translation>Operation not allowed! This product was blocked by the Production Block process in this Pallet! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="66"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="73"/>
         <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: &quot;%1&quot;.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
         <translation>Operation Not Allowed! The Label is in the Returns Warehouse: &quot;%1&quot;.<byte value="xd"/> Quality Control must be finished to transfer this Label to the Production Warehouse!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="79"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="86"/>
         <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
         <translation>Operation not allowed! This label comes from a &quot;Return&quot; that is still open! The Return must be finished before this label can be issued!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="92"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="99"/>
         <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
         <translation>Operation not allowed! The Production Order&apos;s tracking differs from the tracking of the label Read ( %1 ) !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="110"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="119"/>
         <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
         <translation>Operation not allowed.<byte value="xd"/> The label read belongs to Hook Rack %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="122"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="131"/>
         <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
         <translation>This quartering label can only be read in the Reader/Scale option!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="141"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="151"/>
         <source>Não é permitido gravar o SIF %1!<byte value="xd"/>O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
         <translation>Recording SIF %1 is not allowed!<byte value="xd"/>Raw Material lot %2 of Production Order %3 belongs to SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="143"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="154"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>Label already read in Deboning!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="169"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="191"/>
         <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
         <translation>This label has no Physical Receipt entry and the raw material is on Receipt ( %1) </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="171"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="193"/>
         <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
         <translation>This label has a Physical Receipt entry (%1) and the given raw material is on ( %2) </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="196"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="218"/>
         <source>Código de Barras Inválido!</source>
         <translation>Invalid Barcode!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="208"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="230"/>
         <source>Etiqueta Inexistente!</source>
         <translation>Label Does Not Exist!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="247"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="267"/>
         <source>A Etiqueta lida não foi localizada no sistema!</source>
         <translation>The label read was not found in the system!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="259"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="279"/>
         <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
         <translation>Warning, the product weight cannot be zero or less! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="268"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="288"/>
         <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
         <translation>Operation Not Allowed! The label&apos;s Piece Quantity is greater than the Maximum Quantity set in the Production Parameters.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="295"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="67"/>
         <source>É necessário informar o produto!</source>
         <translation>The product must be given!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="299"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="319"/>
         <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
         <translation>This Product is not registered as Raw Material in any active PO! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="307"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="327"/>
         <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2 precisa ser do tipo sobra de produção!</source>
         <translation>Operation not allowed! PO %1 states that Raw Material %2 must be production leftover!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="313"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="333"/>
         <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2 deve ser de produção normal!</source>
         <translation>Operation not allowed! The label read is production leftover and PO %1 states that Raw Material %2 must be regular production!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="359"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="98"/>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="429"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="376"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="99"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="455"/>
         <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
         <translation>Slaughter Date read(%1) differs from the Raw Material given in the PO!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="51"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>The weighing cannot be confirmed! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="62"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>The Lot must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="115"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lot does not exist or is not allowed for the user or Livestock Species. Check the Lot register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="236"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="242"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="244"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="255"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="261"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>Cannot start/reverse the weighing! <byte value="xd"/>There is no active Hanging Rail Production Order  for company %1 !</translation>
     </message>
@@ -2646,7 +2647,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="53"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="54"/>
         <source>Etiqueta inválida!</source>
         <translation>Invalid label!</translation>
     </message>
@@ -2747,79 +2748,79 @@
         <translation>The Label Layout must be set in the Slaughter Destination register!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="143"/>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="192"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="208"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>Operation not allowed! The product is not set up for production movements by Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="229"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>Label reading is disabled in Production Order (%1) for this Raw Material!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="269"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Cannot open the Weighing! Raw Material Lot already closed! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="251"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="272"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>Production Order %1 was not started by Production Control! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="280"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="306"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>The Reader entry mode must be chosen to read a Hook Rack Label! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="289"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="315"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>The Reader and Scale entry mode must be chosen to read Products Grouped by Lot! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="310"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="339"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="63"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>Label not found in stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="361"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="395"/>
         <source>Etiqueta Inválida!</source>
         <translation>Invalid Label!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="384"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="418"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>The label does not belong to the selected product! Label of product %1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="71"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="176"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>The Reader entry mode must be chosen to read a Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="77"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="183"/>
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>Pallet %1 was not found, check whether it was dismantled!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="247"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>Ignore Weighing must be set on the P.O.&apos;s Raw Material to read a Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="267"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>Product(s) %1 do not belong to Family %2</translation>
     </message>
@@ -2849,37 +2850,37 @@
         <translation>The weighing cannot be opened! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="40"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>Product %1 is not registered as Raw Material in PO %2! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="299"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>This Product is not registered as Raw Material in PO %1! Check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="305"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>This Product does not belong to Family %1 or is not the product chosen in the Production Order!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="404"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>This Lot does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="486"/>
         <source>Aguardando Pesagem</source>
         <translation>Waiting for Weighing</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="541"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>Operation Not Allowed! There is more than one active PO for Raw Material %1</translation>
     </message>
@@ -2900,37 +2901,37 @@
         <translation>There are no more labels to be read in this P.O. Please check!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="164"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="165"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the PA family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="166"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>Product %1 - %2 does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="196"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>Product not allowed because it does not belong to Family %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="275"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="344"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>The product tare cannot be less than zero! Check the packaging registered for the product, individual and collective!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="334"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="403"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>This label has already been shipped in the system!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="127"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="128"/>
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3</source>
         <translation>Lot (%1) Sequence ( %2 ) of this Product is not registered in the Raw Material of PO %3</translation>
     </message>
@@ -2945,97 +2946,97 @@
         <translation>Invalid Weight !!! %1 below the minimum weight %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="178"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="204"/>
         <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
         <translation>The label read was not made by a Quartering weighing!<byte value="xd"/>The data needed to check the requirements of the destination given in the Sales Order Items of this P.O. cannot be obtained !<byte value="xd"/>This label cannot be read in this P.O.!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="213"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="239"/>
         <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
         <translation>Operation not allowed!<byte value="xd"/>This carcass belongs to a lot disqualified for Destination Market %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="230"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="256"/>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
         <translation>The origins of the Destination Market given in this Production Order&apos;s Items are not configured.<byte value="xd"/>Open the &quot;Slaughter Destination&quot; register and enter the allowed origins!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="237"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
         <source>O Mercado Destino &quot;%1&quot; - %2 da O.V. não permite carcaças habilitada para &quot;%3&quot; - %4</source>
         <translation>Destination Market &quot;%1&quot; - %2 of the S.O. does not allow carcasses qualified for &quot;%3&quot; - %4</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="249"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="275"/>
         <source>O Mercado Destino &quot;%1&quot; da O.V. não permite a Classificação Chile &quot;%2&quot;</source>
         <translation>Destination Market &quot;%1&quot; of the S.O. does not allow Chile Grading &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="289"/>
         <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
         <translation>Operation Not Allowed! The Slaughter Date must be given for the Production Order in the &quot;Raw Material Lot&quot; tab.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="296"/>
         <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
         <translation>And the destination given in the Sales Order requires these dates to be the same!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="297"/>
         <source>E o destino M.I. exige que essas datas sejam iguais!</source>
         <translation>And the domestic market destination requires these dates to be the same!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="272"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="298"/>
         <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
         <translation>The production order&apos;s slaughter date (%1) is not the carcass&apos;s slaughter date (%2). <byte value="xd"/>%3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="286"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="312"/>
         <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
         <translation>No PH given for this Carcass!<byte value="xd"/>Slaughter Date: %1<byte value="xd"/>Sequence: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="295"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="321"/>
         <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
         <translation>The Carcass belongs to a Chamber that is NOT marked as Matured in the PH Entry!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="299"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="325"/>
         <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
         <translation>The maturing time - %1 hour(s) -  is longer than the interval between the closing and the opening of chamber (%2) - %3 hour(s) -. <byte value="xd"/>And the destination given in the Sales Order requires it to be longer or equal.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="315"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="341"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>This carcass is not graded &quot;EX&quot; - Exportable in the PH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the PH to be checked.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="319"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="345"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>This carcass is not graded &quot;EX&quot; or &quot;NR&quot; - Exportable or Not Exportable in the PH Entry. <byte value="xd"/>And the destination given in the Sales Order requires the PH to be checked.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="331"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="357"/>
         <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
         <translation>This carcass is not graded by PH!<byte value="xd"/>Carcass PH = %1<byte value="xd"/>Destination Market PH = %2 to %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="356"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="382"/>
         <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
         <translation>Operation Not Allowed! The Carcass was Disqualified for Destination Market %1<byte value="xd"/>Reason(s) :%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="369"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="395"/>
         <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de &quot;%3 à %4&quot;. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
         <translation>This carcass has a dentition age(%1 - %2) that is not valid for the Sales Order Destination, which requires an age of &quot;%3 to %4&quot;. <byte value="xd"/>The destination given in the Sales Order requires a valid age!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="481"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="507"/>
         <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
         <translation>No Origin is allowed for this Production Order! Please check.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="483"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="509"/>
         <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é &quot;%1&quot; e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
         <translation>This raw material cannot be entered: its origin is &quot;%1&quot;, which is not allowed for this Production Order! Allowed origins: (%2)!</translation>
     </message>
@@ -3050,42 +3051,42 @@
         <translation>Confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancela&quot; button to leave this screen!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="414"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="415"/>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="416"/>
         <source>Número</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="417"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="418"/>
         <source>Tipificação</source>
         <translation>Grading</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="419"/>
         <source>Qualidade</source>
         <translation>Quality</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="420"/>
         <source>Lote</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="421"/>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
@@ -3130,83 +3131,82 @@
         <translation>The Traceability label reading has started!<byte value="xd"/>Finish it before changing the hook rack!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="42"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>Operation Not Allowed! Production Order already finished! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="47"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>Operation Not Allowed! Read the label before weighing! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="57"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="62"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>The Reader/Scale entry mode must be chosen to read a third party&apos;s label with a composite product!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="76"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>Choose the &quot;Entry Mode&quot; to continue !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="102"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>Operation Not Allowed! No pieces left! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="139"/>
         <source>Informe o peso da caixa!</source>
         <translation>Enter the weight of the box!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="151"/>
         <source>Confirma o peso %1 kg?</source>
         <translation>Confirm the weight %1 kg?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="245"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>Product not allowed!<byte value="xd"/>Raw material lot %1 of Production Order %2 is linked to receipt [%3] and this product was not received!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="268"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>Product %1 does not belong to Family %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="153"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="164"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>Attention! The weighing was not recorded, but these labels were already printed. Remove them from the boxes:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="126"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="138"/>
         <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
         <translation>Attention! The database connection dropped while recording and it could not be told whether it was recorded. Check the weighing list before weighing again.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="129"/>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="181"/>
         <source>Etiquetas impressas:<byte value="xd"/>%1</source>
         <translation>Printed labels:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="178"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="189"/>
         <source>A gravação anterior, que ficou sem resposta do banco de dados, está gravada. Nada foi gravado agora: confira na lista de pesagens.</source>
         <translation>The previous recording, left without an answer from the database, is recorded. Nothing was recorded now: check the weighing list.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="311"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="408"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>The transaction was rolled back: nothing was recorded</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="322"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="419"/>
         <source>etiqueta sem código de barras</source>
         <translation>label without barcode</translation>
     </message>
@@ -3414,7 +3414,7 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="122"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
@@ -3480,52 +3480,52 @@
         <translation>The user may not print a second copy of a label! Check the permissions in the employee register!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="49"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="60"/>
         <source>Número Caixa</source>
         <translation>Box Number</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="50"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="61"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="51"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="62"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="52"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="63"/>
         <source>Validade</source>
         <translation>Expiry</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="64"/>
         <source>Peso Retornado</source>
         <translation>Returned Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="54"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="65"/>
         <source>Peças</source>
         <translation>Pieces</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="196"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="215"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="216"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="198"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="217"/>
         <source>Líquido</source>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="264"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="283"/>
         <source>Produto não Localizado!</source>
         <translation>Product Not Found!</translation>
     </message>
@@ -3535,27 +3535,27 @@
         <translation>Label number does not exist or was not read in the Slaughter Check !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="298"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="308"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>Operation not allowed! No label given!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="318"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="328"/>
         <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
         <translation>Operation not allowed! This return has already been reversed at another terminal!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="327"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This label has already been written off from stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="331"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="341"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>Operation not allowed! This label was Cancelled or Used in the Deboning Entry!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="348"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="358"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>Reversal done successfully!</translation>
     </message>

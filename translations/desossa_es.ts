@@ -1403,7 +1403,7 @@
     <name>TF_PesagemDesossaRetorno</name>
     <message>
         <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.ui" line="6"/>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="37"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="48"/>
         <source>Pesagem Retorno de Matéria-Prima</source>
         <translation>Pesaje de Retorno de Materia Prima</translation>
     </message>
@@ -2061,42 +2061,43 @@
 <context>
     <name>TextoBanco</name>
     <message>
-        <location filename="../src/db/Database.cpp" line="22"/>
+        <location filename="../src/db/Database.cpp" line="23"/>
         <source>Conexão com o banco de dados perdida</source>
         <translation>Conexión con la base de datos perdida</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="115"/>
+        <location filename="../src/db/Database.cpp" line="116"/>
         <source>Banco de dados &quot;%1&quot; não encontrado</source>
         <translation>Base de datos &quot;%1&quot; no encontrada</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="232"/>
+        <location filename="../src/db/Database.cpp" line="233"/>
         <source>Banco de dados &quot;%1&quot; não está conectado</source>
         <translation>La base de datos &quot;%1&quot; no está conectada</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="276"/>
+        <location filename="../src/db/Database.cpp" line="283"/>
         <source>Já existe uma transação aberta no banco de dados &quot;%1&quot;</source>
         <translation>Ya existe una transacción abierta en la base de datos &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="314"/>
+        <location filename="../src/db/Database.cpp" line="333"/>
+        <location filename="../src/db/Database.cpp" line="390"/>
         <source>Não há transação aberta no banco de dados &quot;%1&quot;</source>
         <translation>No hay transacción abierta en la base de datos &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/db/Database.cpp" line="322"/>
+        <location filename="../src/db/Database.cpp" line="355"/>
         <source>A transação foi desfeita pelo banco de dados: nada foi gravado</source>
         <translation>La transacción fue deshecha por la base de datos: no se grabó nada</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="128"/>
+        <location filename="../src/db/Query.cpp" line="126"/>
         <source>Parâmetro &quot;%1&quot; sem valor</source>
         <translation>Parámetro &quot;%1&quot; sin valor</translation>
     </message>
     <message>
-        <location filename="../src/db/Query.cpp" line="213"/>
+        <location filename="../src/db/Query.cpp" line="263"/>
         <source>Campo &quot;%1&quot; não encontrado</source>
         <translation>Campo &quot;%1&quot; no encontrado</translation>
     </message>
@@ -2106,12 +2107,12 @@
         <translation>La fecha/hora del servidor es muy diferente de la de la computadora local.</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="39"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="51"/>
         <source>Sequence %1 não existe!</source>
         <translation>¡La Sequence %1 no existe!</translation>
     </message>
     <message>
-        <location filename="../src/shell/RotinasBanco.cpp" line="149"/>
+        <location filename="../src/shell/RotinasBanco.cpp" line="185"/>
         <source>Tipo de dado inválido!</source>
         <translation>¡Tipo de dato inválido!</translation>
     </message>
@@ -2129,22 +2130,22 @@
         <translation>No fue posible imprimir el informe.</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="40"/>
+        <location filename="../src/common/Interacao.cpp" line="41"/>
         <source>Informação</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="40"/>
+        <location filename="../src/common/Interacao.cpp" line="41"/>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="41"/>
+        <location filename="../src/common/Interacao.cpp" line="42"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/common/Interacao.cpp" line="41"/>
+        <location filename="../src/common/Interacao.cpp" line="42"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -2441,171 +2442,171 @@
 <context>
     <name>TextoPesagem</name>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="136"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="185"/>
         <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
         <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="307"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="354"/>
         <source>É Necessário informar o produto!</source>
         <translation>¡Es Necesario informar el producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="311"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="358"/>
         <source>Produto não possui tara balancim cadastrada!</source>
         <translation>¡El producto no tiene tara de balancín registrada!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/BalancasTela.cpp" line="441"/>
+        <location filename="../src/production/pesagem/BalancasTela.cpp" line="488"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="32"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="39"/>
         <source>Operação não permitida! Produto com data validade vencida (%1) dentro deste Pallet! Verifique!</source>
         <translation>¡Operación no permitida! ¡Producto con fecha de validez vencida (%1) dentro de este Pallet! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="33"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="40"/>
         <source>Operação não permitida! Produto com data validade vencida (%1)! Verifique!</source>
         <translation>¡Operación no permitida! ¡Producto con fecha de validez vencida (%1)! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="47"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="54"/>
         <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção dentro deste Pallet! Verifique!</source>
         <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción dentro de este Pallet! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="66"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="73"/>
         <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: &quot;%1&quot;.<byte value="xd"/> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
         <translation>¡Operación no Permitida! La Etiqueta se Encuentra en el Almacén de Devolución: &quot;%1&quot;.<byte value="xd"/> ¡Es Necesario Finalizar el Control de Calidad para Transferir esta Etiqueta al Almacén de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="79"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="86"/>
         <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
         <translation>¡Operación no permitida! ¡Esta etiqueta es de origen &quot;Devolución&quot; y la misma se encuentra abierta! ¡Es necesario concluir la Devolución para efectuar la salida de esta etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="92"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="99"/>
         <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( %1 ) !</source>
         <translation>¡Operación no permitida! ¡El rastreo de la Orden de Producción difiere del rastreo de la etiqueta Leída ( %1 ) !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="110"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="119"/>
         <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira %1 !</source>
         <translation>Operación no permitida.<byte value="xd"/> ¡La Etiqueta leída pertenece al Gancho %1 !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="122"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="131"/>
         <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
         <translation>¡Esta etiqueta de cuarteo solo puede leerse en la opción Lector/Balanza!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="141"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="151"/>
         <source>Não é permitido gravar o SIF %1!<byte value="xd"/>O lote de Matéria-Prima %2, da Ordem de Produção %3 pertence ao SIF %4!</source>
         <translation>¡No está permitido grabar el SIF %1!<byte value="xd"/>¡El lote de Materia Prima %2, de la Orden de Producción %3 pertenece al SIF %4!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="143"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="154"/>
         <source>Etiqueta já lida na Desossa!</source>
         <translation>¡Etiqueta ya leída en el Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="169"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="191"/>
         <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( %1) </source>
         <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( %1) </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="171"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="193"/>
         <source>Esta etiqueta possui entrada de Recepção Física (%1) e a matéria-prima Informada está com à ( %2) </source>
         <translation>Esta etiqueta tiene entrada de Recepción Física (%1) y la materia prima Informada está con la ( %2) </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="196"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="218"/>
         <source>Código de Barras Inválido!</source>
         <translation>¡Código de Barras Inválido!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="208"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="230"/>
         <source>Etiqueta Inexistente!</source>
         <translation>¡Etiqueta Inexistente!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="247"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="267"/>
         <source>A Etiqueta lida não foi localizada no sistema!</source>
         <translation>¡La Etiqueta leída no fue encontrada en el sistema!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="259"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="279"/>
         <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
         <translation>¡Atención, el peso del producto no puede ser menor o igual a cero! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="268"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="288"/>
         <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
         <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta es mayor que la Cantidad Máxima Configurada en los Parámetros de Producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="275"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="295"/>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="123"/>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="68"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="67"/>
         <source>É necessário informar o produto!</source>
         <translation>¡Es necesario informar el producto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="299"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="319"/>
         <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en ninguna de las OP Activas! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="307"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="327"/>
         <source>Operação não permitida! Na OP %1 foi indicado que a Materia-Prima %2 precisa ser do tipo sobra de produção!</source>
         <translation>¡Operación no permitida! ¡En la OP %1 se indicó que la Materia Prima %2 debe ser del tipo sobrante de producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="313"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="333"/>
         <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP %1 foi indicado que a Materia-Prima %2 deve ser de produção normal!</source>
         <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP %1 se indicó que la Materia Prima %2 debe ser de producción normal!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="359"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="98"/>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="429"/>
+        <location filename="../src/production/pesagem/ConferenciaCaixa.cpp" line="376"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="99"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="455"/>
         <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
         <translation>¡Fecha de Faena leída(%1) diferente de la Materia Prima Informada en la OP!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="50"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="51"/>
         <source>Não é possível confirmar a pesagem! %1</source>
         <translation>¡No es posible confirmar el pesaje! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="61"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="62"/>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es Necesario abrir el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="102"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="108"/>
         <source>É necessário informar o Lote!!!</source>
         <translation>¡¡¡Es necesario informar el Lote!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="109"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="115"/>
         <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
         <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Revisar el Registro de Lotes!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="236"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="242"/>
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="238"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="244"/>
         <source>.:: Erro ::.</source>
         <translation>.:: Error ::.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="255"/>
+        <location filename="../src/production/pesagem/ConfirmacaoPesagem.cpp" line="261"/>
         <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa %1 !</source>
         <translation>¡No es posible iniciar/anular el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa  para la empresa %1 !</translation>
     </message>
@@ -2646,7 +2647,7 @@
     </message>
     <message>
         <location filename="../src/production/pesagem/EtiquetasGancheira.cpp" line="108"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="53"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="54"/>
         <source>Etiqueta inválida!</source>
         <translation>¡Etiqueta inválida!</translation>
     </message>
@@ -2747,79 +2748,79 @@
         <translation>¡¡¡Es necesario configurar el Diseño de Etiqueta en el registro Destino de la Faena!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="141"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeitorTela.cpp" line="142"/>
+        <location filename="../src/production/pesagem/LeitorTela.cpp" line="143"/>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="192"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="208"/>
         <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
         <translation>¡Operación no permitida! ¡Producto no configurado para utilizar el movimiento de producción con Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="229"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="250"/>
         <source>Leitura de Etiqueta desativada na Ordem de Produção (%1) para esta Matéria-Prima!</source>
         <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (%1) para esta Materia Prima!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="248"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="269"/>
         <location filename="../src/production/pesagem/ModosEntrada.cpp" line="246"/>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="251"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="272"/>
         <source>A Ordem de Produção %1 não foi iniciada pelo Controle de Produção! </source>
         <translation>¡La Orden de Producción %1 no fue iniciada por el Control de Producción! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="280"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="306"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="289"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="315"/>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="310"/>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="62"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="339"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="63"/>
         <source>Etiqueta não localizada no estoque!</source>
         <translation>¡Etiqueta no encontrada en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="361"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="395"/>
         <source>Etiqueta Inválida!</source>
         <translation>¡Etiqueta Inválida!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="384"/>
+        <location filename="../src/production/pesagem/LeituraEtiqueta.cpp" line="418"/>
         <source>Etiqueta não pertence ao produto selecionado! Etiqueta do produto %1 - %2</source>
         <translation>¡La Etiqueta no pertenece al producto seleccionado! Etiqueta del producto %1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="71"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="176"/>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>¡Es Necesario informar la Forma de Entrada Lector para la lectura de Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="77"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="183"/>
         <source>Não foi encontrado o Pallet %1, verifique se o mesmo foi desmontado!</source>
         <translation>¡No se encontró el Pallet %1, verifique si el mismo fue desmontado!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="139"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="247"/>
         <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
         <translation>¡Es Necesario Marcar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="159"/>
+        <location filename="../src/production/pesagem/LeituraPallet.cpp" line="267"/>
         <source>O(s) Produto(s) %1 não pertence à Família %2</source>
         <translation>El(los) Producto(s) %1 no pertenece(n) a la Familia %2</translation>
     </message>
@@ -2849,37 +2850,37 @@
         <translation>¡No es posible abrir el pesaje! %1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="38"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="40"/>
         <source>&apos;%1&apos; não é um valor de ponto flutuante válido</source>
         <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="269"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
         <source>O Produto %1 não está cadastrado como Matéria-Prima na OP %2! Verifique!</source>
         <translation>¡El Producto %1 no está registrado como Materia Prima en la OP %2! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="281"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="299"/>
         <source>Este Produto não está cadastrado como Matéria-Prima na OP %1! Verifique!</source>
         <translation>¡Este Producto no está registrado como Materia Prima en la OP %1! ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="287"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="305"/>
         <source>Este Produto não pertence à Família %1 ou não é o produto selecionado na Ordem de Produção!</source>
         <translation>¡Este Producto no pertenece a la Familia %1 o no es el producto seleccionado en la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="383"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="404"/>
         <source>Este Lote não pertence à Família %1!</source>
         <translation>¡Este Lote no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="465"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="486"/>
         <source>Aguardando Pesagem</source>
         <translation>Esperando Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="523"/>
+        <location filename="../src/production/pesagem/OrdemLoteProduto.cpp" line="541"/>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima %1</source>
         <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima %1</translation>
     </message>
@@ -2900,37 +2901,37 @@
         <translation>No Existe(n) más Etiqueta(s) para ser leída(s) en esta O.P. ¡Por favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="136"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="164"/>
         <source>O produto %1 - %2 não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="137"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="165"/>
         <source>O produto %1 - %2 não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia de la PA!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="138"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="166"/>
         <source>O produto %1 - %2 não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
         <translation>¡El producto %1 - %2 no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="168"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="196"/>
         <source>Produto não permitido porque não pertence à Família %1!</source>
         <translation>¡Producto no permitido porque no pertenece a la Familia %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="275"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="344"/>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
         <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="334"/>
+        <location filename="../src/production/pesagem/PecasConfirmacao.cpp" line="403"/>
         <source>Esta etiqueta ja foi expedida no sistema!!</source>
         <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="127"/>
+        <location filename="../src/production/pesagem/PrimeiraEtapaLeitura.cpp" line="128"/>
         <source>O Lote (%1) Sequência ( %2 ) deste Produto não está cadastrado na Matéria-Prima da OP %3</source>
         <translation>El Lote (%1) Secuencia ( %2 ) de este Producto no está registrado en la Materia Prima de la OP %3</translation>
     </message>
@@ -2945,97 +2946,97 @@
         <translation>¡¡¡Peso Inválido !!! %1 por debajo del peso mínimo %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="178"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="204"/>
         <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!<byte value="xd"/>Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !<byte value="xd"/>Esta etiqueta não pode ser lida nesta O.P.!</source>
         <translation>¡La etiqueta leída no fue generada por el pesaje de Cuarteo!<byte value="xd"/>¡No es posible obtener los datos necesarios para validar las exigencias del destino informado en los Ítems de la Orden de Venta de esta O.P. !<byte value="xd"/>¡Esta etiqueta no puede leerse en esta O.P.!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="213"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="239"/>
         <source>Operação não permitida!<byte value="xd"/>Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</source>
         <translation>¡Operación no permitida!<byte value="xd"/>¡Esta canal pertenece a un lote desclasificado para el Mercado de Destino %1!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="230"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="256"/>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.<byte value="xd"/>Acesse o cadastro de &quot;Destino Abate&quot; e informe as procedências permitidas!!!</source>
         <translation>No están configuradas las procedencias del Mercado Destino Informado en los Ítems de esta Orden de Producción.<byte value="xd"/>¡¡¡Acceda al registro de &quot;Destino Faena&quot; e informe las procedencias permitidas!!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="237"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
         <source>O Mercado Destino &quot;%1&quot; - %2 da O.V. não permite carcaças habilitada para &quot;%3&quot; - %4</source>
         <translation>El Mercado Destino &quot;%1&quot; - %2 de la O.V. no permite canales habilitadas para &quot;%3&quot; - %4</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="249"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="275"/>
         <source>O Mercado Destino &quot;%1&quot; da O.V. não permite a Classificação Chile &quot;%2&quot;</source>
         <translation>El Mercado Destino &quot;%1&quot; de la O.V. no permite la Clasificación Chile &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="263"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="289"/>
         <source>Operação não Pemitida! É necessário informar a Data de Abate para a Ordem de Produção na Aba &quot;Lote Matéria-Prima&quot;.</source>
         <translation>¡Operación no Permitida! Es necesario informar la Fecha de Faena para la Orden de Producción en la Pestaña &quot;Lote Materia Prima&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="270"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="296"/>
         <source>E o destino informado na Ordem de Venda exige que essas datas sejam iguais!</source>
         <translation>¡Y el destino informado en la Orden de Venta exige que esas fechas sean iguales!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="271"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="297"/>
         <source>E o destino M.I. exige que essas datas sejam iguais!</source>
         <translation>¡Y el destino M.I. exige que esas fechas sean iguales!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="272"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="298"/>
         <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). <byte value="xd"/>%3</source>
         <translation>La fecha de faena de la orden de producción (%1) no es la misma de la faena de la canal (%2). <byte value="xd"/>%3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="286"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="312"/>
         <source>PH não informado para esta Carcaça!<byte value="xd"/>Data Abate: %1<byte value="xd"/>Sequência: %2</source>
         <translation>¡PH no informado para esta Canal!<byte value="xd"/>Fecha Faena: %1<byte value="xd"/>Secuencia: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="295"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="321"/>
         <source>A Carcaça pertence a uma Câmara que NÃO está marcada como Maturada na Digitação de PH!!</source>
         <translation>¡¡La Canal pertenece a una Cámara que NO está marcada como Madurada en la Digitación de PH!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="299"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="325"/>
         <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. <byte value="xd"/>E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
         <translation>El tiempo de maduración - %1 hora(s) -  es mayor que el intervalo entre el cierre y la apertura de la cámara (%2) - %3 hora(s) -. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que sea mayor o igual.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="315"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="341"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; - Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>Esta canal no está clasificada como &quot;EX&quot; - Exportable en la Digitación de PH. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que el PH sea verificado.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="319"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="345"/>
         <source>Esta carcaça não está classificada como &quot;EX&quot; ou &quot;NR&quot; - Exportável ou Não Exportável na Digitação de PH. <byte value="xd"/>E o destino informado na Ordem de Venda exige que o PH seja verificado.!!</source>
         <translation>Esta canal no está clasificada como &quot;EX&quot; o &quot;NR&quot; - Exportable o No Exportable en la Digitación de PH. <byte value="xd"/>Y el destino informado en la Orden de Venta exige que el PH sea verificado.!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="331"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="357"/>
         <source>Esta carcaça não está classificada por PH!<byte value="xd"/>PH Carcaça = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</source>
         <translation>¡Esta canal no está clasificada por PH!<byte value="xd"/>PH Canal = %1<byte value="xd"/>PH Mercado Destino = %2 a %3</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="356"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="382"/>
         <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</source>
         <translation>¡Operación no Permitida! La Canal fue Desclasificada para el Mercado de Destino %1<byte value="xd"/>Motivo(s) :%2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="369"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="395"/>
         <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de &quot;%3 à %4&quot;. <byte value="xd"/>O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
         <translation>Esta canal tiene una cronología(%1 - %2) no válida para el Destino de la Orden de Venta que prevé Cronología de &quot;%3 a %4&quot;. <byte value="xd"/>¡¡El destino informado en la Orden de Venta exige que la Cronología sea válida!!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="481"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="507"/>
         <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
         <translation>¡Ninguna Procedencia permitida para esta Orden de Producción! Por favor, verifique.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="483"/>
+        <location filename="../src/production/pesagem/RequisitosDestino.cpp" line="509"/>
         <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é &quot;%1&quot; e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
         <translation>¡No es posible hacer la Entrada de esta MP, su procedencia es &quot;%1&quot; y no está permitida para esta Orden de Producción! Procedencias permitidas: (%2)!</translation>
     </message>
@@ -3050,42 +3051,42 @@
         <translation>¡Usted debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="399"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="414"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="400"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="415"/>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="401"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="416"/>
         <source>Número</source>
         <translation>Número</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="402"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="417"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="403"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="418"/>
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="404"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="419"/>
         <source>Qualidade</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="405"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="420"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/TarasTotais.cpp" line="406"/>
+        <location filename="../src/production/pesagem/TarasTotais.cpp" line="421"/>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
@@ -3130,83 +3131,82 @@
         <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!<byte value="xd"/>¡Termine ese proceso para poder cambiar el gancho!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="43"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="42"/>
         <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
         <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="48"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="47"/>
         <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
         <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="58"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="57"/>
         <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
         <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="63"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="62"/>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
         <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de terceros con producto compuesto!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="77"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="76"/>
         <source>Informe a &quot;Forma de Entrada&quot; para continuar !</source>
         <translation>¡Informe la &quot;Forma de Entrada&quot; para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="103"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="102"/>
         <source>Operação não Permitida! Quantidade de peças esgotada! </source>
         <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="140"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="139"/>
         <source>Informe o peso da caixa!</source>
         <translation>¡Informe el peso de la caja!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="150"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="151"/>
         <source>Confirma o peso %1 kg?</source>
         <translation>¿Confirma el peso %1 kg?</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="227"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="245"/>
         <source>Produto não permitido!<byte value="xd"/>O lote de matéria prima %1 da Ordem de Produção %2 está relacionado à recepção [%3] e este produto não foi recepcionado!</source>
         <translation>¡Producto no permitido!<byte value="xd"/>¡El lote de materia prima %1 de la Orden de Producción %2 está relacionado con la recepción [%3] y este producto no fue recibido!</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="254"/>
+        <location filename="../src/production/pesagem/VerificacoesConfirmacao.cpp" line="268"/>
         <source>O Produto %1 não pertence à Família %2</source>
         <translation>El Producto %1 no pertenece a la Familia %2</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="153"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="164"/>
         <source>Atenção! A pesagem não foi gravada, mas estas etiquetas já foram impressas. Retire-as das caixas:<byte value="xd"/>%1</source>
         <translation>¡Atención! El pesaje no fue grabado, pero estas etiquetas ya fueron impresas. Retírelas de las cajas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="126"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="138"/>
         <source>Atenção! A conexão com o banco de dados caiu durante a gravação e não foi possível saber se ela foi gravada. Confira na lista de pesagens antes de pesar de novo.</source>
         <translation>¡Atención! La conexión con la base de datos se cayó durante la grabación y no fue posible saber si se grabó. Verifique en la lista de pesajes antes de pesar de nuevo.</translation>
     </message>
     <message>
         <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="129"/>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="181"/>
         <source>Etiquetas impressas:<byte value="xd"/>%1</source>
         <translation>Etiquetas impresas:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="178"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="189"/>
         <source>A gravação anterior, que ficou sem resposta do banco de dados, está gravada. Nada foi gravado agora: confira na lista de pesagens.</source>
         <translation>La grabación anterior, que quedó sin respuesta de la base de datos, está grabada. No se grabó nada ahora: verifique la lista de pesajes.</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="311"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="408"/>
         <source>A transação foi desfeita: nada foi gravado</source>
         <translation>La transacción fue deshecha: no se grabó nada</translation>
     </message>
     <message>
-        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="322"/>
+        <location filename="../src/production/pesagem/UnidadePesagem.cpp" line="419"/>
         <source>etiqueta sem código de barras</source>
         <translation>etiqueta sin código de barras</translation>
     </message>
@@ -3414,7 +3414,7 @@
 <context>
     <name>TextoRetorno</name>
     <message>
-        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="115"/>
+        <location filename="../src/production/retorno/DispositivosRetorno.cpp" line="122"/>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
@@ -3480,52 +3480,52 @@
         <translation>¡Usuario sin permiso para emitir segunda copia de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="49"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="60"/>
         <source>Número Caixa</source>
         <translation>Número Caja</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="50"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="61"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="51"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="62"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="52"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="63"/>
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="53"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="64"/>
         <source>Peso Retornado</source>
         <translation>Peso Devuelto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="54"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="65"/>
         <source>Peças</source>
         <translation>Piezas</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="196"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="215"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="197"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="216"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="198"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="217"/>
         <source>Líquido</source>
         <translation>Neto</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="264"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetorno.cpp" line="283"/>
         <source>Produto não Localizado!</source>
         <translation>¡Producto no Encontrado!</translation>
     </message>
@@ -3535,27 +3535,27 @@
         <translation>¡Número de Etiqueta inexistente o no fue leída en la Verificación de Faena !</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="298"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="308"/>
         <source>Operação não permitida! Etiqueta não informada!</source>
         <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="318"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="328"/>
         <source>Operação não permitida! Este retorno já foi estornado em outro terminal!</source>
         <translation>¡Operación no permitida! ¡Este retorno ya fue anulado en otro terminal!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="327"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="337"/>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el stock!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="331"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="341"/>
         <source>Operação não permitida! Esta Etiqueta foi Cancelada ou Utilizada na Entada Desossa!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta fue Cancelada o Utilizada en la Entrada del Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="348"/>
+        <location filename="../src/production/retorno/TF_PesagemDesossaRetornoEstorno.cpp" line="358"/>
         <source>Estorno realizado com sucesso!</source>
         <translation>¡Anulación realizada con éxito!</translation>
     </message>
