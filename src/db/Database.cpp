@@ -430,13 +430,7 @@ PGresult* Database::pipeline(std::vector<Statement>& statements, bool commit)
         const Statement& s = all[i];
         commitQueued = commit && i + 1 == all.size();
         const int n = int(s.types.size());
-        std::vector<const char*> values(n, nullptr);
-        std::vector<int> lengths(n, 0);
-        for (int p = 0; p < n; ++p)
-            if (!s.nulls[p]) {
-                values[p] = s.values[p].constData();
-                lengths[p] = int(s.values[p].size());
-            }
+        const auto [values, lengths] = s.arguments();
         if (s.preparedKey.isEmpty()) {
             sent = PQsendQueryParams(conn_, s.text.constData(), n, s.types.data(), values.data(), lengths.data(),
                                      s.formats.data(), 0);

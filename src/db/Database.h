@@ -107,6 +107,23 @@ public:
         QByteArray preparedKey;
         // Takes the result (and owns it); none: the result is only checked.
         std::function<void(PGresult*)> receive;
+
+        // The parameters as libpq takes them; they point into this statement.
+        struct Arguments {
+            std::vector<const char*> values;
+            std::vector<int> lengths;
+        };
+        Arguments arguments() const
+        {
+            const size_t n = types.size();
+            Arguments a{std::vector<const char*>(n, nullptr), std::vector<int>(n, 0)};
+            for (size_t p = 0; p < n; ++p)
+                if (!nulls[p]) {
+                    a.values[p] = values[p].constData();
+                    a.lengths[p] = int(values[p].size());
+                }
+            return a;
+        }
     };
     // Queues a statement without rows of its own to go with the connection's
     // next statement: inside a transaction of this thread only (the caller

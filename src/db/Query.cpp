@@ -164,13 +164,7 @@ void Query::run(bool keepResult)
         return;
     }
     const int n = int(s.types.size());
-    std::vector<const char*> values(n, nullptr);
-    std::vector<int> lengths(n, 0);
-    for (int i = 0; i < n; ++i)
-        if (!s.nulls[i]) {
-            values[i] = s.values[i].constData();
-            lengths[i] = int(s.values[i].size());
-        }
+    const auto [values, lengths] = s.arguments();
     PGresult* r = nullptr;
     if (!s.preparedKey.isEmpty()) {
         const auto executar = [&](const QByteArray& nome) {

@@ -33,11 +33,6 @@ qint64 gravadas(const BancoTeste& banco)
     return n;
 }
 
-void matarSessao(const BancoTeste& banco, PGconn* sessao)
-{
-    banco.admin(QStringLiteral("SELECT pg_terminate_backend(%1, 60000)").arg(PQbackendPID(sessao)));
-}
-
 } // namespace
 
 class TstLote : public QObject {

@@ -45,7 +45,7 @@ void MemoriaLeitura::antecipa(const QString& chave, const std::function<void(db:
         return;
     auto q = std::make_shared<db::Query>();
     prepara(*q);
-    antecipadas_.push_back({chave, std::move(q), nullptr, {}});
+    antecipadas_.push_back({chave, std::move(q), nullptr, {}, {}});
 }
 
 void MemoriaLeitura::antecipa(db::Query& membro, const QString& nome, const QString& chave,
