@@ -41,7 +41,7 @@ bool teclaDeComando(const QEvent& evento)
 } // namespace
 
 TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tela)
-    : TF_Single_Form5(&tela), tela_(tela), ui(new Ui::TF_PesagemDesossaRetorno), entradaRetida_(teclaDeComando, this)
+    : TF_Single_Form5(&tela), tela_(tela), ui(new Ui::TF_PesagemDesossaRetorno), entradaRetida_(teclaDeComando)
 {
     montarForm(*ui);
     setObjectName(QStringLiteral("F_PesagemDesossaRetorno"));
@@ -77,6 +77,8 @@ TF_PesagemDesossaRetorno::TF_PesagemDesossaRetorno(TF_PesagemDesossaDetalhe& tel
 
 TF_PesagemDesossaRetorno::~TF_PesagemDesossaRetorno()
 {
+    // The members go before the window: nothing of theirs reaches its filter.
+    removeEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->removeEventFilter(this);
     fechaDispositivos();
